@@ -1,0 +1,27 @@
+"""Writes the interface kit, the icons and the places to <data>/sprites/<name>.svg."""
+
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import currencies
+import kit
+
+FAMILIES = (kit, currencies)
+
+
+def main(data_folder):
+    folder = Path(data_folder) / "sprites"
+    folder.mkdir(parents=True, exist_ok=True)
+    written = set()
+    for family in FAMILIES:
+        for name, markup in family.sprites():
+            if name in written:
+                sys.exit(f"{family.__name__}: the sprite {name} is drawn twice")
+            written.add(name)
+            (folder / f"{name}.svg").write_text(markup, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
