@@ -1,7 +1,7 @@
 # The standard headers that nearly every file needs are compiled once and shared by all targets.
 set(CROWNLANE_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-    <string_view> <unordered_map> <variant> <vector>)
+    <string_view> <unordered_map> <variant> <vector> <glm/vec2.hpp>)
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(crownlane_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(crownlane_headers PRIVATE ${CROWNLANE_COMMON_HEADERS})
