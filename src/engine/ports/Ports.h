@@ -1,0 +1,24 @@
+#pragma once
+
+namespace crownlane {
+
+class Audio;
+class Clock;
+class Device;
+class GameServices;
+class Http;
+class Random;
+class TextShaper;
+
+/// All that a scene knows of the world outside it. Each must outlive the scene.
+struct Ports {
+    Clock& m_Clock;
+    Random& m_Random;
+    TextShaper& m_TextShaper;
+    Audio& m_Audio;
+    Http& m_Http;
+    Device& m_Device;
+    GameServices& m_GameServices;
+};
+
+}  // namespace crownlane
