@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace crownlane {
+
+/// Says in one line which setting is wrong, and why.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What differs between deployments; settings.example.toml describes each value.
+struct Settings {
+    static constexpr int kServerCount = 6;
+    static constexpr int kVectorBytes = 16;
+
+    /// A server without an address cannot be chosen.
+    std::array<std::string, kServerCount> m_GameServers;
+    std::string m_BattleServer;
+    std::string m_FiveWinServer;
+    std::array<std::string, kServerCount> m_ServerNames{"Amber", "Beryl", "Coral", "Garnet", "Jade", "Opal"};
+
+    /// The game key enciphers every request; each connection deciphers its replies with its own.
+    std::string m_GameKey;
+    std::string m_BattleKey;
+    std::string m_FiveWinKey;
+    /// The cipher's initialisation vector, as raw bytes.
+    std::string m_Vector;
+
+    /// Addresses for the browser; empty where there is no such page.
+    std::string m_StorePage;
+    std::string m_SocialPage;
+    std::string m_CommunityPage;
+    std::string m_MakerPage;
+
+    /// Ids at the game services, in the order in which a login reports them.
+    std::array<std::string, 8> m_Achievements{"milestone_1", "milestone_2", "milestone_3", "milestone_4",
+                                              "milestone_5", "milestone_6", "milestone_7", "milestone_8"};
+    std::array<std::string, 14> m_Leaderboards{
+        "farm_profit",   "logbridge_profit", "raid_profit",   "pvp_profit",         "password_chest_profit",
+        "total_profit",  "hideout_profit",   "stage_profit",  "achievement_profit", "material_profit",
+        "online_profit", "clan_day_profit",  "highest_stage", "battle_rating"};
+
+    std::string m_EventCode = "crownlane";
+
+    /// Without any address the game runs its own local server.
+    bool HasServers() const;
+
+    /// Both throw `SettingsError`. What the text leaves out keeps its default.
+    static Settings Parse(std::string_view toml);
+    static Settings Load(const std::filesystem::path& file);
+};
+
+bool IsWebAddress(std::string_view text);
+
+}  // namespace crownlane
