@@ -5,10 +5,14 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import buttons
 import currencies
+import items
 import kit
+import marks
+import skills
 
-FAMILIES = (kit, currencies)
+FAMILIES = (kit, marks, currencies, buttons, items, skills)
 
 
 def main(data_folder):

@@ -26,6 +26,12 @@ BLUE = "#3d8bf0"
 PURPLE = "#9a5be0"
 PINK = "#ff8fc0"
 
+GRADES = ("#a5836a", "#4fb844", "#3d8bf0", "#ff8f2e", "#b04fd6", "#d92f4f", "#22c6dc", "#ffc21f", "#f052f0", "#ff4f24",
+          "#ff7a5c")
+TIERS = ("#c08a5c", GREEN, BLUE, ORANGE, PURPLE, RUBY)
+ELEMENTS = {"water": "#3aa5ff", "fire": "#ff6238", "wind": "#4fd27a", "light": "#ffd84a", "dark": "#9a5be0",
+            "earth": "#c98f4e"}
+
 
 def mix(first, second, amount):
     """The colour `amount` (0 to 1) of the way from `first` to `second`."""
