@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "battle/StageType.h"
+#include "battle/stage/BattleMode.h"
+#include "engine/scene/Component.h"
+
+namespace crownlane {
+
+struct ReplyPacket;
+struct StageStateTable;
+struct WorldMapTable;
+
+enum class GAMEROOMSTATE {
+    NONE,
+    READY,
+    INTRO,
+    PLAYING,
+    GAMEOVER,
+    STAGECLEAR,
+    SHOWLEVELUP,
+    SENDADDEXPPACKET,
+    PAUSE,
+    EDITMODE,
+    INTROBATTLEEND,
+};
+
+/// The battle room: it sets a battle up, spawns both sides, sees who has won and reports the end.
+class Stage : public Component {
+public:
+    Stage();
+    ~Stage() override;
+
+    /// Enters a battle; set `m_StageType` and the elite flags first. A record that is not the table's own is copied.
+    void OpenStage(const StageStateTable& stage);
+    /// READY starts the current stage afresh.
+    void SetState(GAMEROOMSTATE state);
+    GAMEROOMSTATE GetState() const { return m_RoomState; }
+    /// Stops the battle and empties the field.
+    void Clear();
+
+    /// Whether a normal stage may be entered; if not, it tells the player why.
+    bool CheckEnterStageEnable(const StageStateTable& stage) const;
+    void SetEliteNormalDungeon(bool on);
+    void SetEliteDungeon(bool on);
+    std::string GetNormalStageName(const StageStateTable& stage) const;
+    std::string GetNormalStageNameWMT(const WorldMapTable& area) const;
+    /// Before the first battle, a stage of floor 0 and monster level 1.
+    StageStateTable& GetCurStageTable() const;
+    StageStateTable* FindNextStage() const;
+    bool IsIntroBattle() const;
+
+    BattleMode& Mode(StageType type) { return m_Modes[static_cast<int>(type)]; }
+    BattleMode& Mode() { return Mode(m_StageType); }
+    /// Sends the mode's damage report now and not when it is next due.
+    void ReportDamageNow();
+
+    Routine REQ_StartStage();
+    void RES_StartStage(const ReplyPacket& reply);
+
+    StageStateTable* m_CurSST = nullptr;
+    GAMEROOMSTATE m_RoomState = GAMEROOMSTATE::NONE;
+    StageType m_StageType = StageType::Normal;
+    /// An area's elite boss.
+    bool m_isEliteDungeon = false;
+    /// The second, elite run through the world map.
+    bool m_isEliteNormalDungeon = false;
+    float m_fLeftTimeAttack = 30;
+    /// Seconds to the next damage report.
+    float m_ChatUpdateLeftTime = 0;
+
+private:
+    void Update() override;
+    void ReportDamage();
+    void UpdateTimeAttack();
+
+    // The room's states, in StageRoom.cpp.
+    Routine FSM();
+    Routine EnterState();
+    Routine EnterReady();
+    void ResetDisplay();
+    void ArrangeDisplay() const;
+    Routine RequestStart(bool& started);
+    Routine WaitForIntro();
+    void EnterPlaying();
+    Routine Play();
+    bool RestartIfStalled();
+    Routine SlowMotion();
+    void EnterGameOver();
+    Routine EnterStageClear();
+    Routine EnterShowLevelUp();
+    Routine EnterIntroBattleEnd();
+    bool OpenTalkIfDue(bool isEnd) const;
+
+    // Spawning, in StageSpawn.cpp.
+    Routine SpawnAllyGroup();
+    void SpawnPrincess(int group) const;
+    Routine SpawnEnemy();
+    int ReplaceMonster(int charIndex, bool isEndLine);
+    Routine SpawnPVPEnemyGroup();
+    Routine SpawnInfinityEnemy();
+
+    std::array<BattleMode, kStageTypeCount> m_Modes;
+    std::unique_ptr<StageStateTable> m_OwnSST;
+    /// The current state's entry has run.
+    bool m_StateLoop = false;
+    bool m_FSMStartDelay = false;
+    /// Neither side has won yet.
+    bool m_bCheckClearOnce = true;
+    bool m_SpawnedAlly = false;
+    bool m_SpawnedEnemyEnd = false;
+    int m_LastSpawnLine = -1;
+    bool tipShowOnce = true;
+    bool m_isShowWarning = false;
+    int m_InfinityBossArrayIndex = 141;
+    bool m_PvPOnceActive = true;
+    float m_StagePauseTime = 0;
+};
+
+}  // namespace crownlane
