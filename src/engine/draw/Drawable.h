@@ -6,6 +6,7 @@
 namespace crownlane {
 
 class Canvas;
+class Widget;
 
 struct DrawContext {
     Canvas& m_Canvas;
@@ -26,6 +27,7 @@ public:
     void SetColor(Color color) { m_Color = color; }
 
     Drawable* AsDrawable() final { return this; }
+    virtual Widget* AsWidget() { return nullptr; }
 
 private:
     Color m_Color;

@@ -6,10 +6,10 @@
 
 namespace crownlane {
 
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste };
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, W, A, S, D };
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, Text, Composition };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition };
 
     Kind m_Kind;
     /// The pointer, in pixels from the upper left corner.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layout/Layouts.h"
 #include "engine/ports/Http.h"
 
 namespace crownlane {

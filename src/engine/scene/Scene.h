@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/draw/Renderer.h"
+#include "engine/input/InputRouter.h"
 #include "engine/ports/InputEvent.h"
 #include "engine/ports/Ports.h"
 #include "engine/scene/Node.h"
@@ -16,6 +18,7 @@
 namespace crownlane {
 
 class Canvas;
+class Layouts;
 
 /// The input of the present frame, whichever widget took it.
 struct InputState {
@@ -39,6 +42,10 @@ public:
     void SetTimeScale(float scale) { m_Time.m_Scale = scale; }
     Templates& GetTemplates() { return m_Templates; }
     Tweens& GetTweens() { return m_Tweens; }
+    Layouts& GetLayouts() { return *m_Layouts; }
+    InputRouter& GetInputRouter() { return m_InputRouter; }
+    Renderer& GetRenderer() { return m_Renderer; }
+    const Renderer& GetRenderer() const { return m_Renderer; }
     const InputState& GetInput() const { return m_Input; }
 
     /// In pixels.
@@ -49,7 +56,7 @@ public:
 
     /// Runs one frame, all but its drawing.
     void Step(float realSeconds = kFrameSeconds);
-    void Draw(Canvas& canvas);
+    void Draw(Canvas& canvas) { m_Renderer.Draw(*this, canvas); }
 
 private:
     friend class Component;
@@ -74,6 +81,9 @@ private:
     Vec2 m_ScreenSize{kDesignWidth, kDesignHeight};
     InputState m_Input;
     std::vector<InputEvent> m_Events;
+    InputRouter m_InputRouter{*this};
+    Renderer m_Renderer;
+    std::unique_ptr<Layouts> m_Layouts;
     Templates m_Templates;
     Routines m_Routines{m_Time};
     Timers m_Timers;
