@@ -7,12 +7,17 @@ sys.dont_write_bytecode = True
 
 import buttons
 import currencies
+import interiors
 import items
 import kit
 import marks
+import regions
 import skills
+import title
+import towns
+import world_map
 
-FAMILIES = (kit, marks, currencies, buttons, items, skills)
+FAMILIES = (kit, marks, currencies, buttons, items, skills, regions, towns, title, interiors, world_map)
 
 
 def main(data_folder):

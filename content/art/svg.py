@@ -6,15 +6,17 @@ Filters, masks, group opacity and text are left out on purpose: the game rasteri
 import re
 import zlib
 
-from palette import INK, WHITE, light, shade
+from palette import INK, WHITE, light, mix, shade
 
+_REFERENCE = re.compile(r"url\(#(\w+)\)")
+_COLOUR = re.compile(r'(?<=")#[0-9a-f]{6}')
 _definitions = {}
 
 
 def _define(tag, attributes, content):
     """Registers a gradient or clip path under an id made from its content, so that equal ones are shared."""
     name = f"d{zlib.crc32((attributes + content).encode()):08x}"
-    _definitions[name] = f'<{tag} id="{name}" {attributes}>{content}</{tag}>'
+    _definitions[name] = tag, attributes, content
     return f"url(#{name})"
 
 
@@ -82,6 +84,24 @@ def solid(data, colour, *details, depth=5, width=3.5, ink=INK):
     return fill(data, shade(colour)) + clip(data, face, details, rim) + (line(data, ink, width) if width else "")
 
 
+def soft(data, colour, *details, depth=7):
+    """A scenery shape: outlined in its own colour, so that the figures in front of it stand out."""
+    face = place(fill(data, vertical(light(colour, 0.22), colour)), -depth * 0.8, -depth * 0.7)
+    return fill(data, shade(colour, 0.22)) + clip(data, face, details) + line(data, shade(colour, 0.6), 2.5)
+
+
+def tinted(drawing, colour, amount):
+    """The drawing with every colour moved towards `colour`: distance haze, dusk."""
+    def recolour(markup):
+        return _COLOUR.sub(lambda match: mix(match[0], colour, amount), markup)
+
+    def redefine(match):
+        tag, attributes, content = _definitions[match[1]]
+        return _define(tag, attributes, recolour(content))
+
+    return _REFERENCE.sub(redefine, recolour(join(drawing)))
+
+
 def tube(data, colour, width=8, outline=3, ink=INK):
     """A thick outlined stroke with a highlight along it."""
     return join(line(data, ink, width + 2 * outline), line(data, shade(colour, 0.2), width),
@@ -97,7 +117,8 @@ def glow(x, y, radius, colour=WHITE, opacity=0.8):
 def picture(width, height, *drawings, view=None, slices=None):
     """A whole file. `slices` (left, top, right, bottom) makes it a nine-slice; `view` is its viewBox."""
     body = join(drawings)
-    used = "".join(_definitions[name] for name in dict.fromkeys(re.findall(r"url\(#(\w+)\)", body)))
+    used = "".join('<{1} id="{0}" {2}>{3}</{1}>'.format(name, *_definitions[name])
+                   for name in dict.fromkeys(_REFERENCE.findall(body)))
     view_box = " ".join(f"{number:g}" for number in view or (0, 0, width, height))
     sliced = f' data-slice="{" ".join(map(str, slices))}"' if slices else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{view_box}"{sliced}>'

@@ -1,0 +1,132 @@
+"""The world map, its area markers, and the strongholds that the clan and server wars are fought over."""
+
+import math
+import random
+
+from buildings import (CASTLE_STONE, castle, clock_tower, cogwheel, column, gabled_house, grave, lighthouse, long_house,
+                       pyramid, ship, temple, tower, windmill, workshop)
+from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island, mesa, mountain, mushroom, palm, pine,
+                    rock, stalagmite, tree, volcano)
+from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
+                     WHITE, light, shade)
+from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle, small
+from shapes import box, curve, disc, oval, puff, star
+from svg import clip, fill, inked, join, line, picture, place, radial, soft, tinted, vertical
+
+MAP_WIDTH, MAP_HEIGHT = 1920, 1080
+# Where each area's marker stands, from the map's top left corner.
+AREAS = ((290, 800), (540, 700), (760, 880), (1040, 800), (1330, 870), (1620, 760), (1370, 590), (1040, 530),
+         (700, 470), (340, 470), (560, 260), (930, 250), (1270, 300), (1620, 310))
+COAST = ((130, 800), (170, 660), (260, 610), (160, 520), (170, 370), (310, 290), (380, 170), (560, 110), (730, 160),
+         (790, 300), (930, 370), (1070, 310), (1130, 170), (1290, 140), (1420, 190), (1560, 120), (1750, 150),
+         (1820, 300), (1730, 450), (1610, 520), (1760, 610), (1810, 770), (1700, 900), (1530, 920), (1380, 995),
+         (1190, 970), (1050, 925), (900, 970), (740, 965), (620, 880), (500, 890), (370, 955), (210, 925))
+SKY_REGION = 11
+
+
+def bush_tree(leaves):
+    """A tree with few strokes, for the hundreds on the map."""
+    crown = puff(0, -92, 58, 50, 7)
+    return join(line("M0 0V-50", BARK, 20), inked(crown, shade(leaves, 0.15), 7, shade(leaves, 0.6)),
+                fill(puff(-10, -104, 38, 30, 6), light(leaves, 0.2)))
+
+
+def fir(needles):
+    return join(inked("M0 -170L44 -84H26L62 -10H-62L-26 -84H-44Z", needles, 7, shade(needles, 0.6)),
+                fill("M0 -166L41 -87H22L57 -14H8Z", shade(needles, 0.5), 0.35))
+
+
+def looks():
+    """For each region: its ground colour, its landmark (about 240 high), and what grows there."""
+    def peak(colour, cap=None):
+        return small(mountain(colour, cap), 1.15)
+
+    return (("#8fd858", small(windmill(), 1.05), [bush_tree(GREEN), bush_tree("#9adc50"), long_house(RED)]),
+            ("#3f9e50", small(great_tree("#48b050"), 0.76), [fir("#2f8f58"), bush_tree("#3a9e55")]),
+            ("#f7e6ac", lighthouse(), [palm()]),
+            ("#f2c066", small(pyramid("#f0b858"), 0.85), [cactus(), mesa(SANDSTONE)]),
+            ("#4f9484", small(mushroom("#f0587a"), 1.35), [mushroom(PURPLE), mushroom(TEAL), mushroom(ORANGE)]),
+            ("#7468b4", small(crystal(SKY), 2.6), [stalagmite(CAVE_ROCK), small(crystal(PINK), 1.5)]),
+            ("#eef6ff", small(mountain("#7090d0", WHITE), 0.66), [peak("#86a0d8", WHITE), fir("#8fc4c8"), fir("#5aa0a0")]),
+            ("#a8c870", small(temple(MARBLE), 0.88), [column(MARBLE), bush_tree("#5cab52")]),
+            ("#e0aa4c", [place(tower(140, RED, STONE), -36), place(tree(ORANGE), 50, 6, 0.85)],
+             [bush_tree(ORANGE), bush_tree("#e8563c"), bush_tree(GOLD)]),
+            ("#6a4048", small(volcano(BASALT), 0.66), [peak(BASALT), volcano(BASALT), stalagmite(BASALT)]),
+            ("#566c7c", [place(dead_tree("#4a3c5c"), 24, 0, 1.15), place(grave(STEEL), -46, 10, 1.7)],
+             [dead_tree("#3c3454"), small(grave(STEEL), 1.6)]),
+            ("#f4f4ff", place(island(small(castle(GOLD), 0.42)), 0, -84), [small(cloud(), 1.5)]),
+            ("#b8946c", [place(cogwheel(GOLD), 52), place(clock_tower(), -20, 0, 0.78)], [workshop("#c07858"), cogwheel()]),
+            ("#44306a", small(dread_castle(), 0.62), [peak("#3c2c60"), small(crystal(PURPLE), 1.6)]))
+
+
+def ragged(points, chance):
+    """The closed outline with a bay or a cape put between each two points."""
+    for (x, y), (next_x, next_y) in zip(points, points[1:] + points[:1]):
+        yield x, y
+        yield (x + next_x) / 2 + chance.uniform(-17, 17), (y + next_y) / 2 + chance.uniform(-17, 17)
+
+
+def is_ashore(x, y):
+    edges = zip(COAST, COAST[1:] + COAST[:1])
+    return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges) % 2
+
+
+def vegetation(chance, regions):
+    """Scatters each region's props, clear of the shore, the road, the markers and their captions."""
+    road = [(ax + (bx - ax) * t / 10, ay + (by - ay) * t / 10)
+            for (ax, ay), (bx, by) in zip(AREAS, AREAS[1:]) for t in range(10)]
+    spots = []
+    for _ in range(2600):
+        x, y = chance.uniform(100, MAP_WIDTH - 100), chance.uniform(100, MAP_HEIGHT - 80)
+        if (all(is_ashore(x + dx, y + dy) for dx, dy in ((-42, 0), (42, 0), (0, 24), (0, -30)))
+                and all(math.dist((x, y - 20), point) > 44 for point in road)
+                and all(math.dist((x, y), area) > 96 for area in AREAS)
+                and all(math.dist((x, y), spot) > 46 for spot in spots)):
+            spots.append((x, y))
+    for x, y in sorted(spots, key=lambda spot: spot[1]):
+        nearest = min((i for i in range(len(AREAS)) if i != SKY_REGION), key=lambda i: math.dist((x, y), AREAS[i]))
+        yield place(chance.choice(regions[nearest][2]), x, y, chance.uniform(0.27, 0.36))
+
+
+def compass():
+    return join(line(disc(0, 0, 46), CREAM, 3, 0.8), inked(star(0, 0, 44, 10, 4, 45), CREAM, 2, BARK),
+                inked(star(0, 0, 70, 15, 4), GOLD, 2.5, BARK), inked(disc(0, 0, 7), RED, 2, BARK))
+
+
+def world(regions):
+    chance = random.Random(14)
+    coast = curve(ragged(COAST, chance), closed=True)
+    waves = "".join(f"M{chance.randrange(MAP_WIDTH)} {chance.randrange(MAP_HEIGHT)}q8 8 16 0q8 8 16 0" for _ in range(190))
+    grounds = [fill(curve(ragged([(x + dx * 215, y + dy * 150) for dx, dy in (
+        (-1, 0), (-0.7, -0.8), (0, -1.1), (0.7, -0.8), (1.05, 0), (0.7, 0.8), (0, 1.1), (-0.7, 0.8))], chance), True), look[0])
+        for index, ((x, y), look) in enumerate(zip(AREAS, regions)) if index != SKY_REGION]
+    road, (sky_x, sky_y) = curve(AREAS), AREAS[SKY_REGION]
+    return join(fill(box(0, 0, MAP_WIDTH, MAP_HEIGHT), "#2f8fd8"), line(waves, light(SKY), 2.5, 0.45),
+                place([line(coast, "#4ab4e8", 96), line(coast, "#7cd8f0", 46), line(coast, WHITE, 14),
+                       inked(coast, "#a8744c", 4, BARK)], 0, 18),
+                fill(coast, "#86c860"), clip(coast, grounds, line(coast, CREAM, 16, 0.45)), line(coast, BARK, 3.5),
+                [place(cloud(), sky_x + dx, sky_y + dy, 0.7) for dx, dy in ((-70, -50), (80, -70), (60, 40), (-50, 50))],
+                line(road, BARK, 24, 0.75), line(road, "#fbe7b4", 18), line(road, "#c9803d", 5, dash="2 16"),
+                list(vegetation(chance, regions)), place(ship(), 560, 1010, 0.55), place(ship(), 1810, 540, 0.5, flip=True),
+                place(compass(), 110, 150), [place(cloud(), x, y, 0.9) for x, y in ((60, 1040), (1840, 1030), (1860, 90))])
+
+
+def marker(ground, landmark):
+    """A landmark on a gold-rimmed plinth whose centre is 28 above the picture's bottom."""
+    plinth = [inked("M-58 0v7a58 19 0 0 0 116 0v-7Z", shade(GOLD, 0.35), 3), inked(oval(0, 0, 58, 19), light(GOLD, 0.3), 3),
+              fill(oval(0, 0, 51, 15), ground)]
+    return picture(140, 140, place([plinth, place(landmark, 0, 5, 0.44)], 70, 112))
+
+
+def sprites():
+    regions = looks()
+    painting = world(regions)
+    yield "world_map", picture(MAP_WIDTH, MAP_HEIGHT, painting)
+    yield "world_map_elite", picture(MAP_WIDTH, MAP_HEIGHT, tinted(painting, "#4a1040", 0.45))
+    for index, (ground, landmark, _) in enumerate(regions):
+        yield f"area_{index}", marker(ground, landmark)
+    for server, roof in enumerate((RED, BLUE, GREEN, GOLD, PURPLE, TEAL)):
+        yield f"server{server}", marker(GREEN, small(castle(roof), 0.62))
+    yield "serverempty", marker(STONE, small(castle(STONE, STONE, IRON), 0.62))
+    yield "ui_GuildBossTown0", marker(BASALT, small(dread_castle(), 0.6))
+    yield "ui_GuildBossTown_off", marker(STONE, tinted(small(dread_castle(), 0.6), STONE, 0.6))
