@@ -108,10 +108,10 @@ def mesa(colour):
                 line("M-130 -120H130M-130 -70H130M-130 -36H130", shade(colour, 0.2), 8, 0.5), depth=22)
 
 
-def volcano(colour):
+def volcano(colour, spread=230):
     lava = "M-44 -204H44L52 -168L34 -176L40 -110L62 -50L26 -104L12 -168L-4 -130L-18 -172L-52 -92L-36 -180Z"
-    return join(glow(0, -205, 90, ORANGE), soft("M-230 0Q-80 -70 -42 -200Q0 -190 42 -200Q80 -70 230 0Z", colour,
-                fill(lava, vertical(YELLOW, ORANGE, "#e8382c")), depth=30))
+    cone = f"M{-spread} 0Q-80 -70 -42 -200Q0 -190 42 -200Q80 -70 {spread} 0Q0 24 {-spread} 0Z"
+    return glow(0, -190, 70, ORANGE) + soft(cone, colour, fill(lava, vertical(YELLOW, ORANGE, "#e8382c")), depth=30)
 
 
 def island(*on_top, grass=GREEN):

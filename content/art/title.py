@@ -57,7 +57,7 @@ def lane():
 
 def title_scene():
     chance, haze = random.Random(3), "#cfeaff"
-    peaks = [place(mountain("#6c8fd0", SNOW), x, 480, scale) for x, scale in ((140, 0.9), (1230, 1), (640, 0.62), (400, 0.75))]
+    peaks = [place(mountain("#6c8fd0", SNOW), x, 500, scale) for x, scale in ((140, 0.9), (1230, 1), (640, 0.62), (400, 0.75))]
     village = [place(draw(roof), x, y, 0.27) for draw, roof, x, y in (
         (gabled_house, RED, 400, 512), (long_house, BLUE, 462, 520), (gabled_house, ORANGE, 530, 516))]
     woods = [place(prop, x, y, scale) for prop, x, y, scale in (
@@ -81,8 +81,8 @@ def app_icon():
     tile = box(-48, -48, 96, 96, 21)
     return icon(fill(tile, radial(light(SKY), BLUE, NAVY, centre=(0.5, 0.4), radius=0.75)),
                 clip(tile, place(sunburst(90, 0.14), 0, -6), solid("M-52 30Q0 8 52 30V56H-52Z", GREEN, width=2),
-                     inked("M-5 19H5Q6 34 26 52H-26Q-4 34 -5 19Z", CREAM, 1.5)),
-                place(crown(GOLD, RED), 0, -8, 0.74), glint(30, -32, 8), line(tile, INK, 3), size=256)
+                     inked("M8 20H15C8 27 30 32 16 52H-26C-14 34 14 36 5 27Q2 23 8 20Z", CREAM, 1.5)),
+                place(crown(GOLD, RED), 0, -12, 0.72, -6), glint(30, -32, 8), line(tile, INK, 3), size=256)
 
 
 def sprites():

@@ -10,8 +10,9 @@ from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island,
 from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
                      WHITE, light, shade)
 from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle, small
-from shapes import box, curve, disc, oval, puff, star
-from svg import clip, fill, inked, join, line, picture, place, radial, soft, tinted, vertical
+from shapes import box, curve, disc, oval, polar, puff, star
+from svg import clip, fill, inked, join, line, picture, place, radial, tinted
+from treasure import crystals
 
 MAP_WIDTH, MAP_HEIGHT = 1920, 1080
 # Where each area's marker stands, from the map's top left corner.
@@ -39,24 +40,28 @@ def fir(needles):
 def looks():
     """For each region: its ground colour, its landmark (about 240 high), and what grows there."""
     def peak(colour, cap=None):
-        return small(mountain(colour, cap), 1.15)
+        return small(mountain(colour, cap), 0.72)
 
-    return (("#8fd858", small(windmill(), 1.05), [bush_tree(GREEN), bush_tree("#9adc50"), long_house(RED)]),
+    return (("#8fd858", small(windmill(), 1.05), [bush_tree(GREEN), bush_tree("#9adc50"), bush_tree(PINK),
+                                              small(long_house(RED), 0.7)]),
             ("#3f9e50", small(great_tree("#48b050"), 0.76), [fir("#2f8f58"), bush_tree("#3a9e55")]),
-            ("#f7e6ac", lighthouse(), [palm()]),
-            ("#f2c066", small(pyramid("#f0b858"), 0.85), [cactus(), mesa(SANDSTONE)]),
+            ("#f7e6ac", lighthouse(), [palm(), rock("#b9a79c")]),
+            ("#f2c066", [place(palm(), 40, -8), place(pyramid("#f0b858"), -12, 8, 0.62)],
+             [cactus(), small(mesa(SANDSTONE), 0.75), cactus()]),
             ("#4f9484", small(mushroom("#f0587a"), 1.35), [mushroom(PURPLE), mushroom(TEAL), mushroom(ORANGE)]),
-            ("#7468b4", small(crystal(SKY), 2.6), [stalagmite(CAVE_ROCK), small(crystal(PINK), 1.5)]),
-            ("#eef6ff", small(mountain("#7090d0", WHITE), 0.66), [peak("#86a0d8", WHITE), fir("#8fc4c8"), fir("#5aa0a0")]),
+            ("#7468b4", [place(crystal(PINK), 62, 4, 1.1), place(crystals(SKY, 2), -10, -92, 2.4)], [stalagmite(CAVE_ROCK), small(crystal(PINK), 1.5)]),
+            ("#eef6ff", [place(pine("#2f8078", SNOW), -10, 0, 1.25), place(pine("#3a7090", SNOW), 58, 10, 0.75)],
+             [peak("#86a0d8", WHITE), fir("#8fc4c8"), fir("#5aa0a0")]),
             ("#a8c870", small(temple(MARBLE), 0.88), [column(MARBLE), bush_tree("#5cab52")]),
             ("#e0aa4c", [place(tower(140, RED, STONE), -36), place(tree(ORANGE), 50, 6, 0.85)],
              [bush_tree(ORANGE), bush_tree("#e8563c"), bush_tree(GOLD)]),
-            ("#6a4048", small(volcano(BASALT), 0.66), [peak(BASALT), volcano(BASALT), stalagmite(BASALT)]),
-            ("#566c7c", [place(dead_tree("#4a3c5c"), 24, 0, 1.15), place(grave(STEEL), -46, 10, 1.7)],
+            ("#8a5450", [place(stalagmite(BASALT), -60, -6, 0.9), place(volcano(BASALT, 118), 0, 10)],
+             [peak("#4a3040"), small(volcano("#4a3040"), 0.75), small(crystal(ORANGE), 0.9)]),
+            ("#6a8490", [place(dead_tree("#4a3c5c"), 24, 0, 1.15), place(grave(STEEL), -46, 10, 1.7)],
              [dead_tree("#3c3454"), small(grave(STEEL), 1.6)]),
             ("#f4f4ff", place(island(small(castle(GOLD), 0.42)), 0, -84), [small(cloud(), 1.5)]),
-            ("#b8946c", [place(cogwheel(GOLD), 52), place(clock_tower(), -20, 0, 0.78)], [workshop("#c07858"), cogwheel()]),
-            ("#44306a", small(dread_castle(), 0.62), [peak("#3c2c60"), small(crystal(PURPLE), 1.6)]))
+            ("#b8946c", [place(cogwheel(GOLD), 52), place(clock_tower(), -20, 0, 0.78)], [small(workshop("#c07858"), 0.8), cogwheel(), small(clock_tower(), 0.7)]),
+            ("#624896", small(dread_castle(), 0.62), [peak("#3c2c60"), small(crystal(PURPLE), 1.6)]))
 
 
 def ragged(points, chance):
@@ -71,21 +76,51 @@ def is_ashore(x, y):
     return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges) % 2
 
 
+def region_at(x, y):
+    """The nearest area on the ground."""
+    return min((i for i in range(len(AREAS)) if i != SKY_REGION), key=lambda i: math.dist((x, y), AREAS[i]))
+
+
+def territory(index, chance):
+    """The land nearest to an area, with a wavering border that overlaps its neighbours a little."""
+    def border(turn):
+        reach = next((r for r in range(60, 420, 8) if region_at(*polar(*AREAS[index], r, turn)) != index), 420)
+        return polar(*AREAS[index], reach + chance.uniform(8, 26), turn)
+    return curve(map(border, range(0, 360, 10)), closed=True)
+
+
+def terrain(index, colour, chance):
+    """A region's ground: a lighter clearing round the marker, and tufts."""
+    x, y = AREAS[index]
+    outline = territory(index, chance)
+    spots = [(x + chance.uniform(-260, 260), y + chance.uniform(-200, 200)) for _ in range(70)]
+    tufts = "".join(f"M{px:.0f} {py:.0f}l3 -5l3 5l3 -5l3 5" for px, py in spots if region_at(px, py) == index)
+    return join(line(outline, colour, 20, 0.4), fill(outline, colour), fill(puff(x, y, 104, 62, 11), light(colour, 0.16)),
+                line(tufts, shade(colour, 0.18), 2))
+
+
+def winding(areas):
+    """The road's points: each area, and a bend to alternate sides between two of them."""
+    for index, ((ax, ay), (bx, by)) in enumerate(zip(areas, areas[1:])):
+        side = 0.11 if index % 2 else -0.11
+        yield from ((ax, ay), ((ax + bx) / 2 - (by - ay) * side, (ay + by) / 2 + (bx - ax) * side))
+    yield areas[-1]
+
+
 def vegetation(chance, regions):
     """Scatters each region's props, clear of the shore, the road, the markers and their captions."""
-    road = [(ax + (bx - ax) * t / 10, ay + (by - ay) * t / 10)
-            for (ax, ay), (bx, by) in zip(AREAS, AREAS[1:]) for t in range(10)]
+    bends = list(winding(AREAS))
+    road = [(ax + (bx - ax) * t / 5, ay + (by - ay) * t / 5) for (ax, ay), (bx, by) in zip(bends, bends[1:])
+            for t in range(5)]
     spots = []
-    for _ in range(2600):
+    for _ in range(3000):
         x, y = chance.uniform(100, MAP_WIDTH - 100), chance.uniform(100, MAP_HEIGHT - 80)
-        if (all(is_ashore(x + dx, y + dy) for dx, dy in ((-42, 0), (42, 0), (0, 24), (0, -30)))
-                and all(math.dist((x, y - 20), point) > 44 for point in road)
-                and all(math.dist((x, y), area) > 96 for area in AREAS)
-                and all(math.dist((x, y), spot) > 46 for spot in spots)):
+        if (all(math.dist((x, y), spot) > 45 for spot in spots) and all(math.dist((x, y), area) > 92 for area in AREAS)
+                and all(math.dist((x, y - 22), point) > 44 for point in road)
+                and all(is_ashore(x + dx, y + dy) for dx, dy in ((-46, 0), (46, 0), (0, 24), (0, -24)))):
             spots.append((x, y))
-    for x, y in sorted(spots, key=lambda spot: spot[1]):
-        nearest = min((i for i in range(len(AREAS)) if i != SKY_REGION), key=lambda i: math.dist((x, y), AREAS[i]))
-        yield place(chance.choice(regions[nearest][2]), x, y, chance.uniform(0.27, 0.36))
+    return [place(chance.choice(regions[region_at(x, y)][2]), x, y, chance.uniform(0.27, 0.35))
+            for x, y in sorted(spots, key=lambda spot: spot[1])]
 
 
 def compass():
@@ -97,17 +132,15 @@ def world(regions):
     chance = random.Random(14)
     coast = curve(ragged(COAST, chance), closed=True)
     waves = "".join(f"M{chance.randrange(MAP_WIDTH)} {chance.randrange(MAP_HEIGHT)}q8 8 16 0q8 8 16 0" for _ in range(190))
-    grounds = [fill(curve(ragged([(x + dx * 215, y + dy * 150) for dx, dy in (
-        (-1, 0), (-0.7, -0.8), (0, -1.1), (0.7, -0.8), (1.05, 0), (0.7, 0.8), (0, 1.1), (-0.7, 0.8))], chance), True), look[0])
-        for index, ((x, y), look) in enumerate(zip(AREAS, regions)) if index != SKY_REGION]
-    road, (sky_x, sky_y) = curve(AREAS), AREAS[SKY_REGION]
+    grounds = [terrain(index, look[0], chance) for index, look in enumerate(regions) if index != SKY_REGION]
+    road, (sky_x, sky_y) = curve(winding(AREAS)), AREAS[SKY_REGION]
     return join(fill(box(0, 0, MAP_WIDTH, MAP_HEIGHT), "#2f8fd8"), line(waves, light(SKY), 2.5, 0.45),
                 place([line(coast, "#4ab4e8", 96), line(coast, "#7cd8f0", 46), line(coast, WHITE, 14),
                        inked(coast, "#a8744c", 4, BARK)], 0, 18),
                 fill(coast, "#86c860"), clip(coast, grounds, line(coast, CREAM, 16, 0.45)), line(coast, BARK, 3.5),
                 [place(cloud(), sky_x + dx, sky_y + dy, 0.7) for dx, dy in ((-70, -50), (80, -70), (60, 40), (-50, 50))],
                 line(road, BARK, 24, 0.75), line(road, "#fbe7b4", 18), line(road, "#c9803d", 5, dash="2 16"),
-                list(vegetation(chance, regions)), place(ship(), 560, 1010, 0.55), place(ship(), 1810, 540, 0.5, flip=True),
+                vegetation(chance, regions), place(ship(), 560, 1010, 0.55), place(ship(), 1810, 540, 0.5, flip=True),
                 place(compass(), 110, 150), [place(cloud(), x, y, 0.9) for x, y in ((60, 1040), (1840, 1030), (1860, 90))])
 
 
