@@ -1,0 +1,189 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "protocol/LoginReply.h"
+#include "server/core/Counts.h"
+#include "server/core/Hero.h"
+#include "tables/data/DeckRules.h"
+
+namespace crownlane::server {
+
+/// Seconds since 1970 in UTC, which is also what the client's server clock counts.
+using Moment = std::int64_t;
+
+enum class Currency { Gold, Ruby, Medal, Ticket, Kryptonite, ChestKey, EnchantStone, MPPotion, kCount };
+
+struct Mail {
+    int m_UniqueIndex = 0;
+    std::string m_From = "Admin";
+    /// The kind decides the wording and the currency; "Mail" is a text with a present of rubies.
+    std::string m_Kind = "Mail";
+    /// Fills the wording of some kinds.
+    int m_Parameter = 0;
+    int m_Amount = 0;
+    std::string m_Message;
+    Moment m_SentAt = 0;
+    STORED_FIELDS(Mail, m_UniqueIndex, m_From, m_Kind, m_Parameter, m_Amount, m_Message, m_SentAt);
+};
+
+/// Who the player is, and how they prove it.
+struct Identity {
+    /// Shown to other players, so it proves nothing. It is also the recommender code.
+    int m_ID = 0;
+    /// The fingerprint of the id that made the account. Seeded players have none, and cannot sign in.
+    std::string m_Credential;
+    std::string m_SecurityCode;
+    /// Each login issues a new one, above zero.
+    int m_LoginKey = 0;
+    STORED_FIELDS(Identity, m_ID, m_Credential, m_SecurityCode, m_LoginKey);
+};
+
+struct Decks {
+    std::array<int, kPartySize> m_Party{kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
+    int m_Pet = kEmptySlot;
+    int m_Selected = kFirstPresetDeck;
+    std::vector<int> m_Heroes = std::vector(kDeckCount * kPartySize, kEmptySlot);
+    std::vector<int> m_Pets = std::vector(kDeckCount, kEmptySlot);
+    int m_BattleRating = 0;
+    int m_MaxBattleRating = 0;
+    STORED_FIELDS(Decks, m_Party, m_Pet, m_Selected, m_Heroes, m_Pets, m_BattleRating, m_MaxBattleRating);
+};
+
+/// Each list goes by the places of its table.
+struct Belongings {
+    Counts m_Materials;
+    Counts m_Runes;
+    Counts m_Weapons;
+    Counts m_Equipment;
+    Counts m_SummonStones;
+    Counts m_CardPieces;
+    /// By pet category.
+    Counts m_PetLevels;
+    float m_PetExp = 0;
+    int m_PrincessCostume = kFirstPrincessCostume;
+    int m_RovoduvadCostume = kFirstRovoduvadCostume;
+    STORED_FIELDS(Belongings, m_Materials, m_Runes, m_Weapons, m_Equipment, m_SummonStones, m_CardPieces, m_PetLevels,
+                  m_PetExp, m_PrincessCostume, m_RovoduvadCostume);
+};
+
+struct Progress {
+    /// That of the most experienced hero ever fielded.
+    int m_Exp = 0;
+    /// The hero who stands for the player.
+    int m_MasterCharIndex = 0;
+    int m_MasterGrade = 1;
+    int m_MaxClearNormalStage = -1;
+    int m_MaxClearEliteStage = -1;
+    int m_StageStartCount = 0;
+    /// By character index.
+    Counts m_Album;
+    std::array<std::int64_t, LoginReply::kProfitCount> m_Profits{};
+    STORED_FIELDS(Progress, m_Exp, m_MasterCharIndex, m_MasterGrade, m_MaxClearNormalStage, m_MaxClearEliteStage,
+                  m_StageStartCount, m_Album, m_Profits);
+};
+
+struct Rewards {
+    static constexpr int kEmptyGiftBox = 1000;
+
+    Counts m_Achievements;
+    Counts m_AchievementSteps;
+    Counts m_LevelBonuses;
+    int m_LevelBonusResets = 0;
+    int m_LastStoryChapter = -1;
+    /// How many daily login rewards were paid.
+    int m_LoginDays = 0;
+    bool m_EventRubiesTaken = false;
+    /// Falls towards 0 as the box fills.
+    int m_GiftBoxGauge = kEmptyGiftBox;
+    bool m_GiftGaugeOn = true;
+    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_LevelBonuses, m_LevelBonusResets, m_LastStoryChapter,
+                  m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn);
+};
+
+/// When things last happened; 0 for never.
+struct Moments {
+    Moment m_Login = 0;
+    Moment m_FreeTicket = 0;
+    Moment m_KryptoniteMined = 0;
+    Moment m_TicketsMined = 0;
+    Moment m_PvP = 0;
+    std::array<Moment, 5> m_Potions{};
+    STORED_FIELDS(Moments, m_Login, m_FreeTicket, m_KryptoniteMined, m_TicketsMined, m_PvP, m_Potions);
+};
+
+struct Summoning {
+    /// The stone of the running timed summon, or -1.
+    int m_Stone = -1;
+    Moment m_StartedAt = 0;
+    int m_SeventhGradeGauge = 0;
+    STORED_FIELDS(Summoning, m_Stone, m_StartedAt, m_SeventhGradeGauge);
+};
+
+/// Starts afresh with the first command of each day.
+struct Daily {
+    int m_Day = 0;
+    bool m_LoginRewardPaid = false;
+    /// By area.
+    Counts m_EliteEntries;
+    Counts m_EliteResets;
+    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets);
+};
+
+/// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
+struct Account {
+    std::int64_t Balance(Currency currency) const { return m_Balances[static_cast<int>(currency)]; }
+    std::int64_t Gold() const { return Balance(Currency::Gold); }
+    std::int64_t Rubies() const { return Balance(Currency::Ruby); }
+    /// Refuses with `codeWhenShort`.
+    void Pay(Currency currency, std::int64_t price, const char* codeWhenShort = "0");
+    void Grant(Currency currency, std::int64_t amount);
+    /// Grants gold, and counts it among the lifetime earnings.
+    void Earn(std::int64_t gold, LoginReply::Profit source);
+
+    /// References to heroes hold until that hero is removed.
+    Hero& OwnedHero(int uniqueIndex);
+    /// Gives it a unique index, and enters its kind in the album. It does not ask whether there is room.
+    Hero& AddHero(Hero hero);
+    /// Uses a hero up, and takes it out of the decks. Refuses one that is locked, stored or in the party.
+    Hero ConsumeHero(int uniqueIndex);
+    int FreeHeroSlots() const { return kBaseInnCapacity + m_AddInnSlot - static_cast<int>(m_Heroes.size()); }
+    /// The party's heroes, packed for other players.
+    std::string Char4Infos() const;
+    /// Gives each hero of the party experience up to its grade's cap, as the client does after a battle.
+    void AddPartyExp(int exp, const GameTableManager& tables);
+
+    /// Gives it a unique index.
+    void Deliver(Mail mail, Moment now);
+
+    Identity m_Identity;
+    /// Empty until the player has chosen one.
+    std::string m_NickName;
+    std::string m_Greeting;
+    int m_Language = 0;
+    /// Empty until the player has saved any.
+    std::string m_AutoSettings;
+    std::array<std::int64_t, static_cast<int>(Currency::kCount)> m_Balances{};
+    /// By unique index.
+    std::map<int, Hero> m_Heroes;
+    int m_LastHeroIndex = 0;
+    int m_AddInnSlot = 0;
+    std::vector<Mail> m_Mails;
+    int m_LastMailIndex = 0;
+    Decks m_Decks;
+    Belongings m_Belongings;
+    Progress m_Progress;
+    Rewards m_Rewards;
+    Moments m_Last;
+    Summoning m_Summoning;
+    Daily m_Today;
+    STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
+                  m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
+                  m_Last, m_Summoning, m_Today);
+};
+
+}  // namespace crownlane::server

@@ -1,0 +1,144 @@
+#include "server/core/Backend.h"
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "base/Parse.h"
+#include "protocol/Cipher.h"
+#include "protocol/RequestPacket.h"
+#include "server/core/Calendar.h"
+#include "server/core/Population.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr size_t kSecurityCodeLength = 20;
+
+std::string_view ValueOf(const RequestPacket& request, std::string_view key) {
+    const std::string* value = request.Find(key);
+    return value ? std::string_view(*value) : std::string_view();
+}
+
+/// The store holds the players' security codes, so its folder is the owner's alone.
+std::filesystem::path PrivateStoreFile(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path folder = dataFolder / "store";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder / "accounts.sqlite";
+}
+
+}  // namespace
+
+Backend::Backend(const std::filesystem::path& dataFolder, const Clock& clock, std::uint64_t seed, Commands commands)
+    : m_Clock(clock),
+      m_Random(seed),
+      m_Tables(ContentFolder()),
+      m_Store(PrivateStoreFile(dataFolder)),
+      m_Commands(std::move(commands)) {
+    m_Tables.LoadGameTable();
+}
+
+ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
+    const std::scoped_lock lock(m_Mutex);
+    const CommandTable& table = address == kBattleAddress    ? m_Commands.m_Battle
+                                : address == kFiveWinAddress ? m_Commands.m_FiveWin
+                                                             : m_Commands.m_Game;
+    const auto command = table.find(std::string(ValueOf(request, RequestKey::kCommand)));
+    if (command == table.end()) return {"error", kResultFailed, "This server does not offer that."};
+
+    const auto& [name, run] = *command;
+    try {
+        const bool signingIn = name == "login";
+        const Account* caller = signingIn ? nullptr : Authenticate(address, request);
+        if (!signingIn && !caller) return {"keyerror", kResultFailed, ""};
+        World& world = OpenWorld(caller ? World::IndexOf(caller->m_Identity.m_ID) : address);
+        const Reply reply = Run(world, caller, request, run);
+        return {name, reply.m_Result, reply.m_Payload};
+    } catch (const std::exception& fault) {
+        LogError("The command {0} failed: {1}", name, fault.what());
+        return {"error", kResultFailed, "The server could not do that."};
+    }
+}
+
+void Backend::MakeVeteran(std::string_view signInID) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Veterans.insert(Fingerprint(signInID));
+}
+
+void Backend::Act(int userID, const std::function<void(Call&)>& change) {
+    const std::scoped_lock lock(m_Mutex);
+    World& world = OpenWorld(World::IndexOf(userID));
+    const Reply reply = Run(world, &Found(world.Find(userID)), {}, [&change](Call& call) {
+        change(call);
+        return Reply();
+    });
+    if (!reply.m_Keep) throw std::logic_error("The change was refused");
+}
+
+World& Backend::OpenWorld(int index) {
+    World& world = m_Worlds.try_emplace(index, index, m_Store).first->second;
+    // Drops what a command that ended in an exception has left behind.
+    world.Rollback();
+    if (!world.Players().empty()) return world;
+
+    const RequestPacket noKeys;
+    for (int number = 0; number < kSeededPlayerCount; ++number) {
+        Call call = MakeCall(world, world.Create(), noKeys);
+        SetUpSeededPlayer(call, number);
+    }
+    world.Commit();
+    return world;
+}
+
+const Account* Backend::Authenticate(int address, const RequestPacket& request) {
+    const std::string_view claimed = ValueOf(request, RequestKey::kLoginUserID);
+    if (const std::string* named = request.Find(RequestKey::kUserID); named && *named != claimed) return nullptr;
+
+    const int userID = ParseInt(claimed).value_or(0);
+    const int home = World::IndexOf(userID);
+    if (home < 0 || home >= kWorldCount || (address < kWorldCount && address != home)) return nullptr;
+
+    const Account* account = OpenWorld(home).Find(userID);
+    const int key = ParseInt(ValueOf(request, RequestKey::kLoginKey)).value_or(0);
+    return account && key > 0 && key == account->m_Identity.m_LoginKey ? account : nullptr;
+}
+
+Reply Backend::Run(World& world, const Account* caller, const RequestPacket& request,
+                   const std::function<Reply(Call&)>& command) {
+    Reply reply;
+    try {
+        Account& account = caller ? world.Edit(caller->m_Identity.m_ID) : SignIn(world, request);
+        Call call = MakeCall(world, account, request);
+        if (const int day = DayNumber(call.now); day > account.m_Today.m_Day) account.m_Today = {.m_Day = day};
+        reply = command(call);
+    } catch (const Refusal& refusal) {
+        reply = Refuse(refusal.m_Code);
+    }
+    reply.m_Keep ? world.Commit() : world.Rollback();
+    return reply;
+}
+
+Account& Backend::SignIn(World& world, const RequestPacket& request) {
+    const std::string_view signInID = Trim(ValueOf(request, "GoogleID"));
+    Require(!signInID.empty());
+    const std::string credential = Fingerprint(signInID);
+    const Account* known = world.FindIf([&credential](const Account& account) {
+        const Identity& identity = account.m_Identity;
+        return identity.m_Credential == credential || Fingerprint(identity.m_SecurityCode) == credential;
+    });
+    if (known) return world.Edit(known->m_Identity.m_ID);
+
+    Account& account = world.Create();
+    account.m_Identity.m_Credential = credential;
+    account.m_Identity.m_SecurityCode = RandomSecret(kSecurityCodeLength);
+    Call call = MakeCall(world, account, request);
+    m_Veterans.contains(credential) ? SetUpVeteran(call) : SetUpNewcomer(call);
+    return account;
+}
+
+Call Backend::MakeCall(World& world, Account& account, const RequestPacket& request) {
+    return {request, account, world, m_Tables, m_Random, ToLong(m_Clock.Now())};
+}
+
+}  // namespace crownlane::server

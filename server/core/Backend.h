@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+#include "base/Settings.h"
+#include "server/core/Commands.h"
+#include "server/core/Store.h"
+
+namespace crownlane {
+class Clock;
+}
+
+namespace crownlane::server {
+
+/// The eight addresses: the game worlds from 0, and then these.
+inline constexpr int kWorldCount = Settings::kServerCount;
+inline constexpr int kBattleAddress = kWorldCount;
+inline constexpr int kFiveWinAddress = kWorldCount + 1;
+inline constexpr int kAddressCount = kWorldCount + 2;
+
+/// The server without its HTTP and its cipher: it checks who asks, and runs each command as one transaction.
+/// It may be called from any thread.
+class Backend {
+public:
+    Backend(const std::filesystem::path& dataFolder, const Clock& clock, std::uint64_t seed,
+            Commands commands = AllCommands());
+
+    ReplyPacket Answer(int address, const RequestPacket& request);
+
+    /// An account that this id goes on to make starts rich and late in the game.
+    void MakeVeteran(std::string_view signInID);
+    /// Runs `change` as a command of that player, for tests that set up or look at an account.
+    void Act(int userID, const std::function<void(Call&)>& change);
+
+    const GameTableManager& Tables() const { return m_Tables; }
+
+private:
+    /// Loads it at first use, and seeds it when it is empty.
+    World& OpenWorld(int index);
+    const Account* Authenticate(int address, const RequestPacket& request);
+    Reply Run(World& world, const Account* caller, const RequestPacket& request,
+              const std::function<Reply(Call&)>& command);
+    Account& SignIn(World& world, const RequestPacket& request);
+    Call MakeCall(World& world, Account& account, const RequestPacket& request);
+
+    std::mutex m_Mutex;
+    const Clock& m_Clock;
+    Random m_Random;
+    GameTableManager m_Tables;
+    Store m_Store;
+    Commands m_Commands;
+    std::map<int, World> m_Worlds;
+    std::set<std::string> m_Veterans;
+};
+
+}  // namespace crownlane::server

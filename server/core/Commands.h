@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/core/Call.h"
+
+namespace crownlane::server {
+
+using CommandTable = std::map<std::string, std::function<Reply(Call&)>>;
+
+/// One name may mean different things on the three kinds of server.
+struct Commands {
+    CommandTable m_Game;
+    CommandTable m_Battle;
+    CommandTable m_FiveWin;
+};
+
+/// Those of every feature; see `server/Features.cpp`.
+Commands AllCommands();
+
+}  // namespace crownlane::server

@@ -1,0 +1,101 @@
+#include "server/core/Store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
+
+#include "base/Parse.h"
+#include "server/core/Account.h"
+
+namespace crownlane::server {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class T>
+concept StoredRecord = requires {
+    T::kFieldNames;
+};
+template <class T>
+concept Keyed = requires {
+    typename T::mapped_type;
+};
+template <class T>
+concept List = std::ranges::range<T> && !std::is_same_v<T, std::string>;
+
+/// Calls `visit(name, field)` for each field; a name loses its "m_".
+template <class Record, class Visitor>
+void ForEachField(Record& record, Visitor visit) {
+    static const auto names = Split(Record::kFieldNames, ',');
+    auto name = names.begin();
+    std::apply([&](auto&... fields) { (visit(std::string(Trim(*name++).substr(2)), fields), ...); }, record.Fields());
+}
+
+template <class T>
+Json ToJson(const T& value) {
+    Json json = List<T> && !Keyed<T> ? Json::array() : Json::object();
+    if constexpr (StoredRecord<T>) {
+        ForEachField(value, [&json](const std::string& name, const auto& field) { json[name] = ToJson(field); });
+    } else if constexpr (Keyed<T>) {
+        for (const auto& [key, element] : value) json[std::to_string(key)] = ToJson(element);
+    } else if constexpr (List<T>) {
+        for (const auto& element : value) json.push_back(ToJson(element));
+    } else {
+        json = value;
+    }
+    return json;
+}
+
+template <class T>
+void FromJson(const Json& json, T& value) {
+    if constexpr (StoredRecord<T>) {
+        ForEachField(value, [&json](const std::string& name, auto& field) {
+            if (json.contains(name)) FromJson(json[name], field);
+        });
+    } else if constexpr (Keyed<T>) {
+        for (const auto& [key, element] : json.items()) FromJson(element, value[std::stoi(key)]);
+    } else if constexpr (List<T>) {
+        if constexpr (requires { value.resize(0); }) value.resize(json.size());
+        for (size_t i = 0; i < std::min(json.size(), value.size()); ++i) FromJson(json[i], value[i]);
+    } else {
+        json.get_to(value);
+    }
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file)
+    : m_Database(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    m_Database->exec(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL)");
+}
+
+Store::~Store() = default;
+
+std::vector<Account> Store::Load(int world) const {
+    SQLite::Statement query(*m_Database, "SELECT document FROM accounts WHERE world = ?");
+    query.bind(1, world);
+    std::vector<Account> accounts;
+    while (query.executeStep()) {
+        // The parser's own message would quote the document, secrets and all.
+        const Json document = Json::parse(query.getColumn(0).getString(), nullptr, false);
+        if (!document.is_object()) throw std::runtime_error("A stored account is damaged");
+        FromJson(document, accounts.emplace_back());
+    }
+    return accounts;
+}
+
+void Store::Save(int world, const std::vector<const Account*>& accounts) {
+    SQLite::Transaction transaction(*m_Database);
+    SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
+    for (const Account* account : accounts) {
+        write.bind(1, account->m_Identity.m_ID);
+        write.bind(2, world);
+        write.bind(3, ToJson(*account).dump());
+        write.exec();
+        write.reset();
+    }
+    transaction.commit();
+}
+
+}  // namespace crownlane::server

@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Random.h"
+#include "server/LocalServer.h"
+
+int main(int argc, char** argv) {
+    using namespace crownlane;
+
+    server::LocalServerOptions options{.m_Seed = FreshSeed(), .m_Port = 7450};
+    CLI::App app("Runs Crownlane's local server alone, for several clients.");
+    app.add_option("--data-dir", options.m_DataFolder, "Where the accounts and the key are kept")->required();
+    app.add_option("--host", options.m_Host, "The address to listen on")->capture_default_str();
+    app.add_option("--port", options.m_Port, "0 takes any free port")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--seed", options.m_Seed, "Makes drops and summons repeatable");
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before any thread starts, so that only the wait below takes them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    try {
+        const SystemClock clock;
+        const server::LocalServer server(options, clock);
+        const std::filesystem::path settings = options.m_DataFolder / "client-settings.toml";
+        if (!ReplaceFile(settings, server.SettingsText(), FileAccess::OwnerOnly)) {
+            throw std::runtime_error("Cannot write " + settings.string());
+        }
+        std::cout << "Listening on port " << server.Port() << ". Clients' settings: " << settings.string() << std::endl;
+        int ending = 0;
+        sigwait(&endings, &ending);
+    } catch (const std::exception& fault) {
+        std::cerr << "crownlane-server: " << fault.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,61 @@
+#include <algorithm>
+
+#include "base/Parse.h"
+#include "server/core/Commands.h"
+#include "tables/data/AccountRules.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr const char* kNameTaken = "2";
+constexpr const char* kNameRefused = "6";
+constexpr int kLongestName = 12;
+constexpr int kLastLanguage = 2;
+constexpr int kRecommenderRubies = 100;
+
+/// Refuses a name that cannot be shown as it was typed, or that passes for the game's own.
+std::string CheckedName(const Call& call, const char* codeWhenUnfit) {
+    const std::string name = call.PlayerText("NickName");
+    const auto letters = std::ranges::count_if(name, [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    // Labels read square brackets as colour marks.
+    const bool plain = name == Trim(call.Text("NickName")) && name.find_first_of("[]") == std::string::npos;
+    Require(plain && letters >= 1 && letters <= kLongestName && name != Mail().m_From, codeWhenUnfit);
+    Require(!call.world.NicknameTaken(name), kNameTaken);
+    return name;
+}
+
+Reply CreateNickname(Call& call) {
+    Account& account = call.account;
+    // A player whose first reply was lost asks again, and is told the name they have.
+    if (!account.m_NickName.empty()) return Row("", account.m_NickName);
+    account.m_NickName = CheckedName(call, kNameRefused);
+
+    const int recommender = ParseInt(call.Text("RecomCode")).value_or(0);
+    if (recommender != account.m_Identity.m_ID && call.world.Find(recommender)) {
+        const Mail thanks{.m_Kind = "RecomFriend", .m_Amount = kRecommenderRubies};
+        call.world.Edit(recommender).Deliver(thanks, call.now);
+        account.Deliver(thanks, call.now);
+    }
+    return Row("", account.m_NickName);
+}
+
+Reply ChangeNickname(Call& call) {
+    call.account.m_NickName = CheckedName(call, kResultFailed);
+    call.account.Pay(Currency::Ruby, kRenamePrice);
+    return Row("", call.account.m_NickName, call.account.Rubies());
+}
+
+Reply ChangeLanguage(Call& call) {
+    call.account.m_Language = call.Int("SelectedLanguageIndex", 0, kLastLanguage);
+    return Row("", call.account.m_Language);
+}
+
+}  // namespace
+
+void AddAccountCommands(Commands& commands) {
+    commands.m_Game["createnickname"] = CreateNickname;
+    commands.m_Game["changenickname"] = ChangeNickname;
+    commands.m_Game["changelanguage"] = ChangeLanguage;
+}
+
+}  // namespace crownlane::server

@@ -1,0 +1,160 @@
+#include <limits>
+
+#include "server/core/Calendar.h"
+#include "server/core/Commands.h"
+#include "server/core/Economy.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr int kNoReward = -1;
+constexpr int kRubyReward = 1;
+constexpr int kAzitBattleStartHour = 21;
+
+/// Auto-battle and repeat off; every skill slot on for every mode, with its slider in the middle.
+constexpr const char* kDefaultAutoSettings =
+    "0,0,0;0,0,0,0;1,1,1,0.5;1,1,1,0.5;1,1,1,0.5;1,1,1,0.5;1,1,1,0.5;1,1,1,0.5;1,1,1,0.5;1,1,1,0.5;";
+
+/// Pays the day's login reward once, and gives its place in the cycle.
+int PayDayReward(Call& call) {
+    Account& account = call.account;
+    const auto& cycle = call.tables.m_DRT.Records();
+    if (std::exchange(account.m_Today.m_LoginRewardPaid, true) || cycle.empty()) return kNoReward;
+    const DayRewardTable& reward = *cycle[account.m_Rewards.m_LoginDays++ % cycle.size()];
+    account.Grant(reward.RewardType == kRubyReward ? Currency::Ruby : Currency::Gold, reward.RewardCnt);
+    return reward.m_Index;
+}
+
+/// What is the same for every player.
+void WriteRules(const Call& call, LoginReply& reply) {
+    reply.m_ServerTime = static_cast<double>(call.now);
+    reply.m_LowestClientVersion = "7.9";
+    reply.m_DropPercents = WireText(kMaterialDropPercents);
+    reply.m_RefinePrice = kRefinePrice;
+    reply.m_SellBasePrice = kMaterialSellBasePrice;
+    reply.m_MaterialInvenLevel = kMaterialInvenLevel;
+    reply.m_MaxFriends = kMaxFriends;
+    reply.m_KryptoniteMiningMinutes = kKryptoniteMiningMinutes;
+    reply.m_TicketMiningMinutes = kTicketMiningMinutes;
+    reply.m_TicketMiningRewards = WireText(kTicketMiningRewards);
+    reply.m_ChestTryChoices = WireText(kChestTryChoices);
+    reply.m_ChestPrizes = WireText(kChestPrizes);
+
+    reply.m_Weekday = ServerDate(call.now).Weekday();
+    reply.m_WeekdayValue = reply.m_DayDungeonHPMulti = 1;
+    reply.m_DayDungeonAttackMulti = reply.m_AzitAttackMulti = 20;
+
+    reply.m_AzitBattleIndex = DayNumber(call.now) + 1;
+    const Moment battleStart = StartOfDay(reply.m_AzitBattleIndex) + kAzitBattleStartHour * kSecondsPerHour;
+    reply.m_AzitBattleStart = TimeText(battleStart);
+    reply.m_AzitBattleEnd = TimeText(battleStart + kSecondsPerHour);
+}
+
+void WriteProfile(const Account& account, LoginReply& reply) {
+    reply.m_NickName = account.m_NickName;
+    reply.m_UserID = WireText(account.m_Identity.m_ID);
+    reply.m_RecomCode = account.m_Identity.m_ID;
+    reply.m_SecurityCode = account.m_Identity.m_SecurityCode;
+    reply.m_LoginKey = account.m_Identity.m_LoginKey;
+    reply.m_ClanIndex = -1;
+    reply.m_FriendMessage = account.m_Greeting;
+    reply.m_AutoSettings = account.m_AutoSettings.empty() ? kDefaultAutoSettings : account.m_AutoSettings;
+
+    const Progress& progress = account.m_Progress;
+    reply.m_Exp = static_cast<float>(progress.m_Exp);
+    reply.m_MasterCharIndex = progress.m_MasterCharIndex;
+    reply.m_MasterGrade = progress.m_MasterGrade;
+    reply.m_MaxClearNormalStage = progress.m_MaxClearNormalStage;
+    reply.m_MaxClearEliteStage = progress.m_MaxClearEliteStage;
+    reply.m_StageStartCount = progress.m_StageStartCount;
+    reply.m_Album = WireText(progress.m_Album);
+    reply.m_Profits = progress.m_Profits;
+    reply.m_EliteEntries = WireText(account.m_Today.m_EliteEntries);
+    reply.m_EliteResets = WireText(account.m_Today.m_EliteResets);
+}
+
+void WriteBelongings(const Account& account, LoginReply& reply) {
+    const auto total = [&account](Currency currency) { return static_cast<int>(account.Balance(currency)); };
+    reply.m_Gold = account.Gold();
+    reply.m_Rubies = total(Currency::Ruby);
+    reply.m_Medals = total(Currency::Medal);
+    reply.m_Tickets = total(Currency::Ticket);
+    reply.m_Kryptonite = total(Currency::Kryptonite);
+    reply.m_ChestKeys = total(Currency::ChestKey);
+    reply.m_EnchantStones = total(Currency::EnchantStone);
+    reply.m_MPPotions = total(Currency::MPPotion);
+
+    const Belongings& owned = account.m_Belongings;
+    reply.m_Materials = WireText(owned.m_Materials);
+    reply.m_Runes = WireText(owned.m_Runes);
+    reply.m_SpecialWeapons = WireText(owned.m_Weapons);
+    reply.m_Equipment = WireText(owned.m_Equipment);
+    reply.m_SummonStones = WireText(owned.m_SummonStones);
+    reply.m_CardPieces = WireText(owned.m_CardPieces);
+    reply.m_PetLevels = WireText(owned.m_PetLevels);
+    reply.m_PetExp = owned.m_PetExp;
+    reply.m_PrincessCostume = owned.m_PrincessCostume;
+    reply.m_RovoduvadCostume = owned.m_RovoduvadCostume;
+}
+
+void WriteHeroes(const Account& account, LoginReply& reply) {
+    const Decks& decks = account.m_Decks;
+    reply.m_Party = WireText(decks.m_Party);
+    reply.m_Char4Infos = account.Char4Infos();
+    reply.m_SelectedPet = decks.m_Pet;
+    reply.m_SelectedDeck = decks.m_Selected;
+    reply.m_Decks = WireText(decks.m_Heroes);
+    reply.m_DeckPets = WireText(decks.m_Pets);
+    reply.m_MaxBattleRating = decks.m_MaxBattleRating;
+    reply.m_AddInnSlot = account.m_AddInnSlot;
+    reply.m_SummonStoneGrade = account.m_Summoning.m_Stone;
+    reply.m_SummonStartTime = static_cast<int>(account.m_Summoning.m_StartedAt);
+    reply.m_SeventhGradeGauge = account.m_Summoning.m_SeventhGradeGauge;
+}
+
+void WriteRewards(const Rewards& rewards, LoginReply& reply) {
+    reply.m_Achievements = WireText(rewards.m_Achievements);
+    reply.m_AchievementRewards = WireText(rewards.m_AchievementSteps);
+    reply.m_LevelBonuses = WireText(rewards.m_LevelBonuses);
+    reply.m_LevelBonusResets = rewards.m_LevelBonusResets;
+    reply.m_LastStoryReward = rewards.m_LastStoryChapter;
+    reply.m_EventRubiesTaken = rewards.m_EventRubiesTaken;
+    reply.m_GiftBoxGauge = rewards.m_GiftBoxGauge;
+    reply.m_GiftGaugeOn = rewards.m_GiftGaugeOn;
+}
+
+void WriteTimers(const Call& call, LoginReply& reply) {
+    // To the client, 0 seconds is a timer that does not run.
+    const auto running = [&call](Moment since) { return std::max(1, call.SecondsSince(since)); };
+    const Moments& last = call.account.m_Last;
+    reply.m_SecondsSinceFreeTicket = call.SecondsSince(last.m_FreeTicket);
+    reply.m_KryptoniteMiningSeconds = running(last.m_KryptoniteMined);
+    reply.m_TicketMiningSeconds = running(last.m_TicketsMined);
+    reply.m_SecondsSincePvP = running(last.m_PvP);
+    std::vector<int> potions;
+    for (const Moment drunk : last.m_Potions) potions.push_back(call.SecondsSince(drunk));
+    reply.m_SecondsSincePotions = WireText(potions);
+}
+
+Reply Login(Call& call) {
+    Account& account = call.account;
+    // Not from the seeded source, which a player could predict.
+    account.m_Identity.m_LoginKey = 1 + static_cast<int>(FreshSeed() % std::numeric_limits<int>::max());
+    account.m_Last.m_Login = call.now;
+
+    LoginReply reply;
+    reply.m_DayRewardIndex = PayDayReward(call);
+    WriteRules(call, reply);
+    WriteProfile(account, reply);
+    WriteBelongings(account, reply);
+    WriteHeroes(account, reply);
+    WriteRewards(account.m_Rewards, reply);
+    WriteTimers(call, reply);
+    return Row(reply.ToRow());
+}
+
+}  // namespace
+
+void AddLoginCommands(Commands& commands) { commands.m_Game["login"] = Login; }
+
+}  // namespace crownlane::server

@@ -1,0 +1,40 @@
+#include "tests/support/TestServer.h"
+
+namespace crownlane::server {
+
+TestServer::TestServer(Player player, Commands commands) : m_Commands(std::move(commands)) {
+    Restart();
+    if (player == kVeteran) m_Backend->MakeVeteran("tester");
+    Login();
+}
+
+LoginReply TestServer::Login(const std::string& signInID) {
+    const LoginReply reply = LoginReply::Read(Send("login", {{"GoogleID", signInID}}).Row());
+    m_UserID = std::stoi(reply.m_UserID);
+    m_LoginKey = reply.m_LoginKey;
+    return reply;
+}
+
+ReplyPacket TestServer::Send(const std::string& command, Keys keys, int address) {
+    RequestPacket request;
+    request.Add(RequestKey::kCommand, command).Add(RequestKey::kUserID, m_UserID);
+    for (const Key& key : keys) request.Add(key.m_Name, key.m_Value);
+    request.Add(RequestKey::kLoginUserID, m_UserID).Add(RequestKey::kLoginKey, m_LoginKey);
+    return m_Backend->Answer(address, request);
+}
+
+bool TestServer::Refuses(const std::string& command, Keys keys, const std::string& result) {
+    const Account before = Me();
+    const ReplyPacket reply = Send(command, keys);
+    return reply.m_Command == command && reply.m_Result == result && Me() == before;
+}
+
+Account TestServer::Me() {
+    Account copy;
+    Arrange([&copy](Call& call) { copy = call.account; });
+    return copy;
+}
+
+void TestServer::Restart() { m_Backend.emplace(m_Folder.Path(), m_Clock, 1, m_Commands); }
+
+}  // namespace crownlane::server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+
+#include "protocol/RequestPacket.h"
+#include "server/core/Backend.h"
+#include "tests/support/TestScene.h"
+
+namespace crownlane::server {
+
+/// A server in a folder of its own with one player signed in, whose commands are called without HTTP.
+class TestServer {
+public:
+    enum Player { kNewcomer, kVeteran };
+
+    struct Key {
+        template <class Value>
+        Key(std::string name, const Value& value) : m_Name(std::move(name)), m_Value(WireText(value)) {}
+
+        std::string m_Name;
+        std::string m_Value;
+    };
+    using Keys = std::initializer_list<Key>;
+
+    explicit TestServer(Player player = kNewcomer, Commands commands = AllCommands());
+
+    /// Signs in on the first world; later commands are that player's.
+    LoginReply Login(const std::string& signInID = "tester");
+    /// `server.Send("changenickname", {{"NickName", "Ada"}})`
+    ReplyPacket Send(const std::string& command, Keys keys = {}, int address = 0);
+    /// Whether the command gets that result and leaves the account as it was.
+    bool Refuses(const std::string& command, Keys keys = {}, const std::string& result = kResultFailed);
+
+    /// A copy of the player's account as it is now.
+    Account Me();
+    /// Sets the player's account up for a test.
+    void Arrange(const std::function<void(Call&)>& change) { m_Backend->Act(m_UserID, change); }
+    /// Forgets all that is not on disk.
+    void Restart();
+    const GameTableManager& Tables() const { return m_Backend->Tables(); }
+
+    TempFolder m_Folder;
+    SimulatedClock m_Clock;
+    Commands m_Commands;
+    std::optional<Backend> m_Backend;
+    int m_UserID = 0;
+    int m_LoginKey = -1;
+};
+
+}  // namespace crownlane::server
