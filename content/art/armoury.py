@@ -1,6 +1,6 @@
 """Weapons and armour. Each takes a tier from 0 to 5: higher tiers have finer metal, jewels and ornaments."""
 
-from palette import (BARK, BRONZE, CREAM, GOLD, INK, SILVER, STEEL, TIERS, WHITE, WOOD, light, mix, shade)
+from palette import BARK, BRONZE, CREAM, GOLD, INK, SILVER, STEEL, TIERS, WHITE, WOOD, light, mix, shade
 from shapes import box, disc, oval, star
 from svg import fill, glow, join, line, mirrored, place, solid, tube
 from treasure import CROWN, glint, jewel

@@ -46,10 +46,12 @@ def gabled_house(roof, wall=CREAM, emblem=None, snowy=False):
     eaves = "M0 -278Q50 -214 112 -176L100 -156Q44 -192 0 -244Q-44 -192 -100 -156L-112 -176Q-50 -214 0 -278Z"
     return join(soft(box(44, -262, 26, 70), "#c4786a", courses(44, -262, 26, 70, RED, 12), depth=5),
                 soft(box(-78, -98, 156, 98), light(STONE, 0.4), courses(-78, -98, 156, 98, STONE, 16)),
-                soft("M-88 -96V-176L0 -256L88 -176V-96Z", wall, beams), inked(box(-92, -102, 184, 11, 3), WOOD, 2, BARK),
+                soft("M-88 -96V-176L0 -256L88 -176V-96Z", wall, beams),
+                inked(box(-92, -102, 184, 11, 3), WOOD, 2, BARK),
                 soft(eaves, roof, depth=6),
                 line("M-108 -180Q-50 -216 0 -276Q50 -216 108 -180", SNOW, 11) if snowy else "",
-                door(-32), window(38, -32, 32), planter(38, -32), window(-56, -118), window(56, -118), window(0, -188, 22),
+                door(-32), window(38, -32, 32), planter(38, -32), window(-56, -118), window(56, -118),
+                window(0, -188, 22),
                 signboard(0, -134, emblem) if emblem else window(0, -118))
 
 
@@ -70,7 +72,8 @@ def tower(height=190, roof=BLUE, stone=CASTLE_STONE, pane=YELLOW, pitch=86):
     return join(soft(box(-31, -height, 62, height), stone, courses(-31, -height, 62, height, stone), depth=13),
                 soft(box(-38, -height - 4, 76, 22, 4), stone), line(f"M0 {top}v-26", BARK, 2.5),
                 fill(f"M1 {top - 27}q14 0 30 8q-16 2 -30 9Z", RED),
-                soft(f"M0 {top}Q16 {-height - 30} 46 {-height}Q0 {8 - height} -46 {-height}Q-16 {-height - 30} 0 {top}Z",
+                soft(f"M0 {top}Q16 {-height - 30} 46 {-height}Q0 {8 - height} -46 {-height}"
+                     f"Q-16 {-height - 30} 0 {top}Z",
                      roof, depth=11), inked(arch(0, 62 - height, 17, 30), pane, 2.5, shade(stone, 0.55)))
 
 
@@ -107,7 +110,8 @@ def lighthouse():
 
 
 def ship():
-    return join(line("M0 -20V-132", BARK, 5), soft("M6 -124Q66 -80 56 -36H6Z", CREAM), soft("M-6 -108L-50 -36H-6Z", RED),
+    return join(line("M0 -20V-132", BARK, 5), soft("M6 -124Q66 -80 56 -36H6Z", CREAM),
+                soft("M-6 -108L-50 -36H-6Z", RED),
                 soft("M-66 -28H72Q58 2 40 2H-42Q-62 -6 -66 -28Z", WOOD))
 
 
@@ -151,7 +155,8 @@ def brazier(flame=ORANGE):
 
 
 def cogwheel(colour=BRONZE, radius=70):
-    holes = [place(fill(disc(0, -radius * 0.48, radius * 0.15), shade(colour, 0.55)), turn=a) for a in range(0, 360, 60)]
+    holes = [place(fill(disc(0, -radius * 0.48, radius * 0.15), shade(colour, 0.55)), turn=a)
+             for a in range(0, 360, 60)]
     return place([soft(gear(0, 0, radius, radius * 0.82, 12), colour), holes, soft(disc(0, 0, radius * 0.2), GOLD)],
                  0, -radius * 0.6)
 
@@ -180,7 +185,8 @@ def stall(cloth, goods):
 
 
 def barrel():
-    return soft("M-19 0Q-29 -27 -19 -54H19Q29 -27 19 0Z", WOOD, line("M-8 0Q-12 -27 -8 -54M8 0Q12 -27 8 -54", BARK, 1.6),
+    return soft("M-19 0Q-29 -27 -19 -54H19Q29 -27 19 0Z", WOOD,
+                line("M-8 0Q-12 -27 -8 -54M8 0Q12 -27 8 -54", BARK, 1.6),
                 line("M-30 -13H30M-30 -41H30", IRON, 5))
 
 

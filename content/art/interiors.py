@@ -7,8 +7,8 @@ import things
 from buildings import barrel, brazier, column, courses, window
 from landscape import WIDTH, row, starfield
 from nature import crystal
-from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STONE, TEAL, WHITE, WOOD,
-                     YELLOW, light, shade)
+from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STONE, TEAL, WHITE,
+                     WOOD, YELLOW, light, shade)
 from shapes import arch, box, disc, oval, polar, polygon, ring, twinkle
 from svg import clip, fill, glow, inked, join, line, picture, place, radial, soft, tinted, vertical
 from symbols import ELEMENT_SIGNS, FLAME
@@ -21,7 +21,8 @@ def floor(colour, boards, rungs=()):
     """Boards or flagstones that run away from the viewer."""
     seams = "".join(f"M{640 + i * boards} {FLOOR}L{640 + i * boards * 1.9} 720" for i in range(-16, 17))
     seams += "".join(f"M0 {y}H{WIDTH}" for y in rungs)
-    return join(fill(box(0, FLOOR, WIDTH, 250), vertical(shade(colour, 0.2), colour)), line(seams, shade(colour, 0.5), 2, 0.6),
+    return join(fill(box(0, FLOOR, WIDTH, 250), vertical(shade(colour, 0.2), colour)),
+                line(seams, shade(colour, 0.5), 2, 0.6),
                 fill(box(0, FLOOR, WIDTH, 40), vertical((0, INK, 0.4), (1, INK, 0))))
 
 
@@ -32,7 +33,8 @@ def hearth():
                 soft(box(-126, -190, 252, 196), STONE, courses(-126, -190, 252, 196, STONE, 28), depth=16),
                 inked(arch(0, 0, 160, 150), vertical("#24141c", "#8a3420"), 9, shade(STONE, 0.35)), fire,
                 line("M-52 -10L46 -24M-44 -24L54 -10", BARK, 16), soft(box(-144, -210, 288, 26, 6), WOOD),
-                glow(0, -60, 230, ORANGE, 0.4), place(armoury.crossed(armoury.sword(1), armoury.sword(1)), 0, -300, 1.5),
+                glow(0, -60, 230, ORANGE, 0.4),
+                place(armoury.crossed(armoury.sword(1), armoury.sword(1)), 0, -300, 1.5),
                 place(armoury.shield(2, RED), 0, -294, 0.9))
 
 
@@ -44,9 +46,11 @@ def mug():
 def counter():
     colours = (RED, GREEN, BLUE, GOLD, PURPLE, TEAL, PINK)
     shelves = [[[place(things.potion(colours[(i + shelf * 3) % 7], (i + shelf) % 2 == 0), -120 + i * 48, y - 22, 0.48)
-                 for i in range(6)], soft(box(-156, y, 312, 13, 3), WOOD, depth=4)] for shelf, y in enumerate((-290, -205))]
+                 for i in range(6)], soft(box(-156, y, 312, 13, 3), WOOD, depth=4)]
+               for shelf, y in enumerate((-290, -205))]
     panels = line("".join(box(x, -84, 92, 66, 6) for x in (-156, -46, 64)), BARK, 3)
-    return join(shelves, soft(box(-176, -104, 352, 106), WOOD, panels), soft(box(-192, -122, 384, 22, 8), light(WOOD, 0.2)),
+    return join(shelves, soft(box(-176, -104, 352, 106), WOOD, panels),
+                soft(box(-192, -122, 384, 22, 8), light(WOOD, 0.2)),
                 place(mug(), -110, -121), place(mug(), 70, -121), place(things.bell(), -20, -138, 0.4))
 
 
@@ -56,7 +60,8 @@ def table():
 
 
 def lantern():
-    return line("M0 0V70", INK, 3) + glow(0, 96, 110, YELLOW, 0.55) + inked(box(-15, 74, 30, 42, 8), light(YELLOW), 4, BARK)
+    return join(line("M0 0V70", INK, 3), glow(0, 96, 110, YELLOW, 0.55),
+                inked(box(-15, 74, 30, 42, 8), light(YELLOW), 4, BARK))
 
 
 def inn():
@@ -95,7 +100,8 @@ def portal_hall():
     openings = "".join(arch(x, 420, 150, 330) for x in (90, 320, 960, 1190))
     steps = [soft(box(640 - half, y, 2 * half, 26, 8), "#8c80c8") for half, y in ((270, 506), (220, 484), (170, 462))]
     return join(fill(box(0, 0, WIDTH, FLOOR), vertical(shade(wall, 0.5), wall)), courses(0, 0, WIDTH, FLOOR, NIGHT, 40),
-                inked(openings, vertical("#10143c", "#4a58b8"), 10, "#5c54a8"), clip(openings, place(starfield(chance), 0, 130)),
+                inked(openings, vertical("#10143c", "#4a58b8"), 10, "#5c54a8"),
+                clip(openings, place(starfield(chance), 0, 130)),
                 floor("#5a50a0", 80, (500, 544, 604, 684)),
                 [place(tinted(column("#a89cd8", 250), wall, 0.35), x, FLOOR + 10, 1.7) for x in (205, 1075)],
                 glow(640, 300, 420, SKY, 0.55), line(oval(640, 618, 380, 66) + oval(640, 618, 330, 53), SKY, 3, 0.7),

@@ -2,7 +2,8 @@
 
 import armoury
 import things
-from palette import BARK, BRONZE, CREAM, GOLD, GREEN, IRON, PARCHMENT, RED, SILVER, STONE, TIERS, WOOD, light, mix, shade
+from palette import (BARK, BRONZE, CREAM, GOLD, GREEN, IRON, PARCHMENT, RED, SILVER, STONE, TIERS, WOOD, light, mix,
+                     shade)
 from shapes import box, disc, ngon, oval
 from skills import RUNE_EFFECTS
 from svg import fill, icon, inked, join, line, picture, place, solid, tube
@@ -36,7 +37,8 @@ def cloth(colour):
 
 
 def leather(colour):
-    hide = "M-12 -42H12Q18 -26 38 -34L42 -18Q22 0 42 22L34 38Q14 28 0 45Q-14 28 -34 38L-42 22Q-22 0 -42 -18L-38 -34Q-18 -26 -12 -42Z"
+    hide = ("M-12 -42H12Q18 -26 38 -34L42 -18Q22 0 42 22L34 38Q14 28 0 45"
+            "Q-14 28 -34 38L-42 22Q-22 0 -42 -18L-38 -34Q-18 -26 -12 -42Z")
     return [solid(hide, mix(WOOD, colour, 0.6)), place(line(hide, CREAM, 3, dash="5 8"), scale=0.7)]
 
 

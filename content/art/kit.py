@@ -1,8 +1,8 @@
 """The interface kit: panels, buttons, tabs, toggles and gauges."""
 
 from lettering import word
-from palette import (BLUE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, PARCHMENT, RED, RUBY, SKY, STEEL, WHITE, YELLOW,
-                     light, mix, shade)
+from palette import (BLUE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, PARCHMENT, RED, RUBY, SKY, STEEL, WHITE, YELLOW, light,
+                     mix, shade)
 from shapes import box, disc, ngon, oval, polar, polygon, ring, twinkle
 from svg import (clip, fill, glow, horizontal, icon, inked, join, line, mirrored, picture, place, radial, solid, tube,
                  vertical)

@@ -106,8 +106,8 @@ class Landscape:
 
     def middle_strip(self, chance):
         haze = self.sky[-1]
-        behind = "" if self.water else tinted(row(chance, self.middle[1:][::-1], self.density + 2, (425, 436), (0.42, 0.6)),
-                                              haze, 0.38)
+        echoes = [] if self.water else self.middle[:0:-1]
+        behind = tinted(row(chance, echoes, self.density + 2, (425, 436), (0.42, 0.6)), haze, 0.38)
         motes = [glow(0, 0, 11, self.motes, 0.7) + fill(disc(0, 0, 2.5), light(self.motes, 0.6))] if self.motes else []
         return join(behind, hills(434, 7, chance.uniform(0, 6), mix(self.land, haze, 0.25), bumps=3),
                     tinted(row(chance, self.middle_props(), self.density, (444, 454), (0.82, 1.04)), haze, 0.1),
@@ -122,7 +122,8 @@ class Landscape:
         edge = curve(wave(480, 4, 1, 3))
         road = edge + "L" + curve(wave(600, 5, 4, 3)[::-1])[1:] + "Z"
         patch = [fill(oval(0, 0, 70, 10), light(self.land, 0.2), 0.4)]
-        return join(hills(451, 2, 0, self.land, 640), fill(box(0, 590, WIDTH, 330), vertical(self.land, shade(self.land, 0.45))),
+        return join(hills(451, 2, 0, self.land, 640),
+                    fill(box(0, 590, WIDTH, 330), vertical(self.land, shade(self.land, 0.45))),
                     fill(road, vertical(light(self.road, 0.15), self.road)),
                     clip(road, self.surface(chance, self.road), line(edge, NIGHT, 12, 0.14)),
                     line(road, shade(self.land, 0.2), 3), row(chance, patch, 12, (630, 820), (0.7, 1.5)),

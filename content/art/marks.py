@@ -13,7 +13,8 @@ CARD_FACE = box(-138, -198, 276, 396, 14)
 
 
 def sunburst(radius, opacity):
-    beams = "".join(polygon([(0, 0), polar(0, 0, radius, a - 7), polar(0, 0, radius, a + 7)]) for a in range(0, 360, 30))
+    beams = "".join(polygon([(0, 0), polar(0, 0, radius, a - 7), polar(0, 0, radius, a + 7)])
+                    for a in range(0, 360, 30))
     return fill(beams, WHITE, opacity)
 
 
@@ -30,7 +31,8 @@ def grade_box(grade):
     colour, rim, face = GRADES[grade - 1], rim_colour(grade), box(-44, -44, 88, 88, 11)
     corner = [solid("M-48 -26V-38Q-48 -48 -38 -48H-26L-33 -39L-39 -33Z", rim, depth=1, width=2),
               jewel(-40, -40, 5, (SKY, RUBY, WHITE)[grade % 3]) if grade >= 8 else ""]
-    return icon(fill(face, lit(colour if grade < 11 else "#5a2a6e")), clip(face, sunburst(70, 0.16)) if grade >= 5 else "",
+    return icon(fill(face, lit(colour if grade < 11 else "#5a2a6e")),
+                clip(face, sunburst(70, 0.16)) if grade >= 5 else "",
                 line(face, INK, 9), line(face, vertical(light(rim, 0.6), rim, shade(rim, 0.2)), 4.5),
                 [place(corner, turn=turn) for turn in range(0, 360, 90)] if grade >= 4 else "", size=96)
 
@@ -49,7 +51,8 @@ def card(*drawings, size=(CARD_WIDTH, CARD_HEIGHT)):
 
 
 def card_border(rim, stone):
-    corner = [solid("M-147 -158V-190Q-147 -207 -130 -207H-98Q-98 -188 -116 -188Q-112 -172 -128 -176Q-128 -158 -147 -158Z",
+    corner = [solid("M-147 -158V-190Q-147 -207 -130 -207H-98Q-98 -188 -116 -188"
+                    "Q-112 -172 -128 -176Q-128 -158 -147 -158Z",
                     rim, depth=3, width=3), jewel(-131, -191, 7, stone)]
     return join(line(CARD_FACE, INK, 17), line(CARD_FACE, vertical(light(rim, 0.6), rim, shade(rim, 0.2)), 10),
                 mirrored(corner), place(mirrored(corner), turn=180))

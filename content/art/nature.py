@@ -9,7 +9,8 @@ SNOW = "#f2f8ff"
 
 
 def foliage(x, y, rx, ry, colour):
-    dabs = "".join(f"M{x + dx * rx:.0f} {y + dy * ry:.0f}q6 7 12 0" for dx, dy in ((-0.5, 0.1), (0.2, 0.3), (0.4, -0.2)))
+    dabs = "".join(f"M{x + dx * rx:.0f} {y + dy * ry:.0f}q6 7 12 0"
+                   for dx, dy in ((-0.5, 0.1), (0.2, 0.3), (0.4, -0.2)))
     return soft(puff(x, y, rx, ry, 10, x), colour, fill(puff(x - rx * 0.25, y - ry * 0.45, rx * 0.5, ry * 0.36, 7),
                 light(colour, 0.4)), line(dabs, shade(colour, 0.25), 2.5), depth=ry * 0.3)
 
@@ -31,7 +32,8 @@ def great_tree(leaves):
 def pine(needles, cap=None):
     tiers = []
     for y, r in ((-22, 58), (-66, 46), (-108, 33)):
-        bough = f"M0 {y - 76}Q{r * 0.4} {y - 30} {r} {y}q{-r / 3} 9 {-r * 0.6} 0q{-r * 0.4} 14 {-r * 0.8} 0Q{-r * 0.7} {y + 9} {-r} {y}Q{-r * 0.4} {y - 30} 0 {y - 76}Z"
+        bough = (f"M0 {y - 76}Q{r * 0.4} {y - 30} {r} {y}q{-r / 3} 9 {-r * 0.6} 0q{-r * 0.4} 14 {-r * 0.8} 0"
+                 f"Q{-r * 0.7} {y + 9} {-r} {y}Q{-r * 0.4} {y - 30} 0 {y - 76}Z")
         tiers.append(soft(bough, needles, fill(puff(0, y - 52, 50, 32), cap) if cap else "", depth=11))
     return join(fill(box(-8, -24, 16, 26), BARK), tiers)
 
@@ -60,7 +62,8 @@ def mushroom(cap):
     spots = oval(-44, -132, 15, 11) + oval(8, -160, 18, 10) + oval(52, -124, 13, 10) + oval(-2, -122, 9, 7)
     return join(soft(oval(0, -102, 74, 14), shade(CREAM, 0.2)),
                 soft("M-24 2Q-8 -50 -13 -104H15Q12 -50 26 2Z", CREAM),
-                soft("M-86 -104C-80 -202 80 -202 86 -104Q0 -116 -86 -104Z", cap, fill(spots, light(cap, 0.75)), depth=12))
+                soft("M-86 -104C-80 -202 80 -202 86 -104Q0 -116 -86 -104Z", cap, fill(spots, light(cap, 0.75)),
+                     depth=12))
 
 
 def bush(leaves=GREEN, bloom=None):

@@ -67,6 +67,10 @@ def place(drawing, x=0, y=0, scale=1, turn=0, flip=False):
     return f'<g transform="{transform}">{join(drawing)}</g>'
 
 
+def scaled(drawing, scale):
+    return place(drawing, scale=scale)
+
+
 def mirrored(*drawings):
     """The drawing and its reflection about x = 0."""
     return join(drawings, place(drawings, flip=True))

@@ -1,6 +1,6 @@
 """Emblems shared by marks, skills, runes and buttons, drawn about the origin to fill an icon."""
 
-from palette import (CREAM, ELEMENTS, GOLD, GREEN, INK, ORANGE, RED, SKY, WHITE, WOOD, YELLOW, light, shade)
+from palette import CREAM, ELEMENTS, GOLD, GREEN, INK, ORANGE, RED, SKY, WHITE, WOOD, YELLOW, light, shade
 from shapes import box, disc, polar, polygon, star
 from svg import fill, inked, join, line, mirrored, place, solid, tube
 from treasure import bevelled_star, glint

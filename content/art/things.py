@@ -76,7 +76,8 @@ def tower(stone=STONE, roof=BLUE):
 
 
 def keep(roof=BLUE, stone=SILVER):
-    return join(solid("M-22 -22h9v7h8v-7h10v7h8v-7h9V40H-22Z", stone), mirrored(place(tower(stone, roof), -30, 10, 0.68)),
+    return join(solid("M-22 -22h9v7h8v-7h10v7h8v-7h9V40H-22Z", stone),
+                mirrored(place(tower(stone, roof), -30, 10, 0.68)),
                 inked(arch(0, 40, 20, 28), WOOD), line("M0 -22V-46"), inked("M0 -46L20 -39L0 -32Z", RED, 2.5))
 
 
@@ -97,7 +98,8 @@ def banner(cloth=RED):
 
 
 def flag(cloth=RED):
-    return join(solid("M-24 -36C0 -48 10 -24 42 -34L30 -14L42 4C10 14 0 -10 -24 2Z", cloth), tube("M-26 -38V43", WOOD, 6),
+    return join(solid("M-24 -36C0 -48 10 -24 42 -34L30 -14L42 4C10 14 0 -10 -24 2Z", cloth),
+                tube("M-26 -38V43", WOOD, 6),
                 jewel(-26, -41, 6, GOLD))
 
 
@@ -141,7 +143,8 @@ def potion(colour, is_round=True):
              "M-10 -30H10V-12L35 30Q40 44 26 44H-26Q-40 44 -35 30L-10 -12Z")
     return join(solid(box(-9, -46, 18, 18, 4), WOOD, depth=2),
                 solid(flask, light(SKY, 0.7), solid("M-44 4Q-20 -4 0 4T44 2V60H-44Z", colour, width=0, depth=16),
-                      fill(disc(10, 20, 4) + disc(0, 31, 2.5), WHITE, 0.7), line("M-17 8Q-24 20 -20 30", WHITE, 4, 0.8)),
+                      fill(disc(10, 20, 4) + disc(0, 31, 2.5), WHITE, 0.7),
+                      line("M-17 8Q-24 20 -20 30", WHITE, 4, 0.8)),
                 tube("M-12 -29H12", SILVER, 5))
 
 
@@ -193,7 +196,8 @@ def clock():
 
 
 def lens():
-    return join(tube("M14 14L37 37", WOOD, 12), inked(disc(-10, -10, 28), light(SKY)), tube(disc(-10, -10, 28), GOLD, 7),
+    return join(tube("M14 14L37 37", WOOD, 12), inked(disc(-10, -10, 28), light(SKY)),
+                tube(disc(-10, -10, 28), GOLD, 7),
                 glint(-18, -18))
 
 

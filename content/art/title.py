@@ -42,7 +42,8 @@ def logo():
     face = vertical("#fff3a8", GOLD, "#ff9e24")
     blade = place(sword(2), scale=1.75)
     return place([place(mirrored(place(blade, 52, 0)), 0, -122), place(crown(), 0, -152, 1.4),
-                  layer(INK, 60, 8), layer(CREAM, 53, 6), layer(NAVY, 45, 6), layer(INK, 32, 5), layer("#c9621c", 24, 6),
+                  layer(INK, 60, 8), layer(CREAM, 53, 6), layer(NAVY, 45, 6), layer(INK, 32, 5),
+                  layer("#c9621c", 24, 6),
                   layer(face, 23), layer("#fffbe0", 4, -5, -4), glint(-330, -96, 22), glint(352, -36, 17),
                   glint(92, -120, 13)], 410, 225)
 
@@ -57,16 +58,19 @@ def lane():
 
 def title_scene():
     chance, haze = random.Random(3), "#cfeaff"
-    peaks = [place(mountain("#6c8fd0", SNOW), x, 500, scale) for x, scale in ((140, 0.9), (1230, 1), (640, 0.62), (400, 0.75))]
+    peaks = [place(mountain("#6c8fd0", SNOW), x, 500, scale)
+             for x, scale in ((140, 0.9), (1230, 1), (640, 0.62), (400, 0.75))]
     village = [place(draw(roof), x, y, 0.27) for draw, roof, x, y in (
         (gabled_house, RED, 400, 512), (long_house, BLUE, 462, 520), (gabled_house, ORANGE, 530, 516))]
     woods = [place(prop, x, y, scale) for prop, x, y, scale in (
         (pine("#3a9e6a"), 815, 480, 0.42), (tree(), 770, 496, 0.4), (pine("#3a9e6a"), 1190, 470, 0.5),
-        (tree(PINK), 1120, 520, 0.5), (tree(), 585, 522, 0.32), (tree(PINK), 345, 520, 0.34), (windmill(), 250, 520, 0.55))]
+        (tree(PINK), 1120, 520, 0.5), (tree(), 585, 522, 0.32), (tree(PINK), 345, 520, 0.34),
+        (windmill(), 250, 520, 0.55))]
     lawn = [tuft("#4aa444"), flower(WHITE), tuft("#9ade64"), flower(YELLOW), flower(PINK)]
     return join(fill(box(0, 0, WIDTH, 520), vertical("#2f84e8", "#74c8ff", "#d4f0ff", "#fff0cc")),
                 glow(1010, 330, 380, CREAM, 0.9), place(sunburst(1300, 0.07), 1010, 340),
-                [place(cloud(), x, y, scale) for x, y, scale in ((250, 330, 1.3), (1170, 130, 1.3), (760, 370, 1), (170, 110, 1))],
+                [place(cloud(), x, y, scale)
+                 for x, y, scale in ((250, 330, 1.3), (1170, 130, 1.3), (760, 370, 1), (170, 110, 1))],
                 tinted(peaks, haze, 0.4), hills(478, 12, 2, "#8fd096", 600),
                 fill("M640 560C800 500 820 432 1010 432S1220 470 1300 500V620H640Z", vertical("#a4e070", "#62bc58")),
                 place(castle(), 1010, 454, 0.74), hills(522, 8, 0.4, "#7ccf52", 720), village, woods,

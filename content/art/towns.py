@@ -9,9 +9,8 @@ from buildings import (CASTLE_STONE, barrel, bunting, castle, courses, fence, fo
 from landscape import WIDTH, Landscape, paved, row, strip_pictures, wrapped
 from nature import SNOW, bush, cloud, flower, moon, mountain, palm, pine, sun, tree, tuft
 from palette import BLUE, CREAM, GOLD, GREEN, NIGHT, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, light, shade
-from regions import small
 from shapes import box, oval
-from svg import fill, inked, join, line, picture, place, soft, vertical
+from svg import fill, inked, join, line, picture, place, scaled, soft, vertical
 from treasure import coin
 
 STREET_WIDTH = 2 * WIDTH
@@ -34,30 +33,35 @@ def street(roofs, walls, plant, landmark, snowy=False):
 
 def square(town, chance):
     """A wide pavement for the walkers, with a lawn before it."""
-    return join(fill(box(0, 452, WIDTH, 250), vertical(light(town.road, 0.1), town.road)), paved(chance, town.road, 466, 12),
+    return join(fill(box(0, 452, WIDTH, 250), vertical(light(town.road, 0.1), town.road)),
+                paved(chance, town.road, 466, 12),
                 fill(box(0, 452, WIDTH, 22), vertical((0, NIGHT, 0.22), (1, NIGHT, 0))),
                 fill(box(0, 690, WIDTH, 230), vertical(town.land, shade(town.land, 0.4))),
-                fill(box(0, 680, WIDTH, 14), CASTLE_STONE), line(f"M0 680H{WIDTH}M0 694H{WIDTH}", shade(town.road, 0.45), 2),
+                fill(box(0, 680, WIDTH, 14), CASTLE_STONE),
+                line(f"M0 680H{WIDTH}M0 694H{WIDTH}", shade(town.road, 0.45), 2),
                 line("".join(f"M{x} 680l-5 14" for x in range(20, WIDTH, 64)), shade(town.road, 0.4), 2),
-                row(chance, town.scatter, 30, (722, 860), (0.8, 1.2), 40), row(chance, town.verge, 8, (730, 770), (0.9, 1.2), 70))
+                row(chance, town.scatter, 30, (722, 860), (0.8, 1.2), 40),
+                row(chance, town.verge, 8, (730, 770), (0.9, 1.2), 70))
 
 
 def towns():
     lawn = [tuft("#4aa444"), flower(WHITE), flower(PINK), flower(YELLOW)]
     yield (Landscape(("#3f9ff0", "#86d2ff", "#e2f7ff"), "#72c850", "#e2cca4",
-                     [mountain("#6c9fd0", SNOW), mountain("#68b0a0"), small(castle(), 0.72)], [],
+                     [mountain("#6c9fd0", SNOW), mountain("#68b0a0"), scaled(castle(), 0.72)], [],
                      [bush(GREEN, PINK), bush("#4db85c", WHITE)], lawn, place(sun(), 1060, 170)),
-           street((RED, BLUE, ORANGE, TEAL), (CREAM, "#ffe4cc"), tree(), small(windmill(), 1.25)))
+           street((RED, BLUE, ORANGE, TEAL), (CREAM, "#ffe4cc"), tree(), scaled(windmill(), 1.25)))
     yield (Landscape(("#6a7ad8", "#ffb49c", "#ffe6b0"), "#8cc45c", "#e6bc98",
-                     [ship(), small(mountain("#8a6ca0"), 0.6), small(ship(), 0.7)], [], [bush("#43b55a", RED), barrel()],
+                     [ship(), scaled(mountain("#8a6ca0"), 0.6), scaled(ship(), 0.7)], [],
+                     [bush("#43b55a", RED), barrel()],
                      lawn, place(sun("#ffe0a0"), 640, 310, 1.2), cloud("#fff0dc", "#f0a090"), water="#3f98d0"),
-           street((BLUE, TEAL, "#e8705c"), (WHITE, "#ffe0e0", "#fff0b8"), palm(), small(lighthouse(), 1.25)))
+           street((BLUE, TEAL, "#e8705c"), (WHITE, "#ffe0e0", "#fff0b8"), palm(), scaled(lighthouse(), 1.25)))
     yield (Landscape(("#141a4c", "#2e3f8c", "#7c8cd0"), "#d4e2fa", "#98a4cc",
-                     [mountain("#3c4c94", SNOW), mountain("#4a5aa4", SNOW), small(castle(PURPLE), 0.72)], [],
-                     [bush(SNOW), fence()], [tuft("#a8c0ea")], place(moon(), 1000, 190, 0.8), cloud("#56619f", "#2e3f8c"),
+                     [mountain("#3c4c94", SNOW), mountain("#4a5aa4", SNOW), scaled(castle(PURPLE), 0.72)], [],
+                     [bush(SNOW), fence()], [tuft("#a8c0ea")], place(moon(), 1000, 190, 0.8),
+                     cloud("#56619f", "#2e3f8c"),
                      stars=True),
-           street((PURPLE, RED, "#3a8f86"), ("#e8c8a0", "#dcd0e8"), small(pine("#2f7078", SNOW), 1.25),
-                  small(tower(200, PURPLE), 1.05), snowy=True))
+           street((PURPLE, RED, "#3a8f86"), ("#e8c8a0", "#dcd0e8"), scaled(pine("#2f7078", SNOW), 1.25),
+                  scaled(tower(200, PURPLE), 1.05), snowy=True))
 
 
 def stand(width, carpet):

@@ -88,7 +88,8 @@ def chest(wood, metal=GOLD, loot=None):
         heap = [place(loot, x, y, 0.36, x) for x, y in ((-12, -22), (13, -24), (-27, -7), (27, -8), (0, -9))]
         return join(solid("M-40 0L-45 -32Q-44 -44 -32 -44H32Q44 -44 45 -32L40 0Z", shade(wood, 0.35), straps),
                     glow(0, -12, 42, YELLOW, 1), heap, base, rim, lock)
-    lid = solid("M-43 0V-12Q-43 -35 -22 -35H22Q43 -35 43 -12V0Z", wood, line("M-42 -18H42", shade(wood, 0.4), 2), straps)
+    lid = solid("M-43 0V-12Q-43 -35 -22 -35H22Q43 -35 43 -12V0Z", wood, line("M-42 -18H42", shade(wood, 0.4), 2),
+                straps)
     return join(base, lid, rim, lock)
 
 

@@ -9,9 +9,9 @@ from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island,
                     rock, stalagmite, tree, volcano)
 from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
                      WHITE, light, shade)
-from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle, small
+from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle
 from shapes import box, curve, disc, oval, polar, puff, star
-from svg import clip, fill, inked, join, line, picture, place, radial, tinted
+from svg import clip, fill, inked, join, line, picture, place, scaled, tinted
 from treasure import crystals
 
 MAP_WIDTH, MAP_HEIGHT = 1920, 1080
@@ -40,28 +40,30 @@ def fir(needles):
 def looks():
     """For each region: its ground colour, its landmark (about 240 high), and what grows there."""
     def peak(colour, cap=None):
-        return small(mountain(colour, cap), 0.72)
+        return scaled(mountain(colour, cap), 0.72)
 
-    return (("#8fd858", small(windmill(), 1.05), [bush_tree(GREEN), bush_tree("#9adc50"), bush_tree(PINK),
-                                              small(long_house(RED), 0.7)]),
-            ("#3f9e50", small(great_tree("#48b050"), 0.76), [fir("#2f8f58"), bush_tree("#3a9e55")]),
+    return (("#8fd858", scaled(windmill(), 1.05), [bush_tree(GREEN), bush_tree("#9adc50"), bush_tree(PINK),
+                                              scaled(long_house(RED), 0.7)]),
+            ("#3f9e50", scaled(great_tree("#48b050"), 0.76), [fir("#2f8f58"), bush_tree("#3a9e55")]),
             ("#f7e6ac", lighthouse(), [palm(), rock("#b9a79c")]),
             ("#f2c066", [place(palm(), 40, -8), place(pyramid("#f0b858"), -12, 8, 0.62)],
-             [cactus(), small(mesa(SANDSTONE), 0.75), cactus()]),
-            ("#4f9484", small(mushroom("#f0587a"), 1.35), [mushroom(PURPLE), mushroom(TEAL), mushroom(ORANGE)]),
-            ("#7468b4", [place(crystal(PINK), 62, 4, 1.1), place(crystals(SKY, 2), -10, -92, 2.4)], [stalagmite(CAVE_ROCK), small(crystal(PINK), 1.5)]),
+             [cactus(), scaled(mesa(SANDSTONE), 0.75), cactus()]),
+            ("#4f9484", scaled(mushroom("#f0587a"), 1.35), [mushroom(PURPLE), mushroom(TEAL), mushroom(ORANGE)]),
+            ("#7468b4", [place(crystal(PINK), 62, 4, 1.1), place(crystals(SKY, 2), -10, -92, 2.4)],
+             [stalagmite(CAVE_ROCK), scaled(crystal(PINK), 1.5)]),
             ("#eef6ff", [place(pine("#2f8078", SNOW), -10, 0, 1.25), place(pine("#3a7090", SNOW), 58, 10, 0.75)],
              [peak("#86a0d8", WHITE), fir("#8fc4c8"), fir("#5aa0a0")]),
-            ("#a8c870", small(temple(MARBLE), 0.88), [column(MARBLE), bush_tree("#5cab52")]),
+            ("#a8c870", scaled(temple(MARBLE), 0.88), [column(MARBLE), bush_tree("#5cab52")]),
             ("#e0aa4c", [place(tower(140, RED, STONE), -36), place(tree(ORANGE), 50, 6, 0.85)],
              [bush_tree(ORANGE), bush_tree("#e8563c"), bush_tree(GOLD)]),
-            ("#8a5450", [place(stalagmite(BASALT), -60, -6, 0.9), place(volcano(BASALT, 118), 0, 10)],
-             [peak("#4a3040"), small(volcano("#4a3040"), 0.75), small(crystal(ORANGE), 0.9)]),
+            ("#8a5450", place(volcano(BASALT, 124), 0, 0, 0.9),
+             [peak("#4a3040"), scaled(volcano("#4a3040"), 0.75), scaled(crystal(ORANGE), 0.9)]),
             ("#6a8490", [place(dead_tree("#4a3c5c"), 24, 0, 1.15), place(grave(STEEL), -46, 10, 1.7)],
-             [dead_tree("#3c3454"), small(grave(STEEL), 1.6)]),
-            ("#f4f4ff", place(island(small(castle(GOLD), 0.42)), 0, -84), [small(cloud(), 1.5)]),
-            ("#b8946c", [place(cogwheel(GOLD), 52), place(clock_tower(), -20, 0, 0.78)], [small(workshop("#c07858"), 0.8), cogwheel(), small(clock_tower(), 0.7)]),
-            ("#624896", small(dread_castle(), 0.62), [peak("#3c2c60"), small(crystal(PURPLE), 1.6)]))
+             [dead_tree("#3c3454"), scaled(grave(STEEL), 1.6)]),
+            ("#f4f4ff", place(island(scaled(castle(GOLD), 0.42)), 0, -84), [scaled(cloud(), 1.5)]),
+            ("#b8946c", [place(cogwheel(GOLD), 52), place(clock_tower(), -20, 0, 0.78)],
+             [scaled(workshop("#c07858"), 0.8), cogwheel(), scaled(clock_tower(), 0.7)]),
+            ("#624896", scaled(dread_castle(), 0.62), [peak("#3c2c60"), scaled(crystal(PURPLE), 1.6)]))
 
 
 def ragged(points, chance):
@@ -95,7 +97,8 @@ def terrain(index, colour, chance):
     outline = territory(index, chance)
     spots = [(x + chance.uniform(-260, 260), y + chance.uniform(-200, 200)) for _ in range(70)]
     tufts = "".join(f"M{px:.0f} {py:.0f}l3 -5l3 5l3 -5l3 5" for px, py in spots if region_at(px, py) == index)
-    return join(line(outline, colour, 20, 0.4), fill(outline, colour), fill(puff(x, y, 104, 62, 11), light(colour, 0.16)),
+    return join(line(outline, colour, 20, 0.4), fill(outline, colour),
+                fill(puff(x, y, 104, 62, 11), light(colour, 0.16)),
                 line(tufts, shade(colour, 0.18), 2))
 
 
@@ -131,22 +134,26 @@ def compass():
 def world(regions):
     chance = random.Random(14)
     coast = curve(ragged(COAST, chance), closed=True)
-    waves = "".join(f"M{chance.randrange(MAP_WIDTH)} {chance.randrange(MAP_HEIGHT)}q8 8 16 0q8 8 16 0" for _ in range(190))
+    waves = "".join(f"M{chance.randrange(MAP_WIDTH)} {chance.randrange(MAP_HEIGHT)}q8 8 16 0q8 8 16 0"
+                    for _ in range(190))
     grounds = [terrain(index, look[0], chance) for index, look in enumerate(regions) if index != SKY_REGION]
     road, (sky_x, sky_y) = curve(winding(AREAS)), AREAS[SKY_REGION]
     return join(fill(box(0, 0, MAP_WIDTH, MAP_HEIGHT), "#2f8fd8"), line(waves, light(SKY), 2.5, 0.45),
                 place([line(coast, "#4ab4e8", 96), line(coast, "#7cd8f0", 46), line(coast, WHITE, 14),
                        inked(coast, "#a8744c", 4, BARK)], 0, 18),
                 fill(coast, "#86c860"), clip(coast, grounds, line(coast, CREAM, 16, 0.45)), line(coast, BARK, 3.5),
-                [place(cloud(), sky_x + dx, sky_y + dy, 0.7) for dx, dy in ((-70, -50), (80, -70), (60, 40), (-50, 50))],
+                [place(cloud(), sky_x + dx, sky_y + dy, 0.7)
+                 for dx, dy in ((-70, -50), (80, -70), (60, 40), (-50, 50))],
                 line(road, BARK, 24, 0.75), line(road, "#fbe7b4", 18), line(road, "#c9803d", 5, dash="2 16"),
                 vegetation(chance, regions), place(ship(), 560, 1010, 0.55), place(ship(), 1810, 540, 0.5, flip=True),
-                place(compass(), 110, 150), [place(cloud(), x, y, 0.9) for x, y in ((60, 1040), (1840, 1030), (1860, 90))])
+                place(compass(), 110, 150),
+                [place(cloud(), x, y, 0.9) for x, y in ((60, 1040), (1840, 1030), (1860, 90))])
 
 
 def marker(ground, landmark):
     """A landmark on a gold-rimmed plinth whose centre is 28 above the picture's bottom."""
-    plinth = [inked("M-58 0v7a58 19 0 0 0 116 0v-7Z", shade(GOLD, 0.35), 3), inked(oval(0, 0, 58, 19), light(GOLD, 0.3), 3),
+    plinth = [inked("M-58 0v7a58 19 0 0 0 116 0v-7Z", shade(GOLD, 0.35), 3),
+              inked(oval(0, 0, 58, 19), light(GOLD, 0.3), 3),
               fill(oval(0, 0, 51, 15), ground)]
     return picture(140, 140, place([plinth, place(landmark, 0, 5, 0.44)], 70, 112))
 
@@ -159,7 +166,7 @@ def sprites():
     for index, (ground, landmark, _) in enumerate(regions):
         yield f"area_{index}", marker(ground, landmark)
     for server, roof in enumerate((RED, BLUE, GREEN, GOLD, PURPLE, TEAL)):
-        yield f"server{server}", marker(GREEN, small(castle(roof), 0.62))
-    yield "serverempty", marker(STONE, small(castle(STONE, STONE, IRON), 0.62))
-    yield "ui_GuildBossTown0", marker(BASALT, small(dread_castle(), 0.6))
-    yield "ui_GuildBossTown_off", marker(STONE, tinted(small(dread_castle(), 0.6), STONE, 0.6))
+        yield f"server{server}", marker(GREEN, scaled(castle(roof), 0.62))
+    yield "serverempty", marker(STONE, scaled(castle(STONE, STONE, IRON), 0.62))
+    yield "ui_GuildBossTown0", marker(BASALT, scaled(dread_castle(), 0.6))
+    yield "ui_GuildBossTown_off", marker(STONE, tinted(scaled(dread_castle(), 0.6), STONE, 0.6))
