@@ -6,6 +6,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import buttons
+import crests
 import currencies
 import interiors
 import items
@@ -17,7 +18,7 @@ import title
 import towns
 import world_map
 
-FAMILIES = (kit, marks, currencies, buttons, items, skills, regions, towns, title, interiors, world_map)
+FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map)
 
 
 def main(data_folder):

@@ -6,7 +6,7 @@ from palette import (BARK, BRONZE, CREAM, GOLD, GREEN, IRON, PARCHMENT, RED, SIL
                      shade)
 from shapes import box, disc, ngon, oval
 from skills import RUNE_EFFECTS
-from svg import fill, icon, inked, join, line, picture, place, solid, tube
+from svg import icon, inked, join, line, picture, place, solid, tube
 from symbols import boulder
 from treasure import crystals, feather, glint, sack
 

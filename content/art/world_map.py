@@ -3,11 +3,11 @@
 import math
 import random
 
-from buildings import (CASTLE_STONE, castle, clock_tower, cogwheel, column, gabled_house, grave, lighthouse, long_house,
-                       pyramid, ship, temple, tower, windmill, workshop)
+from buildings import (castle, clock_tower, cogwheel, column, gabled_house, grave, lighthouse, long_house, pyramid,
+                       ship, temple, tower, windmill, workshop)
 from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island, mesa, mountain, mushroom, palm, pine,
                     rock, stalagmite, tree, volcano)
-from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
+from palette import (BARK, BLUE, CREAM, GOLD, GREEN, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL, TIERS,
                      WHITE, light, shade)
 from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle
 from shapes import box, curve, disc, oval, polar, puff, star
@@ -42,8 +42,8 @@ def looks():
     def peak(colour, cap=None):
         return scaled(mountain(colour, cap), 0.72)
 
-    return (("#8fd858", scaled(windmill(), 1.05), [bush_tree(GREEN), bush_tree("#9adc50"), bush_tree(PINK),
-                                              scaled(long_house(RED), 0.7)]),
+    return (("#8fd858", scaled(windmill(), 1.05),
+             [bush_tree(GREEN), bush_tree("#9adc50"), bush_tree(PINK), scaled(long_house(RED), 0.7)]),
             ("#3f9e50", scaled(great_tree("#48b050"), 0.76), [fir("#2f8f58"), bush_tree("#3a9e55")]),
             ("#f7e6ac", lighthouse(), [palm(), rock("#b9a79c")]),
             ("#f2c066", [place(palm(), 40, -8), place(pyramid("#f0b858"), -12, 8, 0.62)],
@@ -167,6 +167,9 @@ def sprites():
         yield f"area_{index}", marker(ground, landmark)
     for server, roof in enumerate((RED, BLUE, GREEN, GOLD, PURPLE, TEAL)):
         yield f"server{server}", marker(GREEN, scaled(castle(roof), 0.62))
+    for number, colour in enumerate((*TIERS, SKY, GOLD), 1):
+        yield f"ui_guildworld_{number}", marker(GREEN, scaled(castle(colour, STONE), 0.44 + number * 0.024))
+        yield f"ui_personalworld_{number}", marker(GREEN, scaled(gabled_house(colour), 0.84))
     yield "serverempty", marker(STONE, scaled(castle(STONE, STONE, IRON), 0.62))
     yield "ui_GuildBossTown0", marker(BASALT, scaled(dread_castle(), 0.6))
     yield "ui_GuildBossTown_off", marker(STONE, tinted(scaled(dread_castle(), 0.6), STONE, 0.6))
