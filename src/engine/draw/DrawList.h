@@ -43,8 +43,8 @@ public:
     Widget* Hit(Vec2 pixel) const;
 
 private:
-    void Add(Node& node, DrawItem inherited, const View& view, bool isLaidOut);
-    void AddChildren(const Node& node, const DrawItem& inherited, const View& view, bool isLaidOut);
+    void Add(Node& node, DrawItem inherited, const View& view);
+    void AddChildren(const Node& node, const DrawItem& inherited, const View& view);
 
     Rect m_Screen;
     std::vector<DrawItem> m_Items;

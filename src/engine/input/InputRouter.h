@@ -49,6 +49,8 @@ private:
     Vec2 m_Pointer{0};
     Vec2 m_PressedAt{0};
     bool m_IsDragging = false;
+    /// Outlasts a focused widget that is destroyed, so that text entry still ends.
+    bool m_IsTyping = false;
     unsigned m_HeldKeys = 0;
 };
 

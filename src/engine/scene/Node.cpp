@@ -173,4 +173,8 @@ bool Node::Send(std::string_view handler) {
     return handled;
 }
 
+void Node::SendUpwards(std::string_view handler) {
+    if (!Send(handler) && m_Parent) m_Parent->SendUpwards(handler);
+}
+
 }  // namespace crownlane

@@ -108,6 +108,8 @@ public:
     T* FindBelow() const;
     /// Runs the handler of that name on each component that has one, and tells whether any had.
     bool Send(std::string_view handler);
+    /// Sends it to the nearest node, at or above this one, that has such a handler.
+    void SendUpwards(std::string_view handler);
 
 private:
     friend class Scene;

@@ -13,7 +13,9 @@ constexpr float kLongestFrame = 1.0f / 3;
 
 }  // namespace
 
-Scene::Scene(const Ports& ports) : m_Ports(ports) {}
+Scene::Scene(const Ports& ports) : m_Ports(ports), m_Layouts(std::make_unique<Layouts>()) {
+    m_Templates.AddSource([this](std::string_view name, Node& parent) { return m_Layouts->TryLoad(name, parent); });
+}
 
 Scene::~Scene() { m_Root.Retire(); }
 
@@ -41,6 +43,7 @@ void Scene::Step(float realSeconds) {
 void Scene::TakeInput() {
     using Kind = InputEvent::Kind;
     m_Input = {.m_Pointer = m_Input.m_Pointer, .m_Held = m_Input.m_Held};
+    m_InputRouter.BeginFrame();
     for (const InputEvent& event : std::exchange(m_Events, {})) {
         const Kind kind = event.m_Kind;
         if (kind == Kind::PointerDown || kind == Kind::PointerMove || kind == Kind::PointerUp) {
@@ -49,6 +52,7 @@ void Scene::TakeInput() {
         if (kind == Kind::PointerDown) m_Input.m_Held = m_Input.m_Pressed = true;
         if (kind == Kind::PointerUp) m_Input.m_Released = std::exchange(m_Input.m_Held, false);
         if (kind == Kind::KeyDown && event.m_Key == Key::Back) m_Input.m_BackKey = true;
+        m_InputRouter.Route(event);
     }
 }
 

@@ -44,7 +44,7 @@ protected:
 private:
     void Invalidate();
     TextBlock Block(float wrapWidth) const;
-    Vec2 NaturalSize(float wrapWidth) const;
+    TextMetrics Shape(const TextBlock& block) const;
 
     std::string m_Text;
     std::optional<int> m_TextNumber;

@@ -28,6 +28,8 @@ public:
     /// A cell's length in the direction of scrolling.
     void SetCellLength(float length) { m_CellLength = length; }
 
+    void OnChildrenBuilt() override;
+
 protected:
     std::unique_ptr<Component> Copy() const override { return std::make_unique<RecyclingList>(*this); }
     void Remap(const CloneMap& map) override;

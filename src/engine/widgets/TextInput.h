@@ -24,6 +24,8 @@ public:
     void OnChange(std::function<void()> action) { m_OnChange.push_back(std::move(action)); }
     /// Told of the Enter key.
     void OnSubmit(std::function<void()> action) { m_OnSubmit.push_back(std::move(action)); }
+    /// Enter also sends that to the nearest node, at or above its own, that handles it.
+    void SetSubmitHandler(std::string handler) { m_SubmitHandler = std::move(handler); }
     void Focus();
     bool HasFocus() const { return m_HasFocus; }
 
@@ -53,6 +55,7 @@ private:
     size_t m_FirstShown = 0;
     size_t m_Limit = 0;
     std::string m_Hint;
+    std::string m_SubmitHandler;
     TextBlock m_Look;
     bool m_Secret = false;
     bool m_HasFocus = false;

@@ -18,6 +18,7 @@ public:
     void SetOnBackground(std::string_view sprite) { m_OnBackground = SpriteRef(sprite); }
 
     void Click() override;
+    void OnChildrenBuilt() override { ShowState(m_IsOn); }
 
 protected:
     std::unique_ptr<Component> Copy() const override { return std::make_unique<Toggle>(*this); }
@@ -26,6 +27,7 @@ protected:
 
 private:
     std::vector<Toggle*> RivalsThatAreOn() const;
+    void ShowState(bool on);
     void TellChange();
 
     std::vector<std::function<void(bool)>> m_OnChange;

@@ -44,6 +44,9 @@ public:
     void SetChecked(bool checked) { m_Checked = checked; }
     bool IsChecked() const { return m_Checked; }
 
+    /// A layout calls this once it has built the children.
+    virtual void OnChildrenBuilt() {}
+
     // Drawing.
     void Draw(const DrawContext& context) override;
     /// After the children, for widgets that clip them.
@@ -77,8 +80,6 @@ public:
     Need GetNeed(Axis axis) const { return m_Need[axis]; }
     /// Sizes it within `room`, a span of the parent's space, and places its children.
     void Place(Axis axis, Span room, float align);
-    /// Lays out a widget that has none above it in an area of that size.
-    void LayOutIn(Vec2 area);
 
 protected:
     std::unique_ptr<Component> Copy() const override { return std::make_unique<Widget>(*this); }
@@ -94,7 +95,6 @@ private:
     void CollectItems(const Node& node);
     bool FlowsAlong(Axis axis) const;
     void ArrangeInLine(Axis axis, Span room);
-    void PlaceAtAnchor(Axis axis, float parentLength);
 
     Box m_Box;
     SpriteRef m_Background;

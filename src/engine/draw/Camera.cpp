@@ -1,0 +1,67 @@
+#include "engine/draw/Camera.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace crownlane {
+namespace {
+
+View LookAt(Vec2 centre, float size, const Rect& pixels, Vec2 screenSize) {
+    const float scale = std::min(screenSize.x / kDesignWidth, screenSize.y / kDesignHeight) / size;
+    return {pixels, {{scale, 0}, {0, -scale}, pixels.Centre() - centre * Vec2(scale, -scale)}};
+}
+
+}  // namespace
+
+View View::Plain(Vec2 screenSize) {
+    View view = LookAt({0, 0}, 1, {{0, 0}, screenSize}, screenSize);
+    view.m_Layers = Camera::kInterfaceLayers;
+    return view;
+}
+
+std::vector<View> View::All(const Scene& scene) {
+    std::vector<View> views;
+    View plain = Plain(scene.ScreenSize());
+    for (const Camera* camera : scene.GetRenderer().Cameras()) {
+        plain.m_Layers &= ~views.emplace_back(camera->GetView()).m_Layers;
+    }
+    if (plain.m_Layers != 0) views.push_back(plain);
+    if (views.size() > 1) std::ranges::stable_sort(views, {}, &View::m_Order);
+    return views;
+}
+
+View View::Of(const Scene& scene, Layer layer) {
+    View last = Plain(scene.ScreenSize());
+    for (const View& view : All(scene)) {
+        if (view.Sees(layer)) last = view;
+    }
+    return last;
+}
+
+void Camera::SetLayers(std::initializer_list<Layer> layers) {
+    m_Layers = 0;
+    for (const Layer layer : layers) m_Layers |= 1u << static_cast<int>(layer);
+}
+
+View Camera::GetView() const {
+    const Vec2 screen = GetScene().ScreenSize();
+    const Rect pixels{Vec2(m_Viewport.m_Min.x, 1 - m_Viewport.m_Max.y) * screen,
+                      Vec2(m_Viewport.m_Max.x, 1 - m_Viewport.m_Min.y) * screen};
+    View view = LookAt(GetNode().WorldPosition(), m_Size, pixels, screen);
+    view.m_Layers = m_Layers;
+    view.m_Order = m_Order;
+    return view;
+}
+
+Rect Camera::VisibleArea() const { return Rect::Around(GetNode().WorldPosition(), GetView().VisibleSize()); }
+
+void Camera::OnEnable() { GetScene().GetRenderer().m_Cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(GetScene().GetRenderer().m_Cameras, this); }
+
+Affine ToScreen(const Node& node) {
+    return View::Of(node.GetScene(), node.GetLayer()).m_ToScreen * node.WorldTransform();
+}
+
+}  // namespace crownlane
