@@ -1,0 +1,76 @@
+"""The numbered texts: what their build refuses, the table it writes, and the numbers that layouts ask for."""
+
+import tempfile
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+from content_support import CONTENT, load_builder
+
+builder = load_builder("texts")
+
+
+def entry(number=100, name="Hello", ko="가 {0}", en="a {0}", ja="あ {0}"):
+    return f'[{number}]\nname = "{name}"\nko = "{ko}"\nen = "{en}"\nja = "{ja}"\n'
+
+
+def load(*files):
+    with tempfile.TemporaryDirectory() as folder:
+        for number, source in enumerate(files):
+            (Path(folder) / f"{number}.toml").write_text(source, encoding="utf-8")
+        return builder.load_texts(Path(folder))
+
+
+def texts_asked_for(layouts):
+    """Yields (file name, number) of every text, also those handed down through the parameters of pieces."""
+    everywhere = {"text", "title", "hint"}
+    pieces = [piece for root in layouts.values() for piece in root.iter("piece")]
+    parameters = set()  # the (piece, parameter) pairs that end up as a text
+
+    def text_values(element):
+        tag = element.get("name") if element.tag == "piece" else element.tag
+        return [value for key, value in element.items() if key in everywhere or (tag, key) in parameters]
+
+    while True:
+        found = {(piece.get("name"), value[1:]) for piece in pieces for element in piece.iter()
+                 for value in text_values(element) if value.startswith("$")}
+        if found <= parameters:
+            break
+        parameters |= found
+    for file_name, root in layouts.items():
+        for element in root.iter():
+            yield from ((file_name, int(value)) for value in text_values(element) if value.isdecimal())
+
+
+class TextsTest(unittest.TestCase):
+    def test_faulty_sources_are_refused(self):
+        faults = {
+            "100 is already defined": [entry(), entry(name="Other")],
+            "Hello is already defined": [entry(), entry(number=101)],
+            "no 'ja' wording": [entry(ja="")],
+            "placeholders differ": [entry(en="a {1}")],
+            "separator": [entry(en="a; {0}")],
+        }
+        for message, files in faults.items():
+            with self.subTest(message), self.assertRaisesRegex(builder.TextError, message):
+                load(*files)
+
+    def test_a_line_break_does_not_end_a_row(self):
+        table = builder.format_table(load(entry(en=r"a\n{0}")))
+        self.assertEqual(table.split("\r\n")[1:], ["100|가 {0}|a\n{0}|あ {0}", ""])
+
+    def test_a_text_is_traced_through_nested_pieces(self):
+        layout = ElementTree.fromstring("""<pieces>
+            <piece name="outer" word="1"><inner label="$word" size="9"/></piece>
+            <piece name="inner"><label text="$label"/></piece>
+            <outer word="2"/></pieces>""")
+        self.assertEqual(list(texts_asked_for({"a": layout})), [("a", 1), ("a", 2)])
+
+    def test_every_text_of_a_layout_exists(self):
+        layouts = {path.name: ElementTree.parse(path).getroot() for path in (CONTENT / "layouts").rglob("*.xml")}
+        defined = {text.number for text in builder.load_texts()}
+        self.assertEqual([use for use in texts_asked_for(layouts) if use[1] not in defined], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
