@@ -51,6 +51,7 @@ class SoundTest(unittest.TestCase):
         places = [
             (ROOT / "src", "*.cpp", r'PlaySound\(\s*"(\w+)"'),
             (CONTENT / "layouts", "*.xml", r'\bsound="(\w+)"'),
+            (BUILT_DATA / "effects", "*.xml", r'\bsound="(\w+)"'),
             (BUILT_DATA / "GameTable", "SDT.txt", r"(?m)^\d+\|(\w+)\|"),
         ]
         asked = {name for folder, files, pattern in places for path in folder.rglob(files)
