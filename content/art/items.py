@@ -8,9 +8,10 @@ from shapes import box, disc, ngon, oval
 from skills import RUNE_EFFECTS
 from svg import icon, inked, join, line, picture, place, solid, tube
 from symbols import boulder
-from treasure import crystals, feather, glint, sack
+from treasure import crystals, feather, glint, jewel, sack
 
 ITEM_SIZE = 80
+FEATHERS = (*TIERS[:3], GOLD, "#4a4066", TIERS[5])
 
 
 def ore(colour):
@@ -64,9 +65,16 @@ def dust(colour):
             glint(-24, -14, 13), glint(24, -26, 16), glint(4, 16, 8)]
 
 
+def shard(colour):
+    """One point broken off the crown."""
+    piece = "M-30 38L-38 -8L-16 8L4 -34L22 2L32 -2L24 14L34 22L24 38Z"
+    return place([solid(piece, GOLD, line("M-40 26H40", shade(GOLD, 0.5), 3)), jewel(4, -36, 7, CREAM),
+                  jewel(0, 8, 11, colour), glint(-26, -26)], turn=10)
+
+
 MATERIALS = {"ore": ore, "ingot": ingot, "wood": wood, "cloth": cloth, "leather": leather, "crystal": crystals,
              "herb": herb, "fang": fang, "essence": things.orb, "scale": scale, "mushroom": things.toadstool,
-             "dust": dust}
+             "dust": dust, "gear": things.cog, "shard": shard}
 
 
 def rune_stone(colour, emblem):
@@ -92,7 +100,8 @@ def sprites():
         drawings = {f"material_{kind}": draw(colour) for kind, draw in MATERIALS.items()}
         drawings |= {f"weapon_{draw.__name__}": draw(tier) for draw in armoury.WEAPONS}
         drawings |= {f"equip_{draw.__name__}": draw(tier) for draw in armoury.EQUIPMENT}
-        drawings |= {"potion": things.potion(colour if tier else RED, tier % 2 == 0), "item_feather": feather(colour),
+        drawings |= {"potion": things.potion(colour if tier else RED, tier % 2 == 0),
+                     "item_feather": feather(FEATHERS[tier]),
                      "seed": sack(PARCHMENT, things.root_vegetable(colour)), "crop": things.root_vegetable(colour)}
         for name, drawing in drawings.items():
             yield f"{name}_{tier + 1}", icon(drawing, size=ITEM_SIZE)
@@ -104,5 +113,6 @@ def sprites():
     yield "farm_growing", plot(WOOD, things.sprout(), 0.6)
     for number, (colour, emblem) in enumerate(RUNE_EFFECTS, 1):
         yield f"rune{number}", icon(rune_stone(colour, emblem), size=64)
+    yield "rune_piece", icon(rune_stone(TIERS[4], glint(0, 0, 44)), size=ITEM_SIZE)
     for grade, metal in enumerate((BRONZE, SILVER, GOLD), 1):
         yield f"rune_frame{grade}", rune_frame(metal)
