@@ -44,7 +44,7 @@ KNIGHT, ARCHER, MAGICIAN, HEALER, PRINCESS, PET, ROVODUVAD = Army
 WATER, FIRE, WIND, LIGHT, DARK, EARTH = Element
 
 # How tall each role is drawn, in layout units; the hit point bar floats above that.
-HEIGHTS = {"hero": 140, "princess": 140, "pet": 70, "suit": 180, "monster": 110, "leader": 160, "boss": 240}
+HEIGHTS = {"hero": 130, "princess": 130, "pet": 70, "suit": 180, "monster": 110, "leader": 160, "boss": 270}
 
 
 @dataclass(frozen=True)
@@ -66,6 +66,10 @@ class Kind:
     @property
     def face(self):
         return f"face_{self.key}"
+
+    @property
+    def portrait(self):
+        return f"portrait_{self.key}"
 
     @property
     def height(self):
