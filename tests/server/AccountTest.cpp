@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "base/Parse.h"
+#include "tests/support/TestServer.h"
+
+namespace crownlane::server {
+namespace {
+
+TEST(ServerLogin, ANewAccountCanPlayAtOnce) {
+    TestServer server;
+    const LoginReply login = server.Login("newcomer");
+
+    EXPECT_EQ(login.m_NickName, "");
+    const auto decks = ReplyRow(login.m_Decks).Ints(0);
+    ASSERT_EQ(decks.size(), 480u);
+    for (const int deck : {20, 40}) EXPECT_EQ(WireText(std::span(decks).subspan(deck * 4, 4)), login.m_Party);
+    std::vector<int> owned;
+    server.Send("getcharinven").ForEachRow([&owned](const ReplyRow& row) { owned.push_back(row.Int(2)); });
+    EXPECT_EQ(WireText(owned), login.m_Party);
+
+    EXPECT_GE(std::min({login.m_MaterialInvenLevel, login.m_KryptoniteMiningSeconds, login.m_TicketMiningSeconds}), 1);
+    EXPECT_GE(login.m_SecondsSincePvP, 1800);
+    EXPECT_GE(std::ranges::min(ReplyRow(login.m_SecondsSincePotions).Ints(0)), 1800);
+    EXPECT_EQ(Split(login.m_AutoSettings, ';').size(), 11u);
+}
+
+TEST(ServerLogin, OnlyTheIdOrTheSecurityCodeOpensAnAccount) {
+    TestServer server;
+    const LoginReply first = server.Login("my-secret-device");
+    server.Restart();
+    EXPECT_EQ(server.Login("my-secret-device").m_UserID, first.m_UserID);
+    EXPECT_EQ(server.Login(first.m_SecurityCode).m_UserID, first.m_UserID);
+    EXPECT_NE(server.Login(first.m_UserID).m_UserID, first.m_UserID);
+    // Seeded players have an empty credential.
+    EXPECT_EQ(server.Send("login", {{"GoogleID", "  "}}).m_Result, "0");
+
+    server.m_Backend.reset();
+    const auto store = ReadFile(server.m_Folder.Path() / "store" / "accounts.sqlite");
+    EXPECT_NE(store->find(first.m_SecurityCode), std::string::npos);
+    EXPECT_EQ(store->find("my-secret-device"), std::string::npos);
+}
+
+TEST(ServerLogin, EachDayPaysOneRewardAndResetsItsCounts) {
+    TestServer server;
+    server.Arrange([](Call& call) { call.account.m_Today.m_EliteEntries.Add(2); });
+    const Account before = server.Me();
+    const LoginReply again = server.Login();
+    EXPECT_EQ(again.m_DayRewardIndex, -1);
+    EXPECT_EQ(again.m_EliteEntries, "0,0,1");
+    EXPECT_EQ(server.Me().m_Balances, before.m_Balances);
+
+    server.m_Clock.Advance(kSecondsPerDay);
+    const LoginReply next = server.Login();
+    const DayRewardTable& reward = *server.Tables().m_DRT.At(1);
+    EXPECT_EQ(next.m_DayRewardIndex, reward.m_Index);
+    EXPECT_EQ(next.m_Gold + next.m_Rubies, before.Gold() + before.Rubies() + reward.RewardCnt);
+    EXPECT_EQ(next.m_EliteEntries, "");
+}
+
+TEST(ServerAccess, ACommandNeedsTheLatestKeyOfItsOwnUser) {
+    Commands commands = AllCommands();
+    commands.m_Battle["getcharinven"] = [](Call&) { return Row("battle"); };
+    TestServer server(TestServer::kNewcomer, commands);
+    const int me = server.m_UserID;
+    const int staleKey = server.m_LoginKey;
+    const int key = server.Login().m_LoginKey;
+    const int other = std::stoi(server.Login("other").m_UserID);
+    const int seeded = me - 1;
+
+    const auto answer = [&server](int address, int user, int keyUser, int loginKey) {
+        RequestPacket request;
+        request.Add("select", "getcharinven").Add("UserID", user);
+        request.Add("UserIDLoginKey", keyUser).Add("LoginKey", loginKey);
+        return server.m_Backend->Answer(address, request);
+    };
+    EXPECT_TRUE(answer(0, me, me, key).IsOk());
+    EXPECT_EQ(answer(kBattleAddress, me, me, key).m_Payload, "battle&");
+    EXPECT_EQ(answer(kFiveWinAddress, me, me, key).m_Command, "error");
+    for (const ReplyPacket& reply : {answer(0, me, me, staleKey), answer(0, other, me, key), answer(0, other, other, key),
+                                     answer(1, me, me, key), answer(0, seeded, seeded, 0), answer(0, -5, -5, key)}) {
+        EXPECT_EQ(reply.m_Command, "keyerror");
+    }
+}
+
+TEST(ServerAccounts, NamesAreCheckedAndARenameIsPaidFor) {
+    TestServer server;
+    const int recommender = server.m_UserID;
+    server.Send("createnickname", {{"NickName", "Ada"}, {"RecomCode", ""}});
+    server.Login("second");
+
+    const std::pair<const char*, const char*> refusals[]{{"Ada", "2"}, {"Puddle", "2"}, {" ", "6"},     {"a&b", "6"},
+                                                         {"a`b", "6"}, {"Admin", "6"},  {"[u]x", "6"}, {"ThirteenChars", "6"}};
+    for (const auto& [name, code] : refusals) {
+        EXPECT_TRUE(server.Refuses("createnickname", {{"NickName", name}, {"RecomCode", ""}}, code)) << name;
+    }
+    const char* twelve = "가나다라마바사아자차카타";
+    EXPECT_EQ(server.Send("createnickname", {{"NickName", twelve}, {"RecomCode", recommender}}).Row().Text(1), twelve);
+    // Naming the account a second time is no free rename.
+    EXPECT_EQ(server.Send("createnickname", {{"NickName", "Free"}, {"RecomCode", ""}}).Row().Text(1), twelve);
+
+    // The name is set before the price is taken, so this also shows that a refusal undoes a command.
+    EXPECT_TRUE(server.Refuses("changenickname", {{"NickName", "Bea"}}));
+    server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, 1000 - call.account.Rubies()); });
+    EXPECT_EQ(server.Send("changenickname", {{"NickName", "Bea"}}).m_Payload, "`Bea`0&");
+
+    server.Login("tester");
+    EXPECT_EQ(server.Me().m_Mails.back().m_Kind, "RecomFriend");
+}
+
+TEST(ServerAccounts, AllOfAnAccountSurvivesARestart) {
+    TestServer server(TestServer::kVeteran);
+    server.Arrange([](Call& call) { call.account.Deliver({.m_Message = "안녕"}, call.now); });
+    const Account before = server.Me();
+    ASSERT_GT(before.m_Heroes.size(), 150u);
+    server.Restart();
+    EXPECT_TRUE(server.Me() == before);
+}
+
+TEST(ServerAccounts, OnlyAFreeHeroOutsideThePartyIsUsedUp) {
+    TestServer server(TestServer::kVeteran);
+    Account account = server.Me();
+    account.OwnedHero(10).m_Lock = Hero::kLocked;
+    account.m_Decks.m_Heroes[0] = 11;
+    account.ConsumeHero(11);
+    EXPECT_EQ(account.m_Decks.m_Heroes[0], kEmptySlot);
+    for (const int hero : {account.m_Decks.m_Party[0], 10, 11}) EXPECT_THROW(account.ConsumeHero(hero), Refusal);
+}
+
+}  // namespace
+}  // namespace crownlane::server

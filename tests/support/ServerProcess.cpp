@@ -1,0 +1,36 @@
+#include "tests/support/ServerProcess.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "base/Files.h"
+
+namespace crownlane {
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path settings = dataFolder / "client-settings.toml";
+    std::filesystem::remove(settings);
+
+    const std::filesystem::path program = ContentFolder().parent_path() / "crownlane-server";
+    const char* arguments[]{program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr};
+    if (posix_spawn(&m_Process, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        throw std::runtime_error("Cannot start " + program.string());
+    }
+    while (!std::filesystem::exists(settings)) {
+        if (waitpid(m_Process, nullptr, WNOHANG) != 0) throw std::runtime_error("The server ended before it listened");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_Settings = Settings::Load(settings);
+}
+
+void ServerProcess::Kill() {
+    if (m_Process == 0) return;
+    kill(m_Process, SIGKILL);
+    waitpid(std::exchange(m_Process, 0), nullptr, 0);
+}
+
+}  // namespace crownlane
