@@ -32,7 +32,7 @@ void ForEachField(Record& record, Visitor visit) {
 
 template <class T>
 Json ToJson(const T& value) {
-    Json json = List<T> && !Keyed<T> ? Json::array() : Json::object();
+    Json json = StoredRecord<T> || Keyed<T> ? Json::object() : Json::array();
     if constexpr (StoredRecord<T>) {
         ForEachField(value, [&json](const std::string& name, const auto& field) { json[name] = ToJson(field); });
     } else if constexpr (Keyed<T>) {
