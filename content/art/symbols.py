@@ -1,8 +1,8 @@
 """Emblems shared by marks, skills, runes and buttons, drawn about the origin to fill an icon."""
 
 from palette import CREAM, ELEMENTS, GOLD, GREEN, INK, ORANGE, RED, SKY, WHITE, WOOD, YELLOW, light, shade
-from shapes import box, disc, polar, polygon, star
-from svg import fill, inked, join, line, mirrored, place, solid, tube
+from shapes import box, disc, star
+from svg import fill, join, line, mirrored, place, solid, tube
 from treasure import bevelled_star, glint
 
 HEART = "M0 41C-64 0 -38 -56 0 -22C38 -56 64 0 0 41Z"
@@ -101,11 +101,6 @@ def turning_arrows(colour=GREEN):
 
 def rising(colour=GREEN):
     return solid("M0 -42L36 0H16V40H-16V0H-36Z", colour, width=5)
-
-
-def pentacle(colour):
-    points = polygon(polar(0, 0, 38, i * 144) for i in range(5))
-    return inked(disc(0, 0, 44), shade(colour, 0.5), 4) + line(points + disc(0, 0, 38), light(colour, 0.6), 4)
 
 
 def bars(widths, colour=WHITE):

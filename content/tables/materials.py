@@ -103,7 +103,7 @@ def special_items():
     for kind, (index, (name, icon, benefit)) in enumerate(POTIONS.items(), start=FIRST_POTION):
         yield (index, 3, kind, name, icon,
                Text("30분 동안 <what>.", "For 30 minutes, <what>.", "30分間、<what>。").fill(what=benefit))
-    yield (RUNE_PIECE_INDEX, 5, RUNE_PIECE, Text("룬 조각", "Rune Piece", "ルーンのかけら"), "rune_frame1",
+    yield (RUNE_PIECE_INDEX, 5, RUNE_PIECE, Text("룬 조각", "Rune Piece", "ルーンのかけら"), "rune_piece",
            Text("모으면 룬을 만들 수 있습니다.", "Gather enough to make a rune.", "集めるとルーンを作れます。"))
 
 
