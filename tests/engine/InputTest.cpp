@@ -161,7 +161,10 @@ TEST_F(InputTest, TextEntryComposesEditsByCharacterAndKeepsItsLimit) {
     EXPECT_EQ(input.Text(), "길");
     EXPECT_FALSE(m_Ports.m_Caret);
 
+    input.SetLimit(0);
     Tap("1");
+    Type(std::string(200, 'x'));
+    EXPECT_TRUE(Pixels("1").Contains(m_Ports.m_Caret.value().Centre()));
     form.Destroy();
     Frames(1);
     EXPECT_FALSE(m_Ports.m_Caret);

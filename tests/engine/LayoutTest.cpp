@@ -84,7 +84,15 @@ TEST_F(LayoutTest, PiecesTakeParametersChildrenAndTheGamesOwnAttributes) {
     language = "ja";
     m_Scene.GetLayouts().Retranslate(Root());
     EXPECT_EQ(ShownText(At("1")), "ja7 1,000");
+}
+
+TEST_F(LayoutTest, AFileIsATemplateAndCanBeIncluded) {
     EXPECT_EQ(m_Scene.GetTemplates().Instantiate("NoSuchLayout", Root()), nullptr);
+    EXPECT_NE(m_Scene.GetTemplates().Instantiate("Sampler", Root()), nullptr);
+    Load(R"(<include layout="Sampler" id="77" titleId="78"><label slot="bar" caption="added"/></include>)");
+    EXPECT_EQ(At("77").Name(), "Sampler");
+    EXPECT_TRUE(At("78").IsWithin(At("77")));
+    EXPECT_THAT(ShownText(At("77/Bar")), HasSubstr("added"));
 }
 
 TEST_F(LayoutTest, ABadLayoutStopsWithFileLineAndReason) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/draw/Camera.h"
 #include "engine/ports/Canvas.h"
@@ -22,6 +23,14 @@ std::u32string Typeable(std::string_view text) {
     std::u32string letters = utf8::utf8to32(utf8::replace_invalid(text));
     std::erase_if(letters, [](char32_t letter) { return letter < U' ' || (letter >= 0x7f && letter < 0xa0); });
     return letters;
+}
+
+/// The least number below `end` from which on `holds` is true, or `end`. As a rule that is 0, which is tried first.
+template <class Predicate>
+size_t FirstWhere(size_t end, Predicate holds) {
+    if (holds(0)) return 0;
+    return *std::ranges::partition_point(std::views::iota(size_t{0}, end + 1),
+                                         [&](size_t number) { return number < end && !holds(number); });
 }
 
 }  // namespace
@@ -120,10 +129,12 @@ float TextInput::Width(std::u32string_view text) const {
 Rect TextInput::RevealCaret() {
     const std::u32string shown = Shown();
     const Rect room = ContentBounds();
+    const float width = room.Size().x;
     const size_t caret = m_Caret + m_Composition.size();
     const auto toCaret = [&](size_t first) { return Width(shown.substr(first, caret - first)); };
-    m_FirstShown = caret;
-    while (m_FirstShown > 0 && toCaret(m_FirstShown - 1) <= room.Size().x) --m_FirstShown;
+    const size_t showsEnd = FirstWhere(shown.size(), [&](size_t first) { return Width(shown.substr(first)) <= width; });
+    const size_t showsCaret = FirstWhere(caret, [&](size_t first) { return toCaret(first) <= width; });
+    m_FirstShown = std::max(showsCaret, std::min({m_FirstShown, caret, showsEnd}));
     return Rect::Around({room.m_Min.x + toCaret(m_FirstShown), room.Centre().y}, {kCaretWidth, m_Look.m_Size * 1.1f});
 }
 
@@ -139,7 +150,8 @@ void TextInput::Draw(const DrawContext& context) {
     std::u32string shown = Shown().substr(m_FirstShown);
     const size_t composedAt = m_Caret - std::min(m_Caret, m_FirstShown);
     const size_t composedEnd = m_Caret + m_Composition.size() - m_FirstShown;
-    while (shown.size() > composedEnd && Width(shown) > room.Size().x) shown.pop_back();
+    const auto fitsWithout = [&](size_t cut) { return Width(shown.substr(0, shown.size() - cut)) <= room.Size().x; };
+    shown.resize(shown.size() - FirstWhere(shown.size() - composedEnd, fitsWithout));
 
     TextBlock block = m_Look;
     block.m_Runs = {
