@@ -14,7 +14,7 @@ HIGHEST_LEVEL = 1300
 
 def span(level):
     """The constant keeps the first levels close together. Siege hit points overflow if span(100) passes 10,737."""
-    return 400 + 100 * level
+    return 700 + 100 * level
 
 
 def battle_exp(level):
@@ -62,8 +62,8 @@ ATTACK = {Army.KNIGHT: 1, Army.ARCHER: 16, Army.MAGICIAN: 14, Army.HEALER: 4}
 HIT_POINTS = {Army.KNIGHT: 30, Army.ARCHER: 20, Army.MAGICIAN: 10, Army.HEALER: 10}
 
 # What a grade-1 hero's plain skill deals or heals, in spans, and the mana it costs on top of the battle's own price.
-SKILL_DAMAGE = 30
-SKILL_HEALING = 16
+SKILL_DAMAGE = 42
+SKILL_HEALING = 20
 SKILL_MANA = 20
 # A boss's skill, as a multiple of its normal attack.
 BOSS_SKILL_MULTIPLE = 2.5
@@ -82,15 +82,19 @@ def battle_class(kind):
     return Army.KNIGHT if kind.army == Army.KNIGHT else Army.HEALER
 
 
-def wave_sizes(region, difficulty, extra_waves):
+def wave_sizes(area, extra_waves):
     """How many monsters each wave before the last holds."""
-    first = 2 + (region > 1) + (region > 6 or difficulty > 0) + (difficulty > 2)
-    return [first + (wave + 1) // 2 for wave in range(3 + extra_waves)]
+    sizes = (2, 2, 3, 2) if area == 0 else (2, 3, 3, 3) if area < 4 else (3, 3, 4, 3) if area < 28 else (4, 4, 5, 4)
+    return sizes[:3 + extra_waves]
 
 
 def equipment_spans(tier):
-    """The unit of a piece's flat bonuses: a growing share of the span at which its materials start to drop."""
-    return span(10 * tier + 5) * (0.12 + 0.06 * tier)
+    """The unit of a piece's flat bonuses.
+
+    A monster has more spans of hit points the higher its level (twice as many at 25), and equipment makes up for that.
+    """
+    level = 10 * tier + 5
+    return span(level) * level / 25
 
 
 def equipment_price(tier):

@@ -60,7 +60,7 @@ def private_hideouts():
 
 @table("SBT", "index level name*4 picture")
 def server_targets():
-    return numbered((50 + 10 * rank, name, f"icon_rank{3 - rank}") for rank, name in enumerate(SERVER_TARGETS))
+    return numbered((45 + 10 * rank, name, f"icon_rank{3 - rank}") for rank, name in enumerate(SERVER_TARGETS))
 
 
 @table("SFB", "index filler")

@@ -46,7 +46,7 @@ def area_groups(area):
     chief, boss = CHIEFS[region.index], BOSSES[region.index]
     if difficulty == LAST_DIFFICULTY:
         boss = CALAMITIES[region.index % len(CALAMITIES)]
-    short, long = (curves.wave_sizes(region.index, difficulty, extra) for extra in (0, 1))
+    short, long = (curves.wave_sizes(area, extra) for extra in (0, 1))
     group = first_group(area)
     yield group, f"area {area}", waves(region, short, chief)
     yield group + len(REGIONS), f"area {area} elder", waves(region, short, ELDERS[region.index])
