@@ -31,7 +31,8 @@ def main(data):
                  for shape, effect in of_element(name, element).items()}
     for name, (attributes, emitters) in (EVENTS | elemental).items():
         body = "".join(f"  <emitter {_attributes(each)}/>\n" for each in emitters)
-        (data / "effects" / f"{name}.xml").write_text(f'<effect name="{name}" {_attributes(attributes)}>\n{body}</effect>\n')
+        xml = f'<effect name="{name}" {_attributes(attributes)}>\n{body}</effect>\n'
+        (data / "effects" / f"{name}.xml").write_text(xml)
 
 
 if __name__ == "__main__":

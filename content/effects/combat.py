@@ -15,9 +15,13 @@ def of_element(name, element):
         return stream(mote, size, 0.3, 3, at=(-20, 0), scatter=(0, spread), heading=180, distance=(50, 90),
                       end_size=size / 3)
 
-    def downpour(sprite, size, life, count, width):
-        return stream(sprite, size, life, count, at=(-140, 400), scatter=(width, 0), heading=-70, distance=410,
-                      aimed=True, fade=(0.3, 0.05))
+    def explosion(size, start=0):
+        reach = 200 * size
+        return (ripple(2 * reach, bright, 0.6, start=start),
+                spray("puff", 85 * size, 7, reach * 0.7, 0.58, at=(0, 25), fan=190, colour=bright, end_colour=deep,
+                      start=start),
+                pop(impact, 1.4 * reach, 0.36, (0, 70), degrees=(0, 90), start=start),
+                streaks(8, reach, bright, start=start), motes(9, reach, 40, life=0.58, fan=200, start=start))
 
     sigil = ripple(300, deep, 0.6, "sigil")
     return {
@@ -28,15 +32,12 @@ def of_element(name, element):
         "wave": effect(wake(30, 60), stream(slash, (100, 160), 0.25, 2, heading=180, distance=80, end_size=(60, 100),
                                             fade=(0, 1)),
                        steady(slash, (120, 190)), sound="Sword4", flies=True),
-        "burst": effect(ripple(400, bright, loops=True, life=0.7), spray("puff", 90, 6, 150, 0.7, at=(0, 25), fan=190,
-                colour=bright, end_colour=deep, loops=True),
-                        pop(impact, 290, 0.35, (0, 80), degrees=(0, 90)), stream(impact, 70, 0.35, 2, start=0.25,
-                                at=(0, 60), scatter=(90, 30), end_size=190, brake=1),
-                        streaks(8, 210, bright), motes(9, 210, 40, life=0.7, fan=200, loops=True), sound="Explosion"),
+        "burst": effect(*explosion(1), sound="Explosion"),
         "pillar": effect(sigil, ripple(260, bright, 0.4, loops=True), pop(f"beam_{name}", (220, 440), 0.25, (0, 200)),
                          steady(f"beam_{name}", (130, 440), 0.2, at=(0, 200), start=0.12, end_size=(155, 440)),
                          rising(mote, 36, 8, 70, 340, 0.55, loops=True, over=0.55), sound="Explosion"),
-        "rain": effect(sigil, downpour(f"arrow_{name}", 100, 0.3, 9, 170),
+        "rain": effect(sigil, stream(f"arrow_{name}", 100, 0.3, 9, at=(-140, 400), scatter=(190, 0), heading=-70,
+                                     distance=410, aimed=True, fade=(0.3, 0.05)),
                        stream(impact, 24, 0.22, 4, start=0.15, at=(0, 18), scatter=(170, 16), end_size=74, brake=1),
                        sound="Shoot"),
         "storm": effect(ripple(300, bright, 0.5, loops=True),
@@ -48,16 +49,16 @@ def of_element(name, element):
                                  degrees=(0, 360), spin=-50, brake=1),
                           stream(impact, 40, 0.24, 1, at=(0, 70), scatter=(50, 25), end_size=120, brake=1),
                           motes(6, 150, 28, loops=True), sound="Sword4"),
-        "meteor": effect(sigil, downpour(comet, 190, 0.36, 2, 90), ripple(360, bright, 0.36, loops=True),
-                         stream(impact, 90, 0.36, 2, at=(0, 45), scatter=(90, 10), end_size=230, brake=1,
-                                degrees=(0, 90)),
-                         motes(7, 200, 36, fan=170, at=(0, 20), loops=True), sound="Explosion"),
-        "hit_slash": effect(pop(impact, 62, 0.18), pop(slash, (52, 125), 0.24, degrees=(-60, 60), spin=-30),
-                            motes(3, 62, 18), sound="HitSlash"),
-        "hit_arrow": effect(pop(impact, 66, 0.2, scatter=12, degrees=(0, 90)), streaks(5, 62, bright),
+        "meteor": effect(sigil, *explosion(1.35, start=0.2),
+                         emitter(comet, (330, 240), 0.24, at=(-230, 470), heading=-62, distance=480, aimed=True,
+                                 fade=0), sound="Explosion"),
+        "hit_slash": effect(pop(impact, 84, 0.18), pop(slash, (76, 170), 0.24, degrees=(-60, 60), spin=-30),
+                            motes(3, 85), sound="HitSlash"),
+        "hit_arrow": effect(pop(impact, 92, 0.2, scatter=12, degrees=(0, 90)), streaks(5, 85, bright),
                             sound="HitArrow"),
-        "hit_magic": effect(pop("ring", 120, 0.32, colour=deep), pop(impact, 84, 0.22, degrees=(0, 90)), motes(5, 72),
+        "hit_magic": effect(pop("ring", 150, 0.32, colour=deep), pop(impact, 110, 0.22, degrees=(0, 90)),
+                            motes(5, 95, 28),
                             sound="HitMagic"),
-        "cast": effect(ripple(170, bright, 0.6, "sigil", end_colour=deep), rising(mote, 20, 5, 45, over=0.15, life=0.5),
+        "cast": effect(ripple(210, bright, 0.6, "sigil", end_colour=deep), rising(mote, 28, 5, 70, over=0.15, life=0.5),
                        emitter("spark", 70, 0.25, at=(50, 85), end_size=10, spin=90, colour=WHITE), sound="Cast"),
     }

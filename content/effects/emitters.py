@@ -41,7 +41,7 @@ def spray(sprite, size, count, reach, life=0.45, **attributes):
 
 
 def streaks(count, reach, colour=WHITE, life=0.28, **attributes):
-    return spray("streak", (reach * 0.6, 9), count, reach, life, end_size=(reach * 0.2, 3), aimed=True, colour=colour,
+    return spray("streak", (reach * 0.6, 18), count, reach, life, end_size=(reach * 0.3, 7), aimed=True, colour=colour,
                  **attributes)
 
 

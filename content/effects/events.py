@@ -22,9 +22,9 @@ def _reveal(size, colour, *more):
 
 EVENTS = {
     "EmptyArrow": effect(),
-    "hit_blunt": effect(pop("impact_light", 80, 0.2, degrees=(0, 90)), spray("star", 20, 3, 64, fall=30, spin=180),
+    "hit_blunt": effect(pop("impact_light", 104, 0.2, degrees=(0, 90)), spray("star", 24, 3, 85, fall=30, spin=180),
                         sound="HitBlunt"),
-    "heal": effect(ripple(130, HEALING), pop("glow", 130, 0.5, colour=HEALING), rising("plus", 26, 5, 38),
+    "heal": effect(ripple(130, HEALING), pop("glow", 130, 0.5, colour=HEALING), rising("plus", 32, 5, 50, 140),
                    sound="Heal"),
     "heal_area": effect(ripple(520, HEALING, 0.9, "sigil"), ripple(560, WHITE, 0.7, loops=True),
                         rising("plus", 36, 10, 220, 170, loops=True, over=0.7),
@@ -32,10 +32,10 @@ EVENTS = {
     # The princess's skills: on herself, then on each hero for as long as they last.
     "3D_Recovery_04": effect(ripple(220, GOLD, 1, "sigil"), pop("beam_light", (130, 280), 0.7, (0, 128), fade=(0, 0.9)),
                              rising("mote_light", 30, 8, 55, 190), sound="Buff"),
-    "heist": _aura(SKY, stream("streak", (60, 7), 0.35, 4, at=(40, 65), scatter=(0, 50), heading=180, distance=110,
+    "heist": _aura(SKY, stream("streak", (90, 13), 0.35, 4, at=(10, 65), scatter=(0, 50), heading=180, distance=110,
                                colour="#c8f4ff")),
     "guard": _aura(GOLD, steady("bubble", 165, at=(0, 68), colour=YELLOW), sound="Guard"),
-    "2xattack": _aura(RED, rising("chevron", 26, 4, 48, loops=True, over=0.7, colour=ORANGE, end_colour=RED)),
+    "2xattack": _aura(RED, rising("chevron", 38, 4, 62, 150, loops=True, over=0.7, colour=ORANGE, end_colour=RED)),
     "2D_Status_Sleep_01": effect(emitter("star", 24, 0.5, count=3, at=(0, 132), fan=360, orbit=(36, 9), fade=0),
                                  emitter("star", 24, 0.5, count=3, at=(0, 132), fan=360, orbit=(36, 9), start=0.5),
                                  sound="Stun"),

@@ -43,7 +43,7 @@ def _of_element(element):
     deep, bright = element.deep, element.bright
     arrow = group(rod("M-26 0L34 0", WOOD, 2.4), chip("M30 -6L47 0L30 6L33 0Z", SILVER),
                   chip("M-34 -7L-22 -7L-15 0L-22 7L-34 7L-28 0Z", deep))
-    beam = [svg.fill(f"M{-half} -50L{half} -50L{half} 44Q0 56 {-half} 44Z", svg.vertical((0, colour, 0),
+    beam = [svg.fill(f"M{-half} -50L{half} -50L{half} 44C{half} {44 + half / 7:.1f} {-half} {44 + half / 7:.1f} {-half} 44Z", svg.vertical((0, colour, 0),
             (0.45, colour, opacity)))
             for half, colour, opacity in ((48, deep, 0.45), (36, bright, 0.8), (18, WHITE, 0.95))]
     return {

@@ -21,13 +21,13 @@ def _eye(mood, colour, style, lashes):
     if mood in ("blink", "out") or (style == "shut" and not mood):
         return _shut(mood or "blink")
     outer, inner = LIDS["cross" if mood == "fierce" else style]
-    lid = f"M-7 {outer + 3}Q-1 {min(outer, inner) - (4 if outer == inner else 1)} 6.5 {inner + 2.5}"
+    lid = f"M-7 {outer + 3}Q-1 {min(outer, inner) - (7.5 if outer == inner else 2)} 6.5 {inner + 2.5}"
     white = lid + "Q7.5 8.5 0 8.5Q-7.5 8.5 -7 0Z"
-    iris = flat(egg(0.4, 0.8, 5.4, 7.8), svg.vertical(shade(colour, 0.75), colour, light(colour, 0.5)))
+    iris = flat(egg(0.4, 0.2, 5.6, 8.4), svg.vertical(shade(colour, 0.75), colour, light(colour, 0.5)))
     return group(flat(white, WHITE),
                  inside(white, iris, flat(egg(0.5, 0.2, 2.6, 4), INK), flat(egg(-1.8, inner / 2 + 0.6, 2.2), WHITE),
                         flat(egg(2.8, 4.6, 1.1), WHITE, 0.9)),
-                 line(lid, INK, 2.6), lashes and flat(f"M-5 {outer + 1}L-11 {outer + 0.5}L-7 {outer + 6}Z", INK))
+                 line(lid, INK, 2.6), lashes and flat(f"M-5 {outer + 0.5}L-10.5 {outer + 2.5}L-7 {outer + 6.5}Z", INK))
 
 
 def _mouth(mood, style):

@@ -81,7 +81,7 @@ def tricorn(colour, trim=GOLD):
 
 def bandana(colour, covers=True):
     knot = orn.fan_of(orn.leaf(colour), (-80, -130), -35, -8, 0.85)
-    cloth = "M-37 -2C-46 -52 44 -54 37 -10Q0 -22 -37 -2Z" if covers else "M-37 -4L-36 -13Q0 -30 35 -19L37 -11Q0 -22 -37 -4Z"
+    cloth = ("M-37 -2C-46 -52 44 -54 37 -10" if covers else "M-37 -2L-36 -13Q0 -30 35 -19L37 -10") + "Q0 -22 -37 -2Z"
     return Gear(form(cloth, colour, [flat(egg(x, y, 2), WHITE, 0.7) for x, y in ((-16, -26), (2, -31), (18, -26))]),
                 knot)
 

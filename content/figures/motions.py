@@ -67,8 +67,13 @@ def _hop(height):
 
 
 _LIMP = dict(head=-8, arm_far=-50, arm_near=-20, weapon=-55, leg_far=18, back=30, mane=24)
+_BREATH = dict(body=Pose(y=-1.6), head=Pose(-1.5, y=-0.6), arm_far=-3, arm_near=-4, weapon=2, back=4, mane=3)
 _ON_FOOT = {
-    "idle": idle(dict(body=Pose(y=-1.6), head=Pose(-1.5, y=-0.6), arm_far=-3, arm_near=-4, weapon=2, back=4, mane=3)),
+    "idle": idle(_BREATH),
+    # Bystanders pick one of these: they breathe, sway or wave.
+    "idle1": idle(_BREATH),
+    "idle2": idle(dict(body=3, head=5, mane=-5, back=-5), dict(body=-3, head=-4, mane=4, back=4)),
+    "idle3": idle(dict(_BREATH, arm_near=-100), dict(arm_near=-65, head=3), 4),
     "run": cycle(0.52, _stride(1, 38), _hop(6), _stride(-1, 38), _hop(6)),
     "die": fall(dict(root=Pose(28, -6, 16), head=12, arm_far=55, arm_near=-60, leg_far=35, mane=-14),
                 dict(_LIMP, root=Pose(80, 22, 15), shadow=Pose(x=-28, wide=1.7)),
@@ -77,7 +82,7 @@ _ON_FOOT = {
 _CROUCH = dict(root=squash(0.1), body=-6, head=-5, arm_far=-15, arm_near=15)
 _LUNGE = dict(leg_near=-28, leg_far=26, back=-24, mane=-15, shadow=Pose(x=14))
 _AIRBORNE = dict(leg_near=-22, leg_far=14, back=-14, mane=-10, shadow=Pose(wide=0.7, tall=0.7))
-_RAISED = dict(body=12, head=5, arm_far=80, weapon=5, arm_near=20)
+_RAISED = dict(body=10, head=Pose(6, -3), arm_far=Pose(56, 13, 10), weapon=-33, arm_near=20)
 _CUT = dict(_LUNGE, root=Pose(x=17), body=-15, head=2, arm_far=-2, weapon=-62, arm_near=-35, trail=Pose())
 
 KNIGHT = _ON_FOOT | {
@@ -86,7 +91,7 @@ KNIGHT = _ON_FOOT | {
                     dict(_LUNGE, root=Pose(x=26), body=-12, head=7, arm_far=Pose(38, 5), weapon=-86, arm_near=-45,
                          trail=Pose(20, 12, -6, 1.1, 0.3))),
     "attack3": blow(dict(root=squash(0.07, x=-3), body=-12, arm_far=-30, weapon=-55),
-                    dict(_AIRBORNE, root=Pose(x=15, y=16), body=10, arm_far=68, weapon=-42, arm_near=-40,
+                    dict(_AIRBORNE, root=Pose(x=15, y=16), body=10, arm_far=Pose(52, 10, 6), weapon=-44, arm_near=-40,
                          trail=Pose(0, 0, 26, 1, -0.9))),
     "skill": feat(_CROUCH, dict(_AIRBORNE, **_RAISED, root=Pose(6, 4, 44)),
                   dict(_CUT, root=squash(0.09, x=26), trail=Pose(0, 0, 8, 1.3, 1.3))),
@@ -95,10 +100,10 @@ KNIGHT = _ON_FOOT | {
 
 def _shot(aim, root=Pose(), **more):
     """The bow is drawn and loosed, pointing `aim` degrees above level."""
-    return (dict(more, root=root, body=7, head=aim / 4 - 4, arm_far=Pose(aim + 8, -4),
+    return (dict(more, root=root, body=7, head=aim / 4 - 4, arm_far=Pose(aim + 4, aim / 3),
                  weapon=Pose(-6, wide=1.25, tall=0.9),
                  arm_near=Pose(88 + aim / 2, 6)),
-            dict(more, root=root._replace(x=-7), body=-4, arm_far=Pose(aim + 18, 5),
+            dict(more, root=root._replace(x=-7), body=-4, arm_far=Pose(aim + 12, 5 + aim / 4),
                  weapon=Pose(-8, wide=0.85, tall=1.08),
                  arm_near=-70, mane=-10, back=-14))
 
@@ -115,7 +120,7 @@ _POINTED = dict(root=Pose(x=9), body=-11, head=3, arm_far=Pose(20, 4), weapon=-5
 _BLESSING = dict(_AIRBORNE, **_ALOFT, root=Pose(y=11))
 
 MAGICIAN = _ON_FOOT | {
-    "attack1": blow(dict(root=Pose(x=-5), body=10, arm_far=35, weapon=-10, arm_near=30), _POINTED),
+    "attack1": blow(dict(root=Pose(x=-5), body=10, arm_far=Pose(30, 6), weapon=-26, arm_near=30), _POINTED),
     "attack2": blow(dict(_ALOFT, root=Pose(y=7)), dict(_POINTED, root=squash(0.06, x=6))),
     "attack3": blow(dict(_CROUCH, weapon=-45), dict(_BLESSING, root=Pose(x=6, y=12))),
     "skill": feat(_CROUCH, dict(_BLESSING, root=Pose(y=30)), dict(_POINTED, root=Pose(x=10, y=14))),
@@ -171,7 +176,7 @@ BEAST = _creature(
               wing_far=-45))
 FLYER = _creature(
     idle(_flap(38, 4), _flap(-14, -2), 6), cycle(0.3, _flap(42, 4, root=-7), _flap(-18, -2, root=-7)),
-    _flap(-25, 4), _flap(50, -4), _collapse(0.16, 19, wing_near=60, wing_far=-60, body=Pose(28)))
+    _flap(-25, 4), _flap(50, -4), _collapse(0.16, 11, wing_near=25, wing_far=-60, body=Pose(20)))
 GHOST = _creature(
     idle(dict(body=Pose(2, y=5), back=8, arm_near=-12, arm_far=8), dict(body=Pose(-2, y=-2))),
     cycle(0.8, dict(body=Pose(-10, y=5), back=-16, arm_near=-20), dict(body=Pose(-6, y=-2), back=-4)),

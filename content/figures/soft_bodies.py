@@ -108,7 +108,8 @@ def ghost(colour, face, top=None, held=None, hood=False, marks=None):
 
 
 def wisp(colour, face):
-    outline = "M0 -18C-38 -18 -38 -56 -24 -75Q-20 -62 -13 -61Q-19 -90 8 -110Q5 -88 21 -72Q27 -78 27 -86C46 -50 36 -18 0 -18Z"
+    outline = ("M0 -18C-38 -18 -38 -56 -24 -75Q-20 -62 -13 -61Q-19 -90 8 -110"
+               "Q5 -88 21 -72Q27 -78 27 -86C46 -50 36 -18 0 -18Z")
     core = flat("M2 -21C-28 -22 -24 -52 -8 -58Q-6 -72 2 -80C6 -62 30 -60 28 -40Q24 -21 2 -21Z", light(colour, 0.7))
     return _spirit(group(glow(0, -54, 52, colour, 0.55), form(outline, colour, core), put(face, 4, -44)), brow=(0, -78))
 
