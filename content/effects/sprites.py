@@ -5,7 +5,7 @@ from typing import NamedTuple
 import ornaments as orn
 import svg
 from palette import CREAM, GOLD, GREEN, INK, ORANGE, RED, SILVER, WHITE, WOOD, YELLOW, light
-from pen import chip, egg, finish, flat, fluff, form, gleam, group, line, put, rod
+from pen import chip, finish, flat, fluff, form, gleam, group, line, put, rod
 from shapes import disc, polar, star, twinkle
 
 
@@ -39,12 +39,16 @@ def _fading(colour, opacity=1):
     return svg.horizontal((0, colour, 0), (0.7, colour, opacity))
 
 
+def _column(half):
+    foot = f"{44 + half / 7:.1f}"
+    return f"M{-half} -50L{half} -50L{half} 44C{half} {foot} {-half} {foot} {-half} 44Z"
+
+
 def _of_element(element):
     deep, bright = element.deep, element.bright
     arrow = group(rod("M-26 0L34 0", WOOD, 2.4), chip("M30 -6L47 0L30 6L33 0Z", SILVER),
                   chip("M-34 -7L-22 -7L-15 0L-22 7L-34 7L-28 0Z", deep))
-    beam = [svg.fill(f"M{-half} -50L{half} -50L{half} 44C{half} {44 + half / 7:.1f} {-half} {44 + half / 7:.1f} {-half} 44Z", svg.vertical((0, colour, 0),
-            (0.45, colour, opacity)))
+    beam = [svg.fill(_column(half), svg.vertical((0, colour, 0), (0.45, colour, opacity)))
             for half, colour, opacity in ((48, deep, 0.45), (36, bright, 0.8), (18, WHITE, 0.95))]
     return {
         "mote": svg.place(finish(element.mote, weight=0.55), scale=2.8),

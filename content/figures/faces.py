@@ -21,7 +21,8 @@ def _eye(mood, colour, style, lashes):
     if mood in ("blink", "out") or (style == "shut" and not mood):
         return _shut(mood or "blink")
     outer, inner = LIDS["cross" if mood == "fierce" else style]
-    lid = f"M-7 {outer + 3}Q-1 {min(outer, inner) - (7.5 if outer == inner else 2)} 6.5 {inner + 2.5}"
+    slanted = f"M-7 {outer + 3}Q-1 {min(outer, inner) - 2} 6.5 {inner + 2.5}"
+    lid = "M-7 -1.5C-6.5 -10 3 -10.5 5.8 -5.5" if outer == inner else slanted
     white = lid + "Q7.5 8.5 0 8.5Q-7.5 8.5 -7 0Z"
     iris = flat(egg(0.4, 0.2, 5.6, 8.4), svg.vertical(shade(colour, 0.75), colour, light(colour, 0.5)))
     return group(flat(white, WHITE),

@@ -2,7 +2,7 @@
 
 import ornaments as orn
 from palette import BARK, CREAM, GOLD, WHITE, light, shade
-from pen import chip, egg, flat, fluff, form, gleam, group, line, put, rod, slab
+from pen import chip, egg, flat, form, gleam, group, line, put, rod, slab
 from shapes import twinkle
 
 NEAR_SHOULDER, FAR_SHOULDER = (-13, -49), (11, -49)
@@ -52,7 +52,8 @@ def gown(colour, trim):
                  line("M-14 -30Q-21 -20 -22 -8M-3 -17Q5 -12 13 -17", shade(colour, 0.3), 1.2), depth=4)
     bodice = form("M-12 -58L12 -58Q16 -46 12 -37L4 -33L-12 -37Q-16 -46 -12 -58Z", colour,
                   line("M-14 -51Q4 -44 16 -52M-13 -37L4 -33L13 -37", trim, 3.4))
-    return group(form(fluff(-1, -8, 33, 4.5, 16, 1.25), WHITE, depth=1.5), skirt, bodice)
+    frill = [chip(egg(x, -5 - x * x / 330, 5.5, 4), WHITE) for x in (-29, 28, -20, 20, -10, 10, 0)]
+    return group(frill, put(skirt, 0, -1.5), bodice)
 
 
 def ribs(colour, trim):

@@ -127,7 +127,9 @@ def rod(data, colour, width=4):
 
 
 def glow(x, y, radius, colour, opacity=0.7):
-    return Art(svg.glow(x, y, radius, colour, opacity), "", trace(egg(x, y, radius * 0.85)))
+    # The disc is wider than the light, because a gradient grows when its shape is turned and would show an edge.
+    paint = svg.radial((0, colour, opacity), (0.45, colour, opacity * 0.45), (1, colour, 0), radius=0.35)
+    return Art(svg.fill(egg(x, y, radius * 1.35), paint), "", trace(egg(x, y, radius * 0.85)))
 
 
 def gleam(x, y, rx, ry, turn=0, opacity=0.7):

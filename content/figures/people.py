@@ -7,13 +7,14 @@ import hair as hairdo
 import outfits
 import svg
 from palette import BARK, GOLD, SKIN, WHITE, light, mix, shade
-from pen import Art, egg, flat, form, group, line, put
+from pen import Art, egg, flat, form, group, inside, line, put
 from rig import Figure, part
 from weapons import Weapon
 
 ELEMENT_COLOURS = ("#3fa9f5", "#ff6a3c", "#4fd37a", "#ffd84a", "#a566f0", "#d99a4e")
 HEAD = (1, -81)
 NECK = (0, -55)
+_HOLLOW = "#2f2140"
 _SKULL = "M-30 -4C-30 -38 32 -38 32 -4C33 6 33 12 29 18Q22 27 4 27C-18 27 -30 16 -30 -4Z"
 
 
@@ -42,15 +43,15 @@ def _ear(skin, pointed):
 
 def _face(look, iris):
     eyes, mouth, *extras = look.face.split()
-    if eyes == "embers":
-        bone = mouth == "teeth"
-        return group(bone and ([flat(egg(x, 6, 9, 9.5), "#2f2140") for x in (-4, 20)],
-                               flat("M9 13L6 18L12 18Z", "#2f2140"),
-                               line("M-6 21Q9 24 24 20M0 20L0 26M6 21L6 27M12 21L12 27M18 20L18 25", width=1.2)),
-                     mouth == "wrapped" and (line("M-32 -18L32 -10L-32 -4M-32 14L32 20L-20 26M-20 -28L32 -20",
-                                                  shade(look.skin, 0.45), 1.2), line("M-14 5L29 7", "#2f2140", 13)),
-                     put(faces.embers(iris, 12), 8, 6))
-    return put(faces.features(iris, eyes, mouth, "lashes" in extras), 8, 7)
+    if eyes != "embers":
+        return put(faces.features(iris, eyes, mouth, "lashes" in extras), 8, 7)
+    markings = {
+        "teeth": group([flat(egg(x, 6, 9, 9.5), _HOLLOW) for x in (-4, 20)], flat("M9 13L6 18L12 18Z", _HOLLOW),
+                       line("M-6 21Q9 24 24 20M0 20L0 26M6 21L6 27M12 21L12 27M18 20L18 25", width=1.2)),
+        "wrapped": group(line("M-32 -18L32 -10L-32 -4M-32 14L32 20L-20 26M-20 -28L32 -20", shade(look.skin, 0.45), 1.2),
+                         line("M-14 5L29 7", _HOLLOW, 13)),
+    }
+    return group(inside(_SKULL, markings.get(mouth)), put(faces.embers(iris, 12), 8, 6))
 
 
 def _head(look, iris):

@@ -40,7 +40,6 @@ Emitter ReadEmitter(pugi::xml_node element) {
     emitter.m_Color = ReadColor(element.attribute("colour"), kWhite);
     emitter.m_EndColor = ReadColor(element.attribute("end_colour"), emitter.m_Color);
     emitter.m_Fade = ReadPair(element.attribute("fade"));
-    emitter.m_Glows = element.attribute("glows").as_bool();
     return emitter;
 }
 

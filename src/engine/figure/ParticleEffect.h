@@ -49,7 +49,6 @@ struct Emitter {
     Color m_EndColor;
     /// The shares of its life over which it fades in and out.
     Vec2 m_Fade{0};
-    bool m_Glows = false;
 };
 
 /// What all showings of one effect share.
