@@ -7,6 +7,7 @@ void AddAccountCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
+void AddStageCommands(Commands& commands);
 
 Commands AllCommands() {
     Commands commands;
@@ -14,6 +15,7 @@ Commands AllCommands() {
     AddLoginCommands(commands);
     AddOtherUserCommands(commands);
     AddRosterCommands(commands);
+    AddStageCommands(commands);
     return commands;
 }
 

@@ -5,6 +5,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import battlefield
 import buttons
 import crests
 import currencies
@@ -18,7 +19,8 @@ import title
 import towns
 import world_map
 
-FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map)
+FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
+            battlefield)
 
 
 def main(data_folder):

@@ -108,10 +108,12 @@ def _shot(aim, root=Pose(), **more):
                  arm_near=-70, mane=-10, back=-14))
 
 
+# An archer stands still to shoot, and would fall far behind the party if that took long.
+_SHOT_SECONDS = 0.4
 ARCHER = _ON_FOOT | {
-    "attack1": blow(*_shot(0)),
-    "attack2": blow(*_shot(24)),
-    "attack3": blow(*_shot(-6, squash(0.08), leg_near=-30, leg_far=30)),
+    "attack1": blow(*_shot(0), seconds=_SHOT_SECONDS),
+    "attack2": blow(*_shot(24), seconds=_SHOT_SECONDS),
+    "attack3": blow(*_shot(-6, squash(0.08), leg_near=-30, leg_far=30), seconds=_SHOT_SECONDS),
     "skill": feat(_CROUCH, *_shot(30, Pose(8, y=34), **_AIRBORNE)),
 }
 

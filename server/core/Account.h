@@ -124,6 +124,19 @@ struct Summoning {
     STORED_FIELDS(Summoning, m_Stone, m_StartedAt, m_SeventhGradeGauge);
 };
 
+/// The stage that was started last, and the most that its end may pay.
+struct StartedStage {
+    /// -1 once its end is reported.
+    int m_Floor = -1;
+    bool m_isEliteCycle = false;
+    bool m_isEliteBoss = false;
+    std::array<int, 4> m_Drops{};
+    int m_Coins = 0;
+    int m_Exp = 0;
+
+    STORED_FIELDS(StartedStage, m_Floor, m_isEliteCycle, m_isEliteBoss, m_Drops, m_Coins, m_Exp);
+};
+
 /// Starts afresh with the first command of each day.
 struct Daily {
     int m_Day = 0;
@@ -180,10 +193,11 @@ struct Account {
     Rewards m_Rewards;
     Moments m_Last;
     Summoning m_Summoning;
+    StartedStage m_StartedStage;
     Daily m_Today;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
-                  m_Last, m_Summoning, m_Today);
+                  m_Last, m_Summoning, m_StartedStage, m_Today);
 };
 
 }  // namespace crownlane::server

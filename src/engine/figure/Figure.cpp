@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/figure/FigureModel.h"
 #include "engine/ports/Canvas.h"
@@ -161,7 +162,8 @@ void Figure::Draw(const DrawContext& context) {
     const Color tint = GetColor() * TintOf(m_Material);
     const Blend blend = m_Material == FigureMaterial::Hide ? Blend::Silhouette : Blend::Normal;
     const std::string_view mood = m_Playing.m_Clip ? m_Playing.m_Clip->MoodAt(m_Playing.m_Time) : "";
-    for (const FigureModel::Part& part : m_Model->m_Parts) {
+    // The shadow is the first part.
+    for (const FigureModel::Part& part : std::span(m_Model->m_Parts).subspan(m_HasShadow ? 0 : 1)) {
         const PlacedBone& bone = placed[part.m_Bone];
         const Color color = tint.Faded(bone.m_Opacity);
         if (color.a == 0) continue;

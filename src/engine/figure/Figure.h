@@ -44,6 +44,8 @@ public:
 
     FigureMaterial Material() const { return m_Material; }
     void SetMaterial(FigureMaterial material) { m_Material = material; }
+    /// Off for one that is placed in the air.
+    void SetShadow(bool shown) { m_HasShadow = shown; }
     /// Puts that sprite, held at its centre, in the weapon's place. Without such a sprite it holds its own weapon.
     void SetWeapon(std::string_view sprite);
 
@@ -85,6 +87,7 @@ private:
     FigureMaterial m_Material = FigureMaterial::Normal;
     std::optional<Vec2> m_FitSize;
     float m_MaxScale = 1;
+    bool m_HasShadow = true;
 };
 
 }  // namespace crownlane

@@ -116,9 +116,11 @@ void InputRouter::SetFocus(Widget* widget) {
     if (widget) widget->OnFocus(true);
 }
 
+bool InputRouter::IsHeld(Key key) const { return m_HeldKeys & Bit(key); }
+
 Vec2 InputRouter::KeyDirection() const {
     if (m_IsTyping) return Vec2(0);
-    const auto held = [this](Key key) { return m_HeldKeys & Bit(key) ? 1.0f : 0.0f; };
+    const auto held = [this](Key key) { return IsHeld(key) ? 1.0f : 0.0f; };
     return {held(Key::D) - held(Key::A), held(Key::W) - held(Key::S)};
 }
 

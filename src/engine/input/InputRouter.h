@@ -25,6 +25,7 @@ public:
     void SetFocus(Widget* widget);
     /// The sum of the held keys W, A, S and D as a direction; 0 while the player is typing.
     Vec2 KeyDirection() const;
+    bool IsHeld(Key key) const;
 
     /// Lets go of widgets that were hidden since the last frame.
     void BeginFrame();

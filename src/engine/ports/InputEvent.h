@@ -6,7 +6,7 @@
 
 namespace crownlane {
 
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, W, A, S, D };
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, W, A, S, D, F };
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition };

@@ -26,6 +26,7 @@ public:
     void SetNumberedText(int number, std::string_view text);
 
     /// Size, weight, outline and gradient.
+    const TextBlock& Look() const { return m_Look; }
     void SetLook(const TextBlock& look);
     void SetTextSize(float size);
     void SetWraps(bool wraps);

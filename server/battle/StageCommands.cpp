@@ -1,0 +1,102 @@
+#include "server/battle/StageRewards.h"
+#include "server/core/Commands.h"
+#include "tables/data/GameTableManager.h"
+#include "tables/data/StageRules.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr int kLastFloor = kAreaCount * kStagesPerArea - 1;
+constexpr int kNothing = -1;
+constexpr int kGiftGaugePerTicket = 10;
+constexpr int kGiftBoxRubies = 20;
+
+int& HighestCleared(Account& account, bool isEliteCycle) {
+    return isEliteCycle ? account.m_Progress.m_MaxClearEliteStage : account.m_Progress.m_MaxClearNormalStage;
+}
+
+/// A full box is mailed, and the next one begun.
+void FillGiftBox(Call& call, int tickets) {
+    Rewards& rewards = call.account.m_Rewards;
+    if (!rewards.m_GiftGaugeOn) return;
+    rewards.m_GiftBoxGauge -= tickets * kGiftGaugePerTicket;
+    if (rewards.m_GiftBoxGauge > 0) return;
+    rewards.m_GiftBoxGauge += Rewards::kEmptyGiftBox;
+    call.account.Deliver({.m_Amount = kGiftBoxRubies}, call.now);
+}
+
+Reply StartStage(Call& call) {
+    Account& account = call.account;
+    const StageStateTable& stage = Found(call.tables.Find_SST_Table(call.Int("StageIndex", 0, kLastFloor)));
+    const bool isEliteCycle = call.Flag("isEliteNormalDungeon");
+    const bool isEliteBoss = call.Flag("isEliteDungeon");
+    Require(!isEliteCycle || account.m_Progress.m_MaxClearNormalStage >= kLastFloor);
+    Require(stage.m_Floor <= HighestCleared(account, isEliteCycle) + 1);
+
+    if (isEliteBoss) {
+        // It costs one of the day's entries in place of tickets.
+        Require(isEliteCycle && stage.m_MapSubIndex == kBossStage);
+        Require(account.m_Today.m_EliteEntries[stage.m_WMTCategory] < kEliteBossEntriesPerDay);
+    } else {
+        account.Pay(Currency::Ticket, stage.m_NeedTicketCnt);
+        FillGiftBox(call, stage.m_NeedTicketCnt);
+    }
+
+    StartedStage& started = account.m_StartedStage;
+    started = RollStageRewards(call, stage, StageMonsterLevel(stage.m_iMonsterLevel, isEliteCycle, isEliteBoss));
+    started.m_isEliteCycle = isEliteCycle;
+    started.m_isEliteBoss = isEliteBoss;
+    if (isEliteCycle) started.m_Drops = {};
+    return Row("", ++account.m_Progress.m_StageStartCount, stage.m_Floor, started.m_Drops, started.m_Coins,
+               started.m_Exp, account.Balance(Currency::Ticket), account.m_Rewards.m_GiftBoxGauge);
+}
+
+/// What the client says it has earned, cut down to what was granted.
+int Claimed(const Call& call, std::string_view key, int granted) { return std::min(call.Int(key), granted); }
+
+void PayWinner(Call& call, const StartedStage& started, const StageStateTable& stage) {
+    Belongings& owned = call.account.m_Belongings;
+    const std::vector<int> claimed = call.Ints("ItemDropCnt");
+    const std::array<int, 4> items = StageDropItems(stage);
+    for (size_t i = 0; i < std::min(claimed.size(), items.size()); ++i) {
+        const int count = std::min(claimed[i], started.m_Drops[i]);
+        if (count > 0) owned.m_Materials.Add(items[i], count);
+    }
+    if (!started.m_isEliteCycle) owned.m_SummonStones.Add(stage.m_DropSummonStoneGrade);
+    int& highest = HighestCleared(call.account, started.m_isEliteCycle);
+    highest = std::max(highest, stage.m_Floor);
+}
+
+Reply StageClear(Call& call) {
+    Account& account = call.account;
+    const StartedStage started = std::exchange(account.m_StartedStage, {});
+    const StageStateTable& stage = Found(call.tables.Find_SST_Table(started.m_Floor));
+    Require(call.Int("StageIndex") == stage.m_Floor &&
+            call.Int("StageStartCnt") == account.m_Progress.m_StageStartCount);
+
+    const bool won = call.Flag("isClear");
+    account.Earn(Claimed(call, "DropCoinCnt", started.m_Coins), LoginReply::kStage);
+    account.AddPartyExp(Claimed(call, "ExpValue", started.m_Exp), call.tables);
+    if (won) PayWinner(call, started, stage);
+
+    int cardPiece = kNothing;
+    if (started.m_isEliteBoss) account.m_Today.m_EliteEntries.Add(stage.m_WMTCategory);
+    if (started.m_isEliteBoss && won) {
+        cardPiece = Found(call.tables.Find_WMT_Table(stage.m_WMTCategory)).m_DropCardIndex;
+        account.m_Belongings.m_CardPieces.Add(cardPiece);
+    }
+
+    // No stage gives a whole hero (its kind, unique index, grade and experience) or offers the card game.
+    return Row("", account.Gold(), account.m_Progress.m_StageStartCount,
+               HighestCleared(account, started.m_isEliteCycle), account.m_Belongings.m_SummonStones, 0, kNothing, 0, 0,
+               0, 0, cardPiece, started.m_isEliteBoss);
+}
+
+}  // namespace
+
+void AddStageCommands(Commands& commands) {
+    commands.m_Game["startstage"] = StartStage;
+    commands.m_Game["stageclear"] = StageClear;
+}
+
+}  // namespace crownlane::server
