@@ -52,7 +52,7 @@ void Round(Decimal& number, size_t places) {
             *digit = carry ? '0' : static_cast<char>(*digit + 1);
         }
     }
-    if (carry) number.m_Whole.insert(0, "1");
+    if (carry) number.m_Whole.insert(0, 1, '1');
 }
 
 /// A picture such as "#,##0.0#%": zeros are digits that always show, number signs digits that may.
@@ -98,7 +98,7 @@ std::string Write(Decimal number, const NumberStyle& style) {
     if (std::ssize(whole) < style.m_LeastWhole) whole.insert(0, style.m_LeastWhole - whole.size(), '0');
     if (std::ssize(fraction) < style.m_LeastFraction) fraction.resize(style.m_LeastFraction, '0');
     if (style.m_Grouped) {
-        for (auto place = std::ssize(whole) - 3; place > 0; place -= 3) whole.insert(place, ",");
+        for (auto place = std::ssize(whole) - 3; place > 0; place -= 3) whole.insert(place, 1, ',');
     }
     std::string text = negative ? "-" : "";
     text.append(style.m_Prefix).append(whole);
