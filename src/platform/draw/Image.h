@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+using cairo_t = struct _cairo;
+
+namespace crownlane {
+
+using Pixels = glm::ivec2;
+
+/// Premultiplied ARGB pixels. A clear margin surrounds them, so that a turned image has soft edges and sampling near
+/// an edge needs no checks.
+class Image {
+public:
+    static constexpr int kMargin = 2;
+
+    explicit Image(Pixels size = {0, 0});
+
+    Pixels Size() const { return m_Size; }
+    Rect Bounds() const { return {{0, 0}, m_Size}; }
+    /// Pixels from one row to the next.
+    int Stride() const { return m_Size.x + 2 * kMargin; }
+    size_t Bytes() const { return m_Pixels.size() * sizeof(std::uint32_t); }
+    std::uint32_t* Row(int y) { return m_Pixels.data() + Offset(y); }
+    const std::uint32_t* Row(int y) const { return m_Pixels.data() + Offset(y); }
+
+    void DrawWithCairo(const std::function<void(cairo_t*)>& draw);
+    [[nodiscard]] bool WritePng(const std::filesystem::path& file);
+
+    /// A painter's own copy of the pixels, which goes when the image does.
+    mutable std::shared_ptr<void> m_Uploaded;
+
+private:
+    std::ptrdiff_t Offset(int y) const { return static_cast<std::ptrdiff_t>(y + kMargin) * Stride() + kMargin; }
+
+    Pixels m_Size;
+    std::vector<std::uint32_t> m_Pixels;
+};
+
+/// The pixels of a frame, owned by an image or a window.
+struct Surface {
+    std::uint32_t* m_Pixels = nullptr;
+    Pixels m_Size{0};
+    int m_Stride = 0;
+
+    static Surface Of(Image& image) { return {image.Row(0), image.Size(), image.Stride()}; }
+    std::uint32_t* Row(int y) const { return m_Pixels + static_cast<std::ptrdiff_t>(y) * m_Stride; }
+};
+
+/// A small, soft and opaque copy, to be stretched over the frame.
+Image Blurred(const Surface& frame);
+
+}  // namespace crownlane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "platform/draw/Image.h"
+
+namespace crownlane {
+
+/// Keeps drawings as pixels. A drawing that rests gets an image of exactly its size on screen; while its size is
+/// changing, an image of about that size stands in. The images unused for longest make room for new ones.
+class ImageCache {
+public:
+    struct Request {
+        std::string m_Key;
+        Pixels m_Size;
+        /// The size on screen over the size at which it will probably come to rest.
+        float m_Zoom = 1;
+    };
+
+    /// Without `standIns`, every image has the size asked for, however long that takes.
+    void BeginFrame(size_t budgetBytes, bool standIns);
+    /// The image lives at least until the next frame begins.
+    const Image& Get(const Request& request, const std::function<void(Image&)>& rasterise);
+
+    size_t Bytes() const { return m_Bytes; }
+    /// How many images have been made so far.
+    int Rasterised() const { return m_Rasterised; }
+
+private:
+    struct Variant {
+        Image m_Image;
+        std::int64_t m_LastFrame = 0;
+    };
+    /// A size that has been asked for in every frame of a while, and has no image yet.
+    struct Wish {
+        Pixels m_Size;
+        std::int64_t m_FirstFrame;
+        std::int64_t m_LastFrame;
+    };
+    struct Drawing {
+        std::list<Variant> m_Variants;
+        std::vector<Wish> m_Wishes;
+    };
+
+    static Variant* Closest(Drawing& drawing, Pixels size);
+    bool IsResting(Drawing& drawing, Pixels size) const;
+    void Evict(size_t budgetBytes);
+
+    std::unordered_map<std::string, Drawing> m_Drawings;
+    std::int64_t m_Frame = 0;
+    size_t m_Bytes = 0;
+    int m_Rasterised = 0;
+    bool m_StandIns = true;
+    std::chrono::steady_clock::duration m_Spent{};
+};
+
+}  // namespace crownlane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ports/Canvas.h"
+#include "platform/draw/Image.h"
+
+namespace crownlane {
+
+struct Stamp {
+    const Image& m_Image;
+    /// The part of the image that is drawn; it may reach half a pixel into the margin.
+    Rect m_Source;
+    /// From the image's pixels to the frame's.
+    Affine m_ToScreen;
+    Color m_Tint;
+    Blend m_Blend = Blend::Normal;
+};
+
+inline bool IsUpright(const Affine& map) { return map.m_X.y == 0 && map.m_Y.x == 0; }
+
+/// Puts finished images into a frame, with the processor or with the graphics card.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void Clear(Color color) = 0;
+    /// Whole pixels inside the frame.
+    virtual void SetClip(const Rect& pixels) = 0;
+    virtual void Paint(const Stamp& stamp) = 0;
+    /// What has been painted so far; valid until the next call.
+    virtual Surface Frame() = 0;
+    virtual Pixels Size() const = 0;
+};
+
+}  // namespace crownlane

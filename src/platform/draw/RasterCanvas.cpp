@@ -1,0 +1,180 @@
+#include "platform/draw/RasterCanvas.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/draw/Picture.h"
+#include "platform/draw/Painter.h"
+#include "platform/draw/Svg.h"
+#include "platform/draw/Typesetter.h"
+
+namespace crownlane {
+namespace {
+
+/// The cache holds as many pixels as this many frames have.
+constexpr size_t kCachedFrames = 10;
+constexpr float kLongestSide = 1e5f;
+/// Room around a text for what its letters draw outside the measured size, as a share of the text size.
+constexpr float kOverhang = 0.15f;
+
+Vec2 Nearest(Vec2 pixels) { return glm::floor(pixels + 0.5f); }
+
+/// Rounding up leaves no gap between pictures that are laid side by side.
+Vec2 WholeSize(Vec2 pixels) { return glm::max(glm::ceil(pixels - 0.02f), 1.0f); }
+
+/// The four lines that cut a length into border, middle and border. Borders that do not fit share the length.
+std::array<float, 4> Cuts(float length, float before, float after) {
+    const float fit = before + after > length ? length / (before + after) : 1;
+    const float first = std::round(before * fit);
+    return {0, first, std::max(first, length - std::round(after * fit)), length};
+}
+
+}  // namespace
+
+/// A box on screen, with a space of its own: pixels from its upper left corner. An upright box lies on whole pixels.
+struct RasterCanvas::Placement {
+    Vec2 m_Size;
+    Vec2 m_PixelsPerUnit;
+    /// How far the box is scaled beyond what the whole layout is.
+    float m_Zoom;
+    Affine m_ToScreen;
+    Rect m_Shown;
+    Color m_Tint;
+    Blend m_Blend = Blend::Normal;
+
+    Rect Whole() const { return {{0, 0}, m_Size}; }
+};
+
+RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter) : m_Painter(painter), m_Typesetter(typesetter) {
+    // The margin too, so that stretching the one pixel fades nothing in.
+    for (int y = -1; y <= 1; ++y) std::fill_n(m_White.Row(y) - 1, 3, 0xffffffff);
+}
+
+void RasterCanvas::BeginFrame(Quality quality) {
+    const Pixels size = m_Painter.Size();
+    const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
+    m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
+    SetClip(std::nullopt);
+}
+
+void RasterCanvas::Clear(Color color) { m_Painter.Clear(color); }
+
+void RasterCanvas::SetClip(const std::optional<Rect>& pixels) {
+    m_Clip = {{0, 0}, m_Painter.Size()};
+    if (pixels) m_Clip = m_Clip.Intersection({Nearest(pixels->m_Min), Nearest(pixels->m_Max)});
+    m_Painter.SetClip(m_Clip);
+}
+
+std::optional<RasterCanvas::Placement> RasterCanvas::Place(const Rect& box, const Affine& toScreen) const {
+    const Vec2 scale{glm::length(toScreen.m_X), glm::length(toScreen.m_Y)};
+    const Vec2 exact = box.Size() * scale;
+    const Vec2 corner = toScreen.Apply(Vec2{box.m_Min.x, box.m_Max.y});
+    const bool drawable = exact.x > 0.25f && exact.y > 0.25f && exact.x + exact.y < kLongestSide &&
+                          std::isfinite(corner.x + corner.y);
+    if (!drawable || toScreen.Apply(box).Intersection(m_Clip).IsEmpty()) return std::nullopt;
+
+    const Vec2 size = WholeSize(exact);
+    Affine local{toScreen.m_X / scale.x, -toScreen.m_Y / scale.y, corner};
+    if (std::abs(local.m_X.y) + std::abs(local.m_Y.x) < 1e-4f) {
+        local = {Nearest(local.m_X), Nearest(local.m_Y), Nearest(corner)};
+    } else {
+        local.m_X *= exact.x / size.x;
+        local.m_Y *= exact.y / size.y;
+    }
+    const Vec2 layoutScale = Vec2(m_Painter.Size()) / Vec2(kDesignWidth, kDesignHeight);
+    const float zoom = std::max(scale.x, scale.y) / std::min(layoutScale.x, layoutScale.y);
+    return Placement{size, scale, zoom, local, {{0, 0}, size}};
+}
+
+void RasterCanvas::Paint(const Image& image, const Rect& source, const Rect& target, const Placement& place) {
+    const Rect shown = target.Intersection(place.m_Shown);
+    if (shown.IsEmpty() || source.IsEmpty() || place.m_Tint.a == 0) return;
+    const Vec2 stretch = target.Size() / source.Size();
+    const Affine toTarget{{stretch.x, 0}, {0, stretch.y}, target.m_Min - source.m_Min * stretch};
+    Rect part = shown == target ? source : toTarget.Inverse().Apply(shown).Intersection(source);
+    if (!IsUpright(place.m_ToScreen) && part == image.Bounds() && &image != &m_White) {
+        part = {part.m_Min - 0.5f, part.m_Max + 0.5f};
+    }
+    m_Painter.Paint({image, part, place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend});
+}
+
+void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color) {
+    auto place = Place(box, toScreen);
+    if (!place) return;
+    place->m_Tint = color;
+    Paint(m_White, m_White.Bounds(), place->Whole(), *place);
+}
+
+const Image& RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&picture);
+    return m_Cache.Get({std::to_string(address), size, zoom}, [&](Image& image) { RasteriseSvg(picture, image); });
+}
+
+void RasterCanvas::DrawPicture(const PictureDraw& draw) {
+    auto place = Place(draw.m_Box, draw.m_ToScreen);
+    if (!place || draw.m_Tint.a == 0) return;
+    place->m_Tint = draw.m_Tint;
+    place->m_Blend = draw.m_Blend;
+    place->m_Shown = {Vec2(draw.m_Shown.m_Min.x, 1 - draw.m_Shown.m_Max.y) * place->m_Size,
+                      Vec2(draw.m_Shown.m_Max.x, 1 - draw.m_Shown.m_Min.y) * place->m_Size};
+    if (draw.m_Picture.IsSliced()) return DrawSliced(draw, *place);
+    const Image& image = ImageOf(draw.m_Picture, place->m_Size, place->m_Zoom);
+    Paint(image, image.Bounds(), place->Whole(), *place);
+}
+
+void RasterCanvas::DrawSliced(const PictureDraw& draw, const Placement& place) {
+    const Picture& picture = draw.m_Picture;
+    const Insets& border = picture.m_Slice;
+    const Vec2 natural = WholeSize(picture.m_Size * place.m_PixelsPerUnit);
+    const Image& image = ImageOf(picture, natural, place.m_Zoom);
+    const auto cut = [&](Vec2 size, Vec2 wholePicture) {
+        const Vec2 scale = wholePicture / picture.m_Size;
+        return std::pair(Cuts(size.x, border.m_Left * scale.x, border.m_Right * scale.x),
+                         Cuts(size.y, border.m_Top * scale.y, border.m_Bottom * scale.y));
+    };
+    const auto [fromX, fromY] = cut(image.Size(), image.Size());
+    const auto [toX, toY] = cut(place.m_Size, natural);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            Rect source{{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}};
+            // Where the borders meet, the last pixels before the cut make the middle.
+            source.m_Min = glm::max(glm::min(source.m_Min, source.m_Max - 1.0f), 0.0f);
+            Paint(image, source, {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}}, place);
+        }
+    }
+}
+
+void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& toScreen, Color tint) {
+    const Vec2 size = m_Typesetter.Measure(text).m_Size;
+    const float room = std::ceil(text.m_Outline + text.m_Size * kOverhang);
+    const Rect box{Vec2(topLeft.x, topLeft.y - size.y) - room, Vec2(topLeft.x + size.x, topLeft.y) + room};
+    auto place = Place(box, toScreen);
+    if (!place || size.x <= 0 || tint.a == 0) return;
+    place->m_Tint = tint;
+    const Image& image = m_Cache.Get({m_Typesetter.KeyOf(text), place->m_Size, place->m_Zoom}, [&](Image& blank) {
+        const Vec2 scale = place->m_PixelsPerUnit * Vec2(blank.Size()) / place->m_Size;
+        m_Typesetter.Rasterise(text, blank, scale * room, scale);
+    });
+    Paint(image, image.Bounds(), place->Whole(), *place);
+}
+
+void RasterCanvas::Blur() {
+    m_Blurred = Blurred(m_Painter.Frame());
+    m_BlurredFrame = m_Painter.Size();
+    RepeatBlur();
+}
+
+bool RasterCanvas::RepeatBlur() {
+    if (m_BlurredFrame != m_Painter.Size()) return false;
+    const Rect frame{{0, 0}, m_BlurredFrame};
+    m_Painter.SetClip(frame);
+    Paint(m_Blurred, m_Blurred.Bounds(), frame, {.m_Shown = frame});
+    m_Painter.SetClip(m_Clip);
+    return true;
+}
+
+}  // namespace crownlane

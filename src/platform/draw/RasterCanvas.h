@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ports/Canvas.h"
+#include "platform/draw/ImageCache.h"
+
+namespace crownlane {
+
+class Painter;
+class Typesetter;
+
+/// Turns pictures and texts into images of their size on screen, and hands those to a painter.
+class RasterCanvas final : public Canvas {
+public:
+    enum class Quality {
+        /// For one frame among many: what is changing its size may be a little soft.
+        Moving,
+        /// For a screenshot.
+        Still
+    };
+
+    RasterCanvas(Painter& painter, Typesetter& typesetter);
+
+    void BeginFrame(Quality quality);
+    const ImageCache& Cache() const { return m_Cache; }
+
+    void Clear(Color color) override;
+    void SetClip(const std::optional<Rect>& pixels) override;
+    void FillRect(const Rect& box, const Affine& toScreen, Color color) override;
+    void DrawPicture(const PictureDraw& draw) override;
+    void DrawText(const TextBlock& text, Vec2 topLeft, const Affine& toScreen, Color tint) override;
+    void Blur() override;
+    bool RepeatBlur() override;
+
+private:
+    struct Placement;
+
+    std::optional<Placement> Place(const Rect& box, const Affine& toScreen) const;
+    const Image& ImageOf(const Picture& picture, Vec2 size, float zoom);
+    void DrawSliced(const PictureDraw& draw, const Placement& place);
+    /// Maps `source` onto `target`, both in pixels, and paints what of that lies in the shown part of the placement.
+    void Paint(const Image& image, const Rect& source, const Rect& target, const Placement& place);
+
+    Painter& m_Painter;
+    Typesetter& m_Typesetter;
+    ImageCache m_Cache;
+    Rect m_Clip;
+    Image m_White{{1, 1}};
+    Image m_Blurred;
+    Pixels m_BlurredFrame{0};
+};
+
+}  // namespace crownlane

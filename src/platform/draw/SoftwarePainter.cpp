@@ -1,0 +1,199 @@
+#include "platform/draw/SoftwarePainter.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/draw/Quad.h"
+
+namespace crownlane {
+namespace {
+
+using namespace quad;
+
+/// Tints rows of pixels and lays them over the frame.
+class Brush {
+public:
+    Brush(Color tint, Blend blend) : m_Blend(blend), m_Plain(tint == kWhite && blend == Blend::Normal) {
+        const auto factor = [&](std::uint32_t channel) { return channel * tint.a * 256 / (255 * 255); };
+        m_RedBlue = std::bit_cast<Channels>(Quad{} + (factor(tint.r) << 16 | factor(tint.b)));
+        m_AlphaGreen = std::bit_cast<Channels>(Quad{} + (factor(255) << 16 | factor(tint.g)));
+    }
+
+    void Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
+        if (m_Plain) return Each(ground, source, count, [](Quad s, Quad g) { return IsOpaque(s) ? s : Over(s, g); });
+        switch (m_Blend) {
+            case Blend::Normal: return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Tint(s), g); });
+            case Blend::Add: return Each(ground, source, count, [*this](Quad s, Quad g) { return Add(Tint(s), g); });
+            case Blend::Silhouette:
+                return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Shape(s), g); });
+        }
+    }
+
+private:
+    Quad Tint(Quad source) const { return Join(RedBlue(source) * m_RedBlue, AlphaGreen(source) * m_AlphaGreen); }
+    Quad Shape(Quad source) const { return Join(Both(source >> 24) * m_RedBlue, Both(source >> 24) * m_AlphaGreen); }
+
+    template <class Combine>
+    static void Each(std::uint32_t* ground, const std::uint32_t* source, int count, Combine combine) {
+        int x = 0;
+        for (; x + 4 <= count; x += 4) {
+            const Quad four = Load(source + x);
+            if (!IsZero(four)) Store(ground + x, combine(four, Load(ground + x)));
+        }
+        for (; x < count; ++x) ground[x] = combine(Quad{source[x]}, Quad{ground[x]})[0];
+    }
+
+    Blend m_Blend;
+    bool m_Plain;
+    Channels m_RedBlue;
+    Channels m_AlphaGreen;
+};
+
+/// Narrows [first, last] to the steps at which `start + step * slope` lies between `low` and `high`.
+void Narrow(float& first, float& last, float start, float slope, float low, float high) {
+    if (slope == 0) {
+        if (start < low || start >= high) last = -1;
+        return;
+    }
+    const float a = (low - start) / slope;
+    const float b = (high - start) / slope;
+    first = std::max(first, std::min(a, b));
+    last = std::min(last, std::max(a, b));
+}
+
+/// Samples along a slanted line, in 16.16 fixed point. The last quad repeats its final pixel, to stay in the image.
+void SampleLine(const Image& image, Pixels at, Pixels step, int count, std::uint32_t* line) {
+    const std::uint32_t* origin = image.Row(0);
+    const std::ptrdiff_t stride = image.Stride();
+    for (int x = 0; x < count; x += 4) {
+        const auto place = [&](int i) { return at + step * std::min(x + i, count - 1); };
+        const auto pixel = [&](Pixels p) { return origin + (p.y >> 16) * stride + (p.x >> 16); };
+        const Pixels a = place(0), b = place(1), c = place(2), d = place(3);
+        const std::uint32_t *pa = pixel(a), *pb = pixel(b), *pc = pixel(c), *pd = pixel(d);
+        const auto gather = [&](std::ptrdiff_t offset) { return Quad{pa[offset], pb[offset], pc[offset], pd[offset]}; };
+        const auto weights = [](std::array<int, 4> places) { return Both(std::bit_cast<Quad>(places) >> 8 & 0xff); };
+        const Channels across = weights({a.x, b.x, c.x, d.x});
+        Store(line + x, Mix(Mix(gather(0), gather(1), across), Mix(gather(stride), gather(stride + 1), across),
+                            weights({a.y, b.y, c.y, d.y})));
+    }
+}
+
+}  // namespace
+
+/// One stamp, and the pixels of the frame whose centres it may cover.
+struct SoftwarePainter::Job {
+    const Image& m_Image;
+    Rect m_Source;
+    Affine m_ToImage;
+    Brush m_Brush;
+    Pixels m_From;
+    Pixels m_To;
+
+    int Width() const { return m_To.x - m_From.x; }
+    Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
+};
+
+void SoftwarePainter::SetSurface(const Surface& surface) {
+    m_Surface = surface;
+    m_Clip = {{0, 0}, surface.m_Size};
+    const size_t wholeQuads = surface.m_Size.x + 3;
+    m_Taps.resize(wholeQuads);
+    for (auto* line : {&m_Upper, &m_Lower, &m_Line}) line->resize(wholeQuads);
+}
+
+void SoftwarePainter::Clear(Color color) {
+    std::ranges::fill(m_Line, 0xff000000 | color.r << 16 | color.g << 8 | color.b);
+    for (int y = 0; y < m_Surface.m_Size.y; ++y) std::copy_n(m_Line.data(), m_Surface.m_Size.x, m_Surface.Row(y));
+}
+
+void SoftwarePainter::Paint(const Stamp& stamp) {
+    const Affine& map = stamp.m_ToScreen;
+    const Rect covered = map.Apply(stamp.m_Source).Intersection(m_Clip);
+    const bool flat = !(std::abs(map.m_X.x * map.m_Y.y - map.m_X.y * map.m_Y.x) > 1e-5f);
+    if (flat || covered.IsEmpty()) return;
+    const Job job{stamp.m_Image,
+                  stamp.m_Source,
+                  map.Inverse(),
+                  Brush(stamp.m_Tint, stamp.m_Blend),
+                  glm::ceil(covered.m_Min - 0.5f),
+                  glm::ceil(covered.m_Max - 0.5f)};
+    if (!IsUpright(map)) return Turn(job);
+    if (map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin)) return Copy(job);
+    Stretch(job);
+}
+
+void SoftwarePainter::Copy(const Job& job) {
+    const Pixels shift = job.m_ToImage.m_Origin;
+    for (int y = job.m_From.y; y < job.m_To.y; ++y) {
+        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x, job.m_Image.Row(y + shift.y) + job.m_From.x + shift.x,
+                        job.Width());
+    }
+}
+
+SoftwarePainter::Tap SoftwarePainter::TapAt(float position, float from, float to) {
+    const int last = static_cast<int>(std::ceil(to)) - 1;
+    const float inside = std::max(std::floor(from), std::min(position - 0.5f, static_cast<float>(last)));
+    const int fixed = static_cast<int>(std::floor(inside * 256 + 0.5f));
+    return {fixed >> 8, std::min((fixed >> 8) + 1, last), static_cast<std::uint32_t>(fixed & 0xff)};
+}
+
+// Each row of the image is widened once, however many rows of the frame it is mixed into.
+void SoftwarePainter::Stretch(const Job& job) {
+    const int width = job.Width();
+    const Vec2 start = job.InImage(job.m_From.x, job.m_From.y);
+    for (int x = 0; x < width + 3; ++x) {
+        m_Taps[x] = TapAt(start.x + x * job.m_ToImage.m_X.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
+    }
+    const auto widen = [&](int y, std::uint32_t* line) {
+        const std::uint32_t* row = job.m_Image.Row(y);
+        for (int x = 0; x < width; x += 4) {
+            const Tap* t = &m_Taps[x];
+            Store(line + x, Mix(Quad{row[t[0].m_First], row[t[1].m_First], row[t[2].m_First], row[t[3].m_First]},
+                                Quad{row[t[0].m_Second], row[t[1].m_Second], row[t[2].m_Second], row[t[3].m_Second]},
+                                Both(Quad{t[0].m_Weight, t[1].m_Weight, t[2].m_Weight, t[3].m_Weight})));
+        }
+    };
+    std::optional<int> upperRow;
+    std::optional<int> lowerRow;
+    for (int y = job.m_From.y; y < job.m_To.y; ++y) {
+        const Tap tap = TapAt(job.InImage(0, y).y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
+        if (lowerRow == tap.m_First) {
+            std::swap(m_Upper, m_Lower);
+            std::swap(upperRow, lowerRow);
+        }
+        if (std::exchange(upperRow, tap.m_First) != tap.m_First) widen(tap.m_First, m_Upper.data());
+        const std::uint32_t* line = m_Upper.data();
+        if (tap.m_Weight != 0) {
+            if (std::exchange(lowerRow, tap.m_Second) != tap.m_Second) widen(tap.m_Second, m_Lower.data());
+            const Channels weight = Both(Quad{} + tap.m_Weight);
+            const std::uint32_t* lower = m_Lower.data();
+            std::uint32_t* mixed = m_Line.data();
+            for (int x = 0; x < width; x += 4) Store(mixed + x, Mix(Load(line + x), Load(lower + x), weight));
+            line = mixed;
+        }
+        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x, line, width);
+    }
+}
+
+void SoftwarePainter::Turn(const Job& job) {
+    constexpr float kFixedOne = 1 << 16;
+    const Vec2 step = job.m_ToImage.m_X;
+    const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
+    for (int y = job.m_From.y; y < job.m_To.y; ++y) {
+        const Vec2 start = job.InImage(job.m_From.x, y);
+        float first = 0;
+        float last = static_cast<float>(job.Width() - 1);
+        Narrow(first, last, start.x, step.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
+        Narrow(first, last, start.y, step.y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
+        first = std::ceil(first);
+        if (first > last) continue;
+        const int count = static_cast<int>(last - first) + 1;
+        SampleLine(job.m_Image, (start + step * first - 0.5f) * kFixedOne, fixedStep, count, m_Line.data());
+        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x + static_cast<int>(first), m_Line.data(), count);
+    }
+}
+
+}  // namespace crownlane

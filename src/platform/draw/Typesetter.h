@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ports/TextShaper.h"
+
+using PangoContext = struct _PangoContext;
+
+namespace crownlane {
+
+class Image;
+
+/// Shapes, measures and draws text with Pango, in Noto Sans CJK.
+class Typesetter final : public TextShaper {
+public:
+    Typesetter();
+
+    TextMetrics Measure(const TextBlock& text) override;
+    void SetLanguage(std::string_view code) override;
+
+    /// Equal for texts that look the same.
+    std::string KeyOf(const TextBlock& text) const;
+    /// `corner` is the pixel at which the upper left corner of the measured size goes.
+    void Rasterise(const TextBlock& text, Image& image, Vec2 corner, Vec2 pixelsPerUnit);
+
+private:
+    std::shared_ptr<PangoContext> m_Context;
+    std::string m_Language;
+    std::unordered_map<std::string, TextMetrics> m_Measured;
+};
+
+}  // namespace crownlane
