@@ -25,7 +25,8 @@ public:
     void Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
         if (m_Plain) return Each(ground, source, count, [](Quad s, Quad g) { return IsOpaque(s) ? s : Over(s, g); });
         switch (m_Blend) {
-            case Blend::Normal: return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Tint(s), g); });
+            case Blend::Normal:
+                return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Tint(s), g); });
             case Blend::Add: return Each(ground, source, count, [*this](Quad s, Quad g) { return Add(Tint(s), g); });
             case Blend::Silhouette:
                 return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Shape(s), g); });
@@ -156,8 +157,8 @@ void SoftwarePainter::Stretch(const Job& job) {
                                 Both(Quad{t[0].m_Weight, t[1].m_Weight, t[2].m_Weight, t[3].m_Weight})));
         }
     };
-    std::optional<int> upperRow;
-    std::optional<int> lowerRow;
+    int upperRow = -1;
+    int lowerRow = -1;
     for (int y = job.m_From.y; y < job.m_To.y; ++y) {
         const Tap tap = TapAt(job.InImage(0, y).y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
         if (lowerRow == tap.m_First) {

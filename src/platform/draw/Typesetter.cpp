@@ -29,7 +29,7 @@ void AppendJoined(std::string& text, const std::string& run, gunichar& previous)
         if ((IsHangul(letter) || IsHangul(previous)) && !g_unichar_isspace(letter) && !g_unichar_isspace(previous)) {
             text += "\u2060";
         }
-        text.append(at, g_utf8_next_char(at));
+        text.append(at, g_utf8_next_char(at) - at);
         previous = letter;
     }
 }
@@ -40,7 +40,8 @@ public:
     Paragraph(PangoContext* context, const TextBlock& block) : m_Block(block), m_Layout(pango_layout_new(context)) {
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
-        pango_attr_list_insert(attributes, pango_attr_weight_new(block.m_Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
+        pango_attr_list_insert(attributes,
+                               pango_attr_weight_new(block.m_Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
         std::string text;
         gunichar previous = ' ';
         for (const TextRun& run : block.m_Runs) {
