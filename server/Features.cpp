@@ -4,15 +4,21 @@ namespace crownlane::server {
 
 // Each is defined in the file of its feature.
 void AddAccountCommands(Commands& commands);
+void AddEventCommands(Commands& commands, const std::string& eventCode);
 void AddLoginCommands(Commands& commands);
+void AddMailCommands(Commands& commands);
+void AddMapCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 
-Commands AllCommands() {
+Commands AllCommands(const std::string& eventCode) {
     Commands commands;
     AddAccountCommands(commands);
+    AddEventCommands(commands, eventCode);
     AddLoginCommands(commands);
+    AddMailCommands(commands);
+    AddMapCommands(commands);
     AddOtherUserCommands(commands);
     AddRosterCommands(commands);
     AddStageCommands(commands);

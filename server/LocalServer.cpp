@@ -52,10 +52,11 @@ std::optional<RequestPacket> ReadRequest(const std::string& form, const CipherKe
 
 struct LocalServer::State {
     State(const LocalServerOptions& options, const Clock& clock)
-        : m_Backend(options.m_DataFolder, clock, options.m_Seed),
+        : m_Backend(options.m_DataFolder, clock, options.m_Seed, AllCommands(options.m_EventCode)),
           m_CipherSection(CipherSection(options.m_DataFolder / "cipher.toml")),
           m_Key(KeyOf(m_CipherSection)),
-          m_Host(options.m_Host) {}
+          m_Host(options.m_Host),
+          m_EventCode(options.m_EventCode) {}
 
     void Serve(int address, const httplib::Request& post, httplib::Response& response,
                const httplib::ContentReader& read) {
@@ -77,6 +78,7 @@ struct LocalServer::State {
     std::string m_CipherSection;
     CipherKey m_Key;
     std::string m_Host;
+    std::string m_EventCode;
     int m_Port = 0;
     httplib::Server m_Http;
     std::thread m_Listener;
@@ -128,9 +130,11 @@ void LocalServer::FillSettings(Settings& settings) const {
 std::string LocalServer::SettingsText() const {
     Settings settings;
     FillSettings(settings);
-    return Format("[servers]\ngame = [\"{0}\"]\nbattle = \"{1}\"\nfive_win = \"{2}\"\n\n{3}",
-                  Join(settings.m_GameServers, "\", \""), settings.m_BattleServer, settings.m_FiveWinServer,
-                  m_State->m_CipherSection);
+    return Format(
+        "[servers]\ngame = [\"{0}\"]\nbattle = \"{1}\"\nfive_win = \"{2}\"\n\n"
+        "[event]\ncode = \"{3}\"\n\n{4}",
+        Join(settings.m_GameServers, "\", \""), settings.m_BattleServer, settings.m_FiveWinServer, m_State->m_EventCode,
+        m_State->m_CipherSection);
 }
 
 void LocalServer::MakeVeteran(std::string_view signInID) { GetBackend().MakeVeteran(signInID); }

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/Settings.h"
+
 namespace crownlane {
 class Clock;
-struct Settings;
 }  // namespace crownlane
 
 namespace crownlane::server {
@@ -22,6 +23,8 @@ struct LocalServerOptions {
     std::string m_Host = "127.0.0.1";
     /// 0 takes any free port.
     int m_Port = 0;
+    /// What players type for the event's rubies. Their clients need the same.
+    std::string m_EventCode = kDefaultEventCode;
 };
 
 /// The six game worlds and the two battle servers behind one HTTP port, on threads of its own.

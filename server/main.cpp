@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--seed", options.m_Seed, "Makes drops and summons repeatable");
+    app.add_option("--event-code", options.m_EventCode, "Nine lower-case letters")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below takes them.

@@ -94,6 +94,8 @@ struct Rewards {
     Counts m_AchievementSteps;
     Counts m_LevelBonuses;
     int m_LevelBonusResets = 0;
+    /// By difficulty: 1 once the reward for clearing its elite stages is paid.
+    Counts m_EliteClears;
     int m_LastStoryChapter = -1;
     /// How many daily login rewards were paid.
     int m_LoginDays = 0;
@@ -101,8 +103,8 @@ struct Rewards {
     /// Falls towards 0 as the box fills.
     int m_GiftBoxGauge = kEmptyGiftBox;
     bool m_GiftGaugeOn = true;
-    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_LevelBonuses, m_LevelBonusResets, m_LastStoryChapter,
-                  m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn);
+    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_LevelBonuses, m_LevelBonusResets, m_EliteClears,
+                  m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn);
 };
 
 /// When things last happened; 0 for never.

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "base/Settings.h"
 #include "server/core/Call.h"
 
 namespace crownlane::server {
@@ -18,6 +19,6 @@ struct Commands {
 };
 
 /// Those of every feature; see `server/Features.cpp`.
-Commands AllCommands();
+Commands AllCommands(const std::string& eventCode = kDefaultEventCode);
 
 }  // namespace crownlane::server

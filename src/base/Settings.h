@@ -8,6 +8,8 @@
 
 namespace crownlane {
 
+inline constexpr const char* kDefaultEventCode = "crownlane";
+
 /// Says in one line which setting is wrong, and why.
 class SettingsError : public std::runtime_error {
 public:
@@ -46,7 +48,7 @@ struct Settings {
         "total_profit",  "hideout_profit",   "stage_profit",  "achievement_profit", "material_profit",
         "online_profit", "clan_day_profit",  "highest_stage", "battle_rating"};
 
-    std::string m_EventCode = "crownlane";
+    std::string m_EventCode = kDefaultEventCode;
 
     /// Without any address the game runs its own local server.
     bool HasServers() const;

@@ -13,6 +13,9 @@ inline constexpr int kFloorsPerDifficulty = kRegionCount * kStagesPerArea;
 inline constexpr int kEleteDungeonAddLevel = 300;
 inline constexpr int kEliteBossAddLevel = 5;
 inline constexpr int kEliteBossEntriesPerDay = 10;
+/// The price of one run of a sweep in rubies, and the most runs at a time.
+inline constexpr int kSweepPrice = 10;
+inline constexpr int kMostSweeps = 100;
 
 /// The last of the five difficulties.
 constexpr bool IsInfernoFloor(int floor) {
