@@ -5,6 +5,8 @@ namespace crownlane::server {
 // Each is defined in the file of its feature.
 void AddAccountCommands(Commands& commands);
 void AddEventCommands(Commands& commands, const std::string& eventCode);
+void AddDeckCommands(Commands& commands);
+void AddInnCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
@@ -16,6 +18,8 @@ Commands AllCommands(const std::string& eventCode) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
+    AddDeckCommands(commands);
+    AddInnCommands(commands);
     AddLoginCommands(commands);
     AddMailCommands(commands);
     AddMapCommands(commands);

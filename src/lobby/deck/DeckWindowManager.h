@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "battle/StageType.h"
+#include "frame/Window.h"
+#include "lobby/deck/DeckMode.h"
+#include "lobby/heroes/HeroQuery.h"
+#include "social/FriendData.h"
+#include "tables/data/StageRecords.h"
+
+namespace crownlane {
+
+class DeckPetPicker;
+class HeroList;
+class Heron;
+class InnCharListSlot;
+class LobbyCharSlot;
+struct ReplyPacket;
+
+/// The way into every battle: it shows a mode's deck and its enemies, lets the player change the deck, and saves it.
+class DeckWindowManager : public Window {
+public:
+    DeckWindowManager() : Window("DeckWindow") {}
+
+    void InitGUI() override;
+    /// Loads the mode's deck into the party. For a normal stage, set the elite flags first; `subIndex` is its area.
+    void OpenWindow(const StageStateTable& stage, std::string_view title, StageType type, int subIndex);
+    /// Also runs as each battle is set up, open or not.
+    void CloseWindow() override;
+    void UpdateWindow();
+    /// Each mode fills its entry in its `Install`.
+    DeckMode& Mode(StageType type) { return m_Modes[type]; }
+
+    // The party.
+    void UpdateAllySlot();
+    void UpdateCharList();
+    void ClickInvenChar(int uniqueIndex);
+    void ClickDeckChar(const LobbyCharSlot& slot);
+    /// Presets count from 0.
+    void ClickDeck(int preset);
+    /// Saves the decks if the party or the pet was changed.
+    void isChangeCharExistChange();
+    Routine REQ_SetSelectedChar();
+    Routine REQ_ChangeSelectedChar();
+    /// Also takes the replies to "setselectedchar".
+    void RES_ChangeSelectedChar(const ReplyPacket& reply);
+
+    // Entering, in DeckWindowBattle.cpp.
+    void ClickEnterStage();
+    void ClickSotang();
+    void UpdateBtns();
+    void ClickEliteResetBtn();
+    /// The Yes of the box that the reset button raises.
+    void ConfirmEliteReset();
+    Routine REQ_resetelitedungeon();
+    void RES_resetelitedungeon(const ReplyPacket& reply);
+
+    /// The stage being prepared. Its opener keeps the record alive.
+    const StageStateTable* m_pSST = nullptr;
+    StageType m_StageType = StageType::Normal;
+    /// Set by the raid window before it opens this one.
+    const RaidBossTable* m_pRaidBossTable = nullptr;
+    /// Set by a PvP chair before it opens this window.
+    FriendPtr m_PvPOpponent;
+    int m_PvPChairIndex = 0;
+
+private:
+    using Window::OpenWindow;
+
+    void FindEmptySlot();
+    void ChooseSlot(int slot);
+
+    // The coming battle, in DeckWindowBattle.cpp.
+    bool IsEliteCycle() const;
+    bool IsEliteBoss() const;
+    Party GatherEnemies() const;
+    void UpdateEnemySlot();
+    void UpdateElementMultipleLabel();
+    void UpdateMap();
+    void UpdateDropCharCard();
+
+    std::map<StageType, DeckMode> m_Modes;
+    const WorldMapTable* m_pWMT = nullptr;
+    Party m_Enemies;
+    /// Where the next hero picked from the list goes, or `kEmptySlot`.
+    int m_iEmptySlotIndex = kEmptySlot;
+    bool m_isChangeData = false;
+    HeroQuery m_Query;
+
+    std::array<LobbyCharSlot*, kPartySize> m_AllyCharSlot{};
+    std::array<LobbyCharSlot*, kPartySize> m_EnemyCharSlot{};
+    /// The party as units that never fight, for the stat cards of the sweep's result.
+    std::array<Heron*, kPartySize> m_Herons{};
+    HeroList* m_List = nullptr;
+    DeckPetPicker* m_PetPicker = nullptr;
+    InnCharListSlot* m_pInnCharListSlot = nullptr;
+};
+
+}  // namespace crownlane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace crownlane {
+
+class Node;
+
+void InstallDeck(Node& parent);
+
+}  // namespace crownlane
