@@ -1,0 +1,91 @@
+#include "frame/RewardTextManager.h"
+
+#include "engine/scene/Time.h"
+#include "engine/scene/Tween.h"
+#include "engine/widgets/Label.h"
+#include "frame/ErrorList.h"
+#include "frame/Main.h"
+#include "net/UserData.h"
+#include "tables/data/GameTableManager.h"
+
+namespace crownlane {
+namespace {
+
+constexpr int kRootId = 7301;
+constexpr int kTemplateId = 7399;
+constexpr float kSlotHeight = 40;
+constexpr float kRestSeconds = 3;
+constexpr float kVanishSeconds = 0.5f;
+
+}  // namespace
+
+void RewardText::initialize(std::string_view message, int slot) {
+    m_Enable = true;
+    Node& node = GetNode();
+    Label& label = *node.FindBelow<Label>();
+    label.SetText(message);
+    label.SetActive(!message.empty());
+    node.SetY(-kSlotHeight * static_cast<float>(slot));
+    node.SetOpacity(1);
+    node.SetActive(true);
+
+    const float restingHeight = node.Position().y + 100;
+    Tween::MoveY(node, restingHeight, {1, Ease::OutQuart});
+    Tween::MoveY(node, restingHeight + 300, {kVanishSeconds, Ease::InQuart, kRestSeconds});
+    Tween::FadeTo(node, 0, {.m_Time = kVanishSeconds, .m_Delay = kRestSeconds, .m_OnComplete = [this] { Finish(); }});
+}
+
+void RewardText::Finish() {
+    m_Enable = false;
+    Tween::StopAll(GetNode());
+    SetActive(false);
+}
+
+void RewardTextManager::InitGUI() {
+    m_DamageShowRoot = &FindNode(kRootId);
+    m_RewardTextPrefab = &FindNode(kTemplateId);
+}
+
+void RewardTextManager::AddRewardText(std::string_view message) {
+    const auto free = std::ranges::find(m_RewardTextList, false, &RewardText::m_Enable);
+    RewardText* text =
+        free != m_RewardTextList.end()
+            ? *free
+            : m_RewardTextList.emplace_back(&m_RewardTextPrefab->Clone(*m_DamageShowRoot).Add<RewardText>());
+    text->initialize(message, GetEmptyDamageSpaceIndex());
+}
+
+int RewardTextManager::GetEmptyDamageSpaceIndex() {
+    const double now = GetTime().m_Now;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (m_fDamageSpaceCoolTime[slot] > now + kTimeSlack) continue;
+        m_fDamageSpaceCoolTime[slot] = now + kRestSeconds;
+        return slot;
+    }
+    return 0;
+}
+
+void RewardTextManager::AddGain(int text, std::int64_t amount) {
+    if (amount > 0) AddRewardText(FormatText(text, amount));
+}
+
+void RewardTextManager::AddExp(std::int64_t amount) { AddGain(Text::GainedExp, amount); }
+void RewardTextManager::AddRuby(std::int64_t amount) { AddGain(Text::GainedRubies, amount); }
+void RewardTextManager::AddPWChest(std::int64_t amount) { AddGain(Text::GainedChestKeys, amount); }
+void RewardTextManager::AddGold(std::int64_t amount) { AddGain(Text::GainedGold, amount); }
+void RewardTextManager::AddTicket(std::int64_t amount) { AddGain(Text::GainedTickets, amount); }
+void RewardTextManager::AddEnchantStoneChest(std::int64_t amount) { AddGain(Text::GainedEnchantStones, amount); }
+void RewardTextManager::AddMedal(std::int64_t amount) { AddGain(Text::GainedMedals, amount); }
+
+void RewardTextManager::AddMITItem(int itemIndex, int count) {
+    const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(itemIndex);
+    if (!item || count == 0) return;
+    const std::string& name = item->m_ItemName[Main::m_UserData->m_SelectedLanguageIndex];
+    AddRewardText(FormatText(Text::GainedMaterial, item->m_Grade, name, count));
+}
+
+void RewardTextManager::Clear() {
+    for (RewardText* text : m_RewardTextList) text->Finish();
+}
+
+}  // namespace crownlane

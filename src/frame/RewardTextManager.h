@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "frame/GuiComponent.h"
+
+namespace crownlane {
+
+class Label;
+
+/// One line that rises, rests and flies off.
+class RewardText final : public Component {
+public:
+    void initialize(std::string_view message, int slot);
+    void Finish();
+
+    bool m_Enable = false;
+};
+
+/// Shows short messages and gains as floating texts, stacked so that they do not cover each other.
+class RewardTextManager final : public GuiComponent {
+public:
+    RewardTextManager() : GuiComponent("RewardTexts") {}
+
+    void InitGUI() override;
+    void AddRewardText(std::string_view message);
+
+    // An amount of 0 or less shows nothing.
+    void AddExp(std::int64_t amount);
+    void AddRuby(std::int64_t amount);
+    void AddPWChest(std::int64_t amount);
+    void AddGold(std::int64_t amount);
+    void AddTicket(std::int64_t amount);
+    void AddEnchantStoneChest(std::int64_t amount);
+    void AddMedal(std::int64_t amount);
+    void AddMITItem(int itemIndex, int count);
+    void Clear();
+
+private:
+    static constexpr int kSlotCount = 200;
+
+    void AddGain(int text, std::int64_t amount);
+    int GetEmptyDamageSpaceIndex();
+
+    Node* m_DamageShowRoot = nullptr;
+    Node* m_RewardTextPrefab = nullptr;
+    std::vector<RewardText*> m_RewardTextList;
+    /// The game time until which each stacking slot is taken.
+    std::array<double, kSlotCount> m_fDamageSpaceCoolTime{};
+};
+
+}  // namespace crownlane
