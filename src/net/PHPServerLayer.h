@@ -15,9 +15,11 @@ class PHPServerLayer final : public ServerConnection {
 public:
     /// Where the rows of one `FriendType` go, and what redraws their windows.
     struct OtherUserList {
-        FriendList* m_List = nullptr;
+        std::function<void(FriendPtr)> m_Add = [](const FriendPtr&) {};
         std::function<void()> m_Redraw = [] {};
     };
+
+    using ServerConnection::ServerConnection;
 
     /// Its caller reads the reply with `ParseDownloadData`.
     Routine REQ_Login();

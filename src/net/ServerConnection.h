@@ -11,6 +11,8 @@
 
 namespace crownlane {
 
+class LoadingPanel;
+
 /// How a request departs from the usual cycle.
 struct SendOptions {
     /// Not sent at all when the connection is busy.
@@ -33,6 +35,8 @@ class ServerConnection : public Component {
 public:
     using FillKeys = std::function<void(RequestPacket& keys)>;
     using Handler = std::function<void(const ReplyPacket& reply)>;
+
+    explicit ServerConnection(LoadingPanel& loadingPanel) : m_LoadingPanel(loadingPanel) {}
 
     /// Waits until the connection is free, only then calls `fillKeys`, posts, and ends when the reply is handled.
     /// Once started it lives on when its waiter is stopped. `onLost` runs when the transfer fails or times out.
@@ -66,13 +70,20 @@ private:
     bool Post(const std::string& command, const FillKeys& fillKeys, SendOptions options);
     std::string Dispatch(const Transfer& transfer);
 
+    LoadingPanel& m_LoadingPanel;
     std::map<std::string, Handler> m_Handlers;
 };
 
 /// The server of the cross-server clan battle.
-class PHPServerBattle final : public ServerConnection {};
+class PHPServerBattle final : public ServerConnection {
+public:
+    using ServerConnection::ServerConnection;
+};
 
 /// The server of the 5-win board battle and the cross-server chat.
-class PHPServer5WinBattle final : public ServerConnection {};
+class PHPServer5WinBattle final : public ServerConnection {
+public:
+    using ServerConnection::ServerConnection;
+};
 
 }  // namespace crownlane

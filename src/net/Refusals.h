@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "frame/Text.h"
+#include "protocol/ReplyPacket.h"
+
+namespace crownlane {
+
+struct RefusalText {
+    std::string_view m_Result;
+    Text m_Text;
+};
+
+/// Whether the result is other than "1". It then shows the text listed for that result; an unlisted "0" shows "fail",
+/// and any other nothing.
+bool Refused(const ReplyPacket& reply, std::initializer_list<RefusalText> texts = {});
+
+}  // namespace crownlane
