@@ -7,6 +7,7 @@ void AddAccountCommands(Commands& commands);
 void AddEventCommands(Commands& commands, const std::string& eventCode);
 void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
+void AddAchievementCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
@@ -20,6 +21,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddEventCommands(commands, eventCode);
     AddDeckCommands(commands);
     AddInnCommands(commands);
+    AddAchievementCommands(commands);
     AddLoginCommands(commands);
     AddMailCommands(commands);
     AddMapCommands(commands);
