@@ -1,0 +1,63 @@
+#include "shop/InstallShop.h"
+
+#include "base/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "frame/Main.h"
+#include "net/PHPServerLayer.h"
+#include "protocol/LoginReply.h"
+#include "shop/AchievementListWindow.h"
+#include "shop/KriptoniteMiningManager.h"
+#include "shop/LevelBonusWindow.h"
+#include "shop/PWChestPlayWindow.h"
+#include "shop/TicketMiningManager.h"
+
+namespace crownlane {
+
+namespace {
+
+void TakeMines(const LoginReply& login) {
+    KriptoniteMiningManager& kryptonite = *Main::m_KriptoniteMiningManager;
+    kryptonite.m_KriptoniteMiningLevel = login.m_KryptoniteMiningLevel;
+    kryptonite.m_DefaultMiningTimeMin = login.m_KryptoniteMiningMinutes;
+    kryptonite.m_MiningTime = login.m_KryptoniteMiningSeconds;
+
+    TicketMiningManager& tickets = *Main::m_TicketMiningManager;
+    tickets.m_TicketMiningLevel = login.m_TicketMiningLevel;
+    tickets.m_DefaultMiningTimeMin = login.m_TicketMiningMinutes;
+    tickets.m_MiningTime = login.m_TicketMiningSeconds;
+    tickets.SetServerRewardCntString(login.m_TicketMiningRewards);
+    tickets.m_LastCheckTime = kryptonite.m_LastCheckTime = tickets.GetPorts().m_Clock.Now();
+}
+
+void TakeLogin(const LoginReply& login) {
+    TakeMines(login);
+    PWChestPlayWindow& chest = *Main::m_PWChestPlayWindow;
+    chest.init(login.m_ChestTriesLeft, login.m_ChestMaxTries, login.m_ChestLog);
+    chest.m_ServerTryString = login.m_ChestTryChoices;
+    chest.m_ServerRewardRubyString = login.m_ChestPrizes;
+    Main::m_LevelBonusWindow->GetLevelBonusStateString(login.m_LevelBonuses);
+}
+
+void TakeServerData(const UserData& data) {
+    AchievementListWindow& achievements = *Main::m_AchievementListWindow;
+    achievements.LoadDBAchievementState(data.m_ArchievementStateServerData);
+    achievements.LoadDBAchievementGetRewardState(data.m_ArchievementStarStateServerData);
+    achievements.UpdateNoticeOnly();
+}
+
+}  // namespace
+
+void InstallShop(Node& parent) {
+    Install(parent, Main::m_AchievementListWindow, "AchievementListWindow");
+    Install(parent, Main::m_KriptoniteMiningManager, "KriptoniteMiningManager");
+    Install(parent, Main::m_TicketMiningManager, "TicketMiningManager");
+    Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
+    Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
+
+    Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow, &AchievementListWindow::RES_summitAchive);
+    Main::m_PHPServerLayer->OnLogin(TakeLogin);
+    Main::m_UserData->OnServerData(TakeServerData);
+}
+
+}  // namespace crownlane

@@ -1,0 +1,35 @@
+#include "social/InstallSocial.h"
+
+#include "engine/scene/Node.h"
+#include "frame/Main.h"
+#include "net/PHPServerLayer.h"
+#include "protocol/LoginReply.h"
+#include "social/Clan_ClanMaster_Window.h"
+#include "social/Clan_Member_Window.h"
+#include "social/Clan_MyClanInfo_Window.h"
+#include "social/FriendManager.h"
+#include "social/OtherFriendManager.h"
+
+namespace crownlane {
+
+void InstallSocial(Node& parent) {
+    Install(parent, Main::m_FriendManager, "FriendManager");
+    Install(parent, Main::m_OtherFriendManager, "OtherFriendManager");
+    Install(parent, Main::m_Clan_MyClanInfo_Window, "Clan_MyClanInfo_Window");
+    Install(parent, Main::m_Clan_Member_Window, "Clan_Member_Window");
+    Install(parent, Main::m_Clan_ClanMaster_Window, "Clan_ClanMaster_Window");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.OtherUsers(FriendType::Friend).m_Add = std::bind_front(&FriendManager::AddFriend, Main::m_FriendManager);
+    server.OtherUsers(FriendType::RequestFriend).m_Add = std::bind_front(&OtherFriendManager::AddOtherFriend, Main::m_OtherFriendManager);
+    server.OtherUsers(FriendType::ClanMember).m_Add = std::bind_front(&Clan_Member_Window::AddMemberInfo, Main::m_Clan_Member_Window);
+    server.OtherUsers(FriendType::ClanWantJoinUser).m_Add = std::bind_front(&Clan_ClanMaster_Window::AddWantJoinUserInfo, Main::m_Clan_ClanMaster_Window);
+
+    server.On("myclaninfo", *Main::m_Clan_MyClanInfo_Window, &Clan_MyClanInfo_Window::RES_myclaninfo);
+    server.OnLogin([](const LoginReply& login) {
+        Main::m_Clan_MyClanInfo_Window->m_isExistClanReward = login.m_ClanRewardWaits;
+        Main::m_FriendManager->m_ServerFriendMaxCnt = login.m_MaxFriends;
+    });
+}
+
+}  // namespace crownlane
