@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace crownlane {
+
+enum class LOBBYSTATE { NONE, LOGIN, INTRO, CREATENICKNAME, LOBBY, STAGE, EDITMODE };
+
+/// The game's top state machine: from the sign-in to the lobby, into a battle and back.
+class Lobby : public Component {
+public:
+    void init() { Start(FSM()); }
+    /// The state's entry runs at the end of the frame, also when it is the present state.
+    void SetState(LOBBYSTATE state);
+    LOBBYSTATE GetState() const { return m_CurState; }
+    void ClickLogin() { m_ClickLoginBtn = true; }
+
+private:
+    Routine FSM();
+    Routine EnterState();
+    void EnterLogin();
+    Routine TryLogin();
+    Routine LoadAccount();
+    Routine EnterCreateNickName();
+
+    LOBBYSTATE m_CurState = LOBBYSTATE::NONE;
+    /// Whether the present state's entry has run.
+    bool m_StateLoop = false;
+    bool m_ClickLoginBtn = false;
+};
+
+}  // namespace crownlane
