@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "battle/field/BattleManager.h"
+#include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/SFXManager.h"
@@ -27,7 +28,7 @@ void CheckServerState(const UserData& data) {
         Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, server.MaintenanceMessage[data.m_SelectedLanguageIndex]);
     }
     if (server.IsClientTooOld()) {
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, GetText(Text::UpdateRequired));
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, ErrorList::GetErrorText(Text::UpdateRequired));
         Main::m_MustUpdate = true;
     }
 }

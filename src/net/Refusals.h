@@ -10,7 +10,7 @@ namespace crownlane {
 
 struct RefusalText {
     std::string_view m_Result;
-    Text m_Text;
+    int m_Text;
 };
 
 /// Whether the result is other than "1". It then shows the text listed for that result; an unlisted "0" shows "fail",

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/ports/Http.h"
 #include "engine/ports/Ports.h"
+#include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
@@ -24,11 +25,11 @@ bool HandleSpecialReply(const ReplyPacket& reply) {
     if (reply.m_Command == "error") {
         ShowText(reply.m_Payload);
     } else if (reply.m_Command == "banuser") {
-        endTheGame(GetText(Text::BannedTenMinutes) + reply.m_Payload);
+        endTheGame(ErrorList::GetErrorText(Text::BannedTenMinutes) + reply.m_Payload);
     } else if (reply.m_Command == "hackbantime") {
-        endTheGame(GetText(Text::AccountSuspended));
+        endTheGame(ErrorList::GetErrorText(Text::AccountSuspended));
     } else if (reply.m_Command == "keyerror") {
-        endTheGame(GetText(Text::LoginExpired));
+        endTheGame(ErrorList::GetErrorText(Text::LoginExpired));
     } else {
         return false;
     }

@@ -29,7 +29,6 @@ struct MaintenanceStruct {
 /// The player's data, as the server last reported it.
 class UserData : public Component {
 public:
-    void InitGUI();
     /// By the name that layouts use: `<label counter="gold"/>`. Null for an unknown name.
     ValueController* FindCounter(std::string_view name);
 
