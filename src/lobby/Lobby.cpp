@@ -25,10 +25,12 @@ constexpr std::array kStateNames{"NONE", "LOGIN", "INTRO", "CREATENICKNAME", "LO
 void CheckServerState(const UserData& data) {
     const MaintenanceStruct& server = data.m_MaintenanceStruct;
     if (server.ServerState == MaintenanceStruct::kInMaintenance) {
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, server.MaintenanceMessage[data.m_SelectedLanguageIndex]);
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp,
+                                               server.MaintenanceMessage[data.m_SelectedLanguageIndex]);
     }
     if (server.IsClientTooOld()) {
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, ErrorList::GetErrorText(Text::UpdateRequired));
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp,
+                                               ErrorList::GetErrorText(Text::UpdateRequired));
         Main::m_MustUpdate = true;
     }
 }

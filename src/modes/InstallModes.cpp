@@ -11,8 +11,9 @@ namespace crownlane {
 void InstallModes(Node& parent) {
     Install(parent, Main::m_StoryQuestLobbyWindow, "StoryQuestLobbyWindow");
 
-    Main::m_PHPServerLayer->OnLogin(
-        [](const LoginReply& login) { Main::m_StoryQuestLobbyWindow->SetServerLastGetSQTIndex(login.m_LastStoryReward); });
+    Main::m_PHPServerLayer->OnLogin([](const LoginReply& login) {
+        Main::m_StoryQuestLobbyWindow->SetServerLastGetSQTIndex(login.m_LastStoryReward);
+    });
 }
 
 }  // namespace crownlane

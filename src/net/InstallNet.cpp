@@ -43,7 +43,8 @@ void InstallNet(Node& parent) {
     LoadingPanel& loading = parent.AddChild("Connections").Add<LoadingPanel>();
     Main::m_PHPServerLayer = Connect<PHPServerLayer>(loading, settings.m_GameServers[0], settings.m_GameKey);
     Main::m_PHPServerBattle = Connect<PHPServerBattle>(loading, settings.m_BattleServer, settings.m_BattleKey);
-    Main::m_PHPServer5WinBattle = Connect<PHPServer5WinBattle>(loading, settings.m_FiveWinServer, settings.m_FiveWinKey);
+    Main::m_PHPServer5WinBattle =
+        Connect<PHPServer5WinBattle>(loading, settings.m_FiveWinServer, settings.m_FiveWinKey);
 
     Install(parent, Main::m_LoginWindow, "LoginWindow");
     Install(parent, Main::m_UDIDLoginWindow, "UDIDLoginWindow");

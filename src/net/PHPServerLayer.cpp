@@ -30,7 +30,8 @@ Routine PHPServerLayer::REQ_ChangeLanguage() {
 Routine PHPServerLayer::co_REQ_ChangeLanguage() { return REQ_ChangeLanguage(); }
 
 Routine PHPServerLayer::Buy(std::string command, std::string purchaseCode, SendOptions options) {
-    return Send(std::move(command), [=](RequestPacket& keys) { keys.Add("productId", purchaseCode); }, options);
+    return Send(
+        std::move(command), [=](RequestPacket& keys) { keys.Add("productId", purchaseCode); }, options);
 }
 
 Routine PHPServerLayer::REQ_BuyGold(std::string purchaseCode) { return Buy("buygold", purchaseCode); }
@@ -41,12 +42,15 @@ Routine PHPServerLayer::REQ_SummonStone(std::string purchaseCode) {
     return Buy("buysummonstone", purchaseCode, kDropWhenBusy);
 }
 
-Routine PHPServerLayer::REQ_buymitbox(std::string purchaseCode) { return Buy("buymitbox", purchaseCode, kDropWhenBusy); }
+Routine PHPServerLayer::REQ_buymitbox(std::string purchaseCode) {
+    return Buy("buymitbox", purchaseCode, kDropWhenBusy);
+}
 
 Routine PHPServerLayer::REQ_Score() { return Send("score"); }
 
 Routine PHPServerLayer::REQ_ExChangeCoupon(int exchangeCnt) {
-    return Send("exchangecoupon", [=](RequestPacket& keys) { keys.Add("ChangeCnt", exchangeCnt); }, {.m_Unparsed = true});
+    return Send("exchangecoupon", [=](RequestPacket& keys) { keys.Add("ChangeCnt", exchangeCnt); },
+                {.m_Unparsed = true});
 }
 
 Routine PHPServerLayer::REQ_OtherUserInfo(std::string userID, FriendType type) {

@@ -36,9 +36,10 @@ void ApplyProfile(const LoginReply& login, UserInfo& user) {
     user.m_MaxBattleRating = login.m_MaxBattleRating;
 
     const std::array<std::int64_t*, LoginReply::kProfitCount> profits{
-        &user.FarmProfit, &user.LogBridgeProfit, &user.RaidProfit, &user.PvPProfit, &user.PasswordChestProfit,
-        &user.TotalProfit, &user.AzitBattleProfit, &user.StageProfit, &user.AchieveProfit, &user.SellMITProfit,
-        &user.OnlineRewardProfit, &user.ClanDayRewardProfit, &user.CashProfit};
+        &user.FarmProfit,          &user.LogBridgeProfit, &user.RaidProfit,         &user.PvPProfit,
+        &user.PasswordChestProfit, &user.TotalProfit,     &user.AzitBattleProfit,   &user.StageProfit,
+        &user.AchieveProfit,       &user.SellMITProfit,   &user.OnlineRewardProfit, &user.ClanDayRewardProfit,
+        &user.CashProfit};
     for (size_t i = 0; i < profits.size(); ++i) *profits[i] = login.m_Profits[i];
 }
 

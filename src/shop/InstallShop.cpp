@@ -55,7 +55,8 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
 
-    Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow, &AchievementListWindow::RES_summitAchive);
+    Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
+                               &AchievementListWindow::RES_summitAchive);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }

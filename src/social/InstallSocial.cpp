@@ -21,9 +21,12 @@ void InstallSocial(Node& parent) {
 
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.OtherUsers(FriendType::Friend).m_Add = std::bind_front(&FriendManager::AddFriend, Main::m_FriendManager);
-    server.OtherUsers(FriendType::RequestFriend).m_Add = std::bind_front(&OtherFriendManager::AddOtherFriend, Main::m_OtherFriendManager);
-    server.OtherUsers(FriendType::ClanMember).m_Add = std::bind_front(&Clan_Member_Window::AddMemberInfo, Main::m_Clan_Member_Window);
-    server.OtherUsers(FriendType::ClanWantJoinUser).m_Add = std::bind_front(&Clan_ClanMaster_Window::AddWantJoinUserInfo, Main::m_Clan_ClanMaster_Window);
+    server.OtherUsers(FriendType::RequestFriend).m_Add =
+        std::bind_front(&OtherFriendManager::AddOtherFriend, Main::m_OtherFriendManager);
+    server.OtherUsers(FriendType::ClanMember).m_Add =
+        std::bind_front(&Clan_Member_Window::AddMemberInfo, Main::m_Clan_Member_Window);
+    server.OtherUsers(FriendType::ClanWantJoinUser).m_Add =
+        std::bind_front(&Clan_ClanMaster_Window::AddWantJoinUserInfo, Main::m_Clan_ClanMaster_Window);
 
     server.On("myclaninfo", *Main::m_Clan_MyClanInfo_Window, &Clan_MyClanInfo_Window::RES_myclaninfo);
     server.OnLogin([](const LoginReply& login) {

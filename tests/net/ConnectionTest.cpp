@@ -90,9 +90,9 @@ TEST_F(Connection, TheSpinnerShowsOnlyForALongWaitThatIsNotSilent) {
 }
 
 TEST_F(Connection, DispatchTellsWhatBecameOfAReply) {
-    const std::pair<const char*, const char*> cases[]{
-        {"probe?7&1&", "7"}, {"probe?1&", "0"},       {"probe?1&x&", "0"},  {"Probe?1&1&", "0"},
-        {"?1&", "0"},        {"error?1&Oh dear", ""}, {"banuser?0&5", ""}};
+    const std::pair<const char*, const char*> cases[]{{"probe?7&1&", "7"}, {"probe?1&", "0"}, {"probe?1&x&", "0"},
+                                                      {"Probe?1&1&", "0"}, {"?1&", "0"},      {"error?1&Oh dear", ""},
+                                                      {"banuser?0&5", ""}};
     for (const auto& [reply, result] : cases) {
         Probe({.m_Unparsed = true});
         AnswerLast(reply);

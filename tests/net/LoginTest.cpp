@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "base/Files.h"
 #include "engine/widgets/Button.h"
@@ -6,10 +7,11 @@
 #include "frame/gui/UI_IDManager.h"
 #include "items/MaterialItemManager.h"
 #include "items/UsePotionWindow.h"
-#include "net/UserData.h"
+#include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TestClient.h"
 
 namespace crownlane {
@@ -21,12 +23,6 @@ enum Widget { kFirstServer = 1021, kSixthServer = 1027, kService = 1041, kGuest 
 
 struct Login : testing::Test, TestClient {
     static bool IsShown(int id) { return UI_IDManager::FindInID<Button>(id)->IsShown(); }
-
-    void Click(int id) {
-        ASSERT_TRUE(IsShown(id)) << id;
-        UI_IDManager::FindInID<Button>(id)->Click();
-        Play(0.2f);
-    }
 
     void LogIn(const LoginReply& reply, const std::string& heroes = "") {
         Click(kGuest);
@@ -99,6 +95,49 @@ TEST_F(Login, ANewerServerAsksForAnUpdate) {
     LogIn({.m_NickName = "Ada", .m_ClanIndex = -1, .m_LowestClientVersion = "7.91"});
     EXPECT_TRUE(Main::m_MustUpdate);
     EXPECT_TRUE(Shows("A new version is out"));
+}
+
+/// Carries the client's requests over real HTTP to the addresses that it posted them to, until it sends no more.
+void Relay(TestClient& client) {
+    for (size_t post = 0; post < client.PostCount(); ++post) {
+        const FakePorts::Posted posted = client.m_Ports.m_Posts[post];
+        if (posted.m_Transfer->m_Done) continue;
+        const size_t path = posted.m_Url.rfind('/');
+        const httplib::Params form(posted.m_Form.begin(), posted.m_Form.end());
+        const auto response = httplib::Client(posted.m_Url.substr(0, path)).Post(posted.m_Url.substr(path), form);
+        *posted.m_Transfer = {.m_Done = true, .m_Failed = !response, .m_Text = response ? response->body : ""};
+        client.Play(0.5f);
+    }
+}
+
+void SignInAsGuest(TestClient& client) {
+    client.Click(kGuest);
+    client.Click(kSixthServer);
+    Relay(client);
+}
+
+TEST(SeparateServer, KeepsANamedAccountAndItsAbsenceLeadsBackToTheSignInChoice) {
+    const TempFolder folder;
+    {
+        const ServerProcess server(folder.Path());
+        TestClient client(server.ClientSettings());
+        SignInAsGuest(client);
+        Main::m_PHPServerLayer->Start(Main::m_PHPServerLayer->REQ_CreateNickName("용사", ""));
+        Relay(client);
+    }
+    ServerProcess server(folder.Path());
+    {
+        TestClient client(server.ClientSettings());
+        SignInAsGuest(client);
+        EXPECT_EQ(Main::m_UserData->m_UserInfo.m_NickName, "용사");
+        EXPECT_EQ(Main::m_CharacterManager->GetCurSelectedCharString(), "1,2,3,4");
+    }
+    server.Kill();
+    TestClient client(server.ClientSettings());
+    SignInAsGuest(client);
+    EXPECT_TRUE(Login::IsShown(kGuest));
+    EXPECT_EQ(Main::m_UserData->iLoginKey, -1);
+    EXPECT_FALSE(Main::m_PHPServerLayer->isSending());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "tests/support/TestClient.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "frame/gui/UI_IDManager.h"
 
 namespace crownlane {
 namespace {
@@ -19,13 +23,24 @@ Settings TestSettings() {
 
 }  // namespace
 
-TestClient::TestClient() : m_Settings(TestSettings()), m_Game(m_Ports.AsPorts(), m_Settings) { Play(0.5f); }
+TestClient::TestClient() : TestClient(TestSettings()) {}
+
+TestClient::TestClient(Settings settings) : m_Settings(std::move(settings)), m_Game(m_Ports.AsPorts(), m_Settings) {
+    Play(0.5f);
+}
 
 void TestClient::Play(float seconds) {
     for (long frame = 0; frame < std::lround(seconds * kFramesPerSecond); ++frame) {
         m_Ports.m_Clock.Advance(kFrameSeconds);
         GetScene().Step();
     }
+}
+
+void TestClient::Click(int id) {
+    Button* button = UI_IDManager::FindInID<Button>(id);
+    ASSERT_TRUE(button && button->IsShown()) << id;
+    button->Click();
+    Play(0.2f);
 }
 
 std::string TestClient::LastRequest() const { return Decipher(m_Ports.m_Posts.back().m_Form[0].second, kKey).value(); }

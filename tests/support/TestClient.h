@@ -12,8 +12,12 @@ namespace crownlane {
 class TestClient {
 public:
     TestClient();
+    /// With settings of the test's own, `LastRequest` and `Answer` do not know the key.
+    explicit TestClient(Settings settings);
 
     void Play(float seconds);
+    /// Clicks the button with that GUI id, which must be shown, and lets a moment pass.
+    void Click(int id);
     size_t PostCount() const { return m_Ports.m_Posts.size(); }
     /// The plain JSON of the latest request.
     std::string LastRequest() const;
