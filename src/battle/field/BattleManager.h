@@ -167,7 +167,6 @@ public:
 
 private:
     void Update() override;
-    void ClearGroupSlot(int slot);
     float MonsterAttackSpeed(const Heron& monster) const;
 };
 

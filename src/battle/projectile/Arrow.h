@@ -9,11 +9,14 @@
 
 namespace crownlane {
 
+class Particles;
+
 enum class ArrowState { None, Move, Arrive };
 
-/// Carries one attack to its target point and deals its hits there. Its node holds the effect, if it has one.
+/// Carries one attack to its target point and deals its hits there.
 class Arrow : public Component {
 public:
+    /// It is invisible when there is no effect of that name.
     explicit Arrow(std::string resourceName) : m_ResourceName(std::move(resourceName)) {}
 
     /// Launches it. An attack without flight deals its first hit before this returns.
@@ -24,18 +27,21 @@ public:
     const std::string m_ResourceName;
 
 private:
+    void Awake() override;
     void Enable();
     void SetState(ArrowState state);
     void FixedUpdate() override;
     void Step();
     Vec2 FindTargetPoint() const;
+    void Face(Vec2 direction) const;
     void Move();
     void Pierce();
     void Arrive();
-    void Hit(Heron& target, int hitNumber);
+    void Hit(Heron& target);
     void CriDamageCalculate();
     void ProcessSuckBlood();
 
+    Particles* m_Effect = nullptr;
     AttackData m_pAttackData;
     ArrowState m_ArrowState = ArrowState::None;
     bool m_StateChangeActiveOnce = false;

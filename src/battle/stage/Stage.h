@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/StageType.h"
 #include "battle/stage/BattleMode.h"
@@ -9,6 +10,7 @@
 
 namespace crownlane {
 
+enum class TalkType;
 struct ReplyPacket;
 struct StageStateTable;
 struct WorldMapTable;
@@ -70,10 +72,15 @@ public:
     float m_fLeftTimeAttack = 30;
     /// Seconds to the next damage report.
     float m_ChatUpdateLeftTime = 0;
+    /// Run as each battle is set up, before its start request: the lobby's windows close here, and the deck saves.
+    std::vector<std::function<void()>> m_OnBattleSetUp;
+    /// Set by the lobby, which shows the gift box's gauge.
+    std::function<void(int gauge)> m_OnBoxGauge = [](int) {};
+    /// Set by the world map, which looks different in the elite cycle.
+    std::function<void(bool on)> m_OnEliteCycle = [](bool) {};
 
 private:
     void Update() override;
-    void ReportDamage();
     void UpdateTimeAttack();
 
     // The room's states, in StageRoom.cpp.
@@ -82,7 +89,6 @@ private:
     Routine EnterReady();
     void ResetDisplay();
     void ArrangeDisplay() const;
-    Routine RequestStart(bool& started);
     Routine WaitForIntro();
     void EnterPlaying();
     Routine Play();
@@ -92,7 +98,7 @@ private:
     Routine EnterStageClear();
     Routine EnterShowLevelUp();
     Routine EnterIntroBattleEnd();
-    bool OpenTalkIfDue(bool isEnd) const;
+    bool OpenTalkIfDue(TalkType type) const;
 
     // Spawning, in StageSpawn.cpp.
     Routine SpawnAllyGroup();
@@ -106,7 +112,6 @@ private:
     std::unique_ptr<StageStateTable> m_OwnSST;
     /// The current state's entry has run.
     bool m_StateLoop = false;
-    bool m_FSMStartDelay = false;
     /// Neither side has won yet.
     bool m_bCheckClearOnce = true;
     bool m_SpawnedAlly = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "battle/GroupSlot.h"
 #include "battle/projectile/AttackData.h"
 #include "battle/rules/CharStateValue.h"
 #include "battle/unit/HeronState.h"
@@ -17,6 +18,16 @@ class EffectPack;
 class Figure;
 class HeronPlate;
 enum class FigureMaterial;
+
+/// The clips that every figure has.
+namespace HeronClip {
+inline constexpr std::string_view kIdle = "idle";
+inline constexpr std::string_view kRun = "run";
+inline constexpr std::string_view kSkill = "skill";
+inline constexpr std::string_view kDie = "die";
+/// By skill slot.
+inline constexpr std::array<std::string_view, kSkillSlot + 1> kAttacks{"attack1", "attack2", "attack3", kSkill};
+}  // namespace HeronClip
 
 /// One unit on the lane: a hero, monster, princess, pet or timed summon. `BattleManager` pools them.
 class Heron : public Component {
@@ -43,10 +54,16 @@ public:
     bool IsIn(bool isAlly, int group) const { return m_isAlly == isAlly && m_iGroup == group; }
     bool IsPlayers() const { return IsIn(true, 0); }
     bool IsMonster() const { return Kind().m_isMonster; }
+    /// Stays for a time only. Monsters of its class merely fight with its numbers.
+    static bool IsSummon(const CharTable& kind) { return kind.m_ArmyType == ArmyType::Rovoduvad && !kind.m_isMonster; }
+    bool IsSummon() const { return IsSummon(Kind()); }
     bool IsBoss() const { return m_CharStateValue.m_isEndLineBoss; }
     const CharTable& Kind() const { return *m_pCHT; }
     Vec2 Position() const { return GetNode().Position(); }
     float X() const { return Position().x; }
+    /// The way it faces along the lane: 1 for allies, -1 for enemies.
+    float Forward() const { return m_isAlly ? 1 : -1; }
+    int Slot() const { return GroupSlot(m_isAlly, m_iGroup); }
 
     // Attacking, in HeronAttack.cpp.
     AttackData CreateAttackData(Heron* target, const SkillTable& skill, int slot);
@@ -115,14 +132,16 @@ private:
     void StartAttack(const SkillTable& skill, int slot, Heron* target);
     void Fire();
     void ProcessSkillAttackPassive();
+    void AnnouncePassive() const;
     void ShowSkillText(const SkillTable& skill);
 
+    bool Roll(int percent) const;
     double TakeHeal(const Heron& healer, double amount);
     /// The damage taken; nothing when the hit was dodged or warded off.
-    std::optional<double> TakeHit(const AttackData& attack, double damage, int hitNumber);
+    std::optional<double> TakeHit(const AttackData& attack, double strength, int hitNumber);
     void RollStuns(const AttackData& attack);
     void Stun(const Heron& attacker);
-    void InterruptSkill(const AttackData& attack);
+    void InterruptSkill();
     void ReturnHit(const AttackData& attack);
     void KnockBack(float force);
     void HitMoveEndEvent() { m_HitMoveing = false; }
@@ -149,8 +168,6 @@ private:
     /// The attack that waits for its clip's fire event.
     std::optional<AttackData> m_pCurDamageData;
     bool m_CancelSkill = false;
-    /// The clip of a hero's skill, which has already left, plays on.
-    bool m_isCasting = false;
     float m_MonstarSkillCoolTime = 3;
     float m_fShowSkillTextCoolTime = 1;
     bool m_isIntroBossSkillTipOnce = true;

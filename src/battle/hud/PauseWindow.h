@@ -1,0 +1,15 @@
+#pragma once
+
+#include "frame/Window.h"
+
+namespace crownlane {
+
+/// The menu over a running battle.
+class PauseWindow : public Window {
+public:
+    void OpenWindow();
+    /// Also gives the battle its chosen speed back.
+    void CloseWindow();
+};
+
+}  // namespace crownlane
