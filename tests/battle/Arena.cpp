@@ -18,7 +18,8 @@ Arena::Arena() {
     for (int level = 1; level < 400; ++level) m_Tables.m_LVT.Append(level, {level, 100, 100 * (level - 1)});
     m_Room.m_CurSST = &m_Stage;
 
-    SkillTable plain{.m_Index = m_Tables.m_SKT.SlotCount(), .m_AttackMultiple = 2, .m_AttackCnt = 1, .m_MultiTargetType = 1};
+    SkillTable plain{
+        .m_Index = m_Tables.m_SKT.SlotCount(), .m_AttackMultiple = 2, .m_AttackCnt = 1, .m_MultiTargetType = 1};
     m_Attack = m_Tables.Find_SKT_Table(Append(m_Tables.m_SKT, plain));
     ++plain.m_Index;
     m_Skill = m_Tables.Find_SKT_Table(Append(m_Tables.m_SKT, plain));

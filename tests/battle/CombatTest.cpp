@@ -17,7 +17,9 @@ protected:
     }
 
     /// A knight's skill is worth 200 in all, and 202 with the resting damage factor.
-    void Cast(Heron& from, Heron& to) { Main::m_ArrowManager->CreateArrow(from.CreateAttackData(&to, *m_Skill, kSkillSlot)); }
+    void Cast(Heron& from, Heron& to) {
+        Main::m_ArrowManager->CreateArrow(from.CreateAttackData(&to, *m_Skill, kSkillSlot));
+    }
 };
 
 TEST_F(Combat, ElementThenReduction) {
@@ -104,8 +106,12 @@ TEST_F(Combat, EveryFlightArrivesAndAPiercingOneHitsEachEnemyOnce) {
         }
     }
 
-    *m_Skill = {.m_ArrivePosType = ArrowArrivePosType::EnemyEnd, .m_ArrowSpeed = 100, .m_AttackMultiple = 2,
-                .m_AttackCnt = 1, .m_MultiTargetType = 1, .m_MultiTargetRange = 80};
+    *m_Skill = {.m_ArrivePosType = ArrowArrivePosType::EnemyEnd,
+                .m_ArrowSpeed = 100,
+                .m_AttackMultiple = 2,
+                .m_AttackCnt = 1,
+                .m_MultiTargetType = 1,
+                .m_MultiTargetRange = 80};
     Heron& near = Place(Monster(), false, 200);
     Heron& far = Place(Monster(), false, 600);
     Cast(attacker, near);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Log.h"
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/Heron.h"
@@ -39,8 +40,10 @@ struct Campaign {
 
     void Recruit(int level) {
         for (int i = 0; i < kPartySize; ++i) {
-            Main::m_CharacterManager->m_MYChars[i] = std::make_shared<CharInvenData>(CharInvenData{
-                .m_CharIndex = i, .m_CurExp = m_Tables.Find_LVT_Table(level)->m_iMinExp, .pCHT = m_Tables.Find_CHT_Table(i)});
+            Main::m_CharacterManager->m_MYChars[i] =
+                std::make_shared<CharInvenData>(CharInvenData{.m_CharIndex = i,
+                                                              .m_CurExp = m_Tables.Find_LVT_Table(level)->m_iMinExp,
+                                                              .pCHT = m_Tables.Find_CHT_Table(i)});
         }
     }
 
@@ -49,7 +52,8 @@ struct Campaign {
         m_Room.m_StageType = type;
         m_Room.Mode().m_StartRequest = m_Room.Mode().m_EndRequest = nullptr;
         m_Battle.ResetGroupInfo();
-        if (IsDuel(type)) m_Battle.SetGroupInfo(false, 0, Main::m_CharacterManager->m_MYChars, -1, "Rival", 1, "", -1, 0);
+        if (IsDuel(type))
+            m_Battle.SetGroupInfo(false, 0, Main::m_CharacterManager->m_MYChars, -1, "Rival", 1, "", -1, 0);
         m_Battle.SetServerStageStartInfo({.m_RaidBossMaxHP = 100'000});
         m_Battle.m_AutoSkill[0] = true;
         m_Room.OpenStage(stage);
@@ -57,7 +61,8 @@ struct Campaign {
     }
 
     /// The game time that it took.
-    double PlayUntil(GAMEROOMSTATE state, const std::function<void()>& eachFrame = [] {}) {
+    double PlayUntil(
+        GAMEROOMSTATE state, const std::function<void()>& eachFrame = [] {}) {
         const double& now = m_Game.GetScene().GetTime().m_Now;
         const double start = now;
         for (int frame = 0; frame < 900 * kFramesPerSecond && m_Room.GetState() != state; ++frame) {
@@ -173,9 +178,11 @@ TEST_F(Battles, EveryModeComesToAnEnd) {
 class Areas : public Battles, public testing::WithParamInterface<int> {};
 
 TEST_P(Areas, AreFoughtToAResultNormalAndElite) {
+    const int errors = LoggedErrorCount();
     for (int region = 0; region < kRegionCount; ++region) {
         for (const bool isElite : {false, true}) {
-            const StageStateTable& stage = Floor((GetParam() * kRegionCount + region) * kStagesPerArea + (isElite ? kElderStage : kBossStage));
+            const StageStateTable& stage =
+                Floor((GetParam() * kRegionCount + region) * kStagesPerArea + (isElite ? kElderStage : kBossStage));
             SCOPED_TRACE(stage.m_Floor);
             // Strong enough to meet every wave of the normal cycle.
             Recruit(1300);
@@ -183,6 +190,7 @@ TEST_P(Areas, AreFoughtToAResultNormalAndElite) {
             Open(stage);
             PlayUntil(SHOWLEVELUP);
             EXPECT_TRUE(Won() || !m_Battle.isAliveGroup(true));
+            ASSERT_EQ(LoggedErrorCount(), errors);
         }
     }
 }

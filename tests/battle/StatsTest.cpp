@@ -16,8 +16,9 @@ CharStateValue Block(const HeroPtr& hero, bool isAlly = true, bool isEndLine = f
 }
 
 TEST(BattleRules, Elements) {
-    const std::tuple<int, int, float> cases[] = {{0, 1, 1.5f}, {1, 0, 0.75f}, {2, 0, 1.5f},  {3, 4, 1.5f}, {3, 0, 1.125f},
-                                                 {4, 0, 1},    {5, 5, 1},     {5, 2, 1.25f}, {6, 0, 1},    {0, -1, 1}};
+    const std::tuple<int, int, float> cases[] = {{0, 1, 1.5f},   {1, 0, 0.75f}, {2, 0, 1.5f}, {3, 4, 1.5f},
+                                                 {3, 0, 1.125f}, {4, 0, 1},     {5, 5, 1},    {5, 2, 1.25f},
+                                                 {6, 0, 1},      {0, -1, 1}};
     for (const auto& [attacker, target, factor] : cases) EXPECT_EQ(GetElementX(attacker, target), factor);
 }
 
@@ -66,9 +67,9 @@ TEST_F(Stats, MonstersByMode) {
         double m_HP;
     };
     // A knight monster of level L has attack 25 and (0.1 (L + 1) + 2.5) x 150 hit points before its mode's factors.
-    const Case cases[] = {{Normal, false, 14, 150, 3000},     {Normal, true, 16, 200, 5040},
-                          {Raid, false, 14, 25, 600},         {Raid, true, 16, 1100, 31'500},
-                          {Azit, true, 252, 500, 77'777},     {MaxDPSBattle, true, 12, 500, 77'777},
+    const Case cases[] = {{Normal, false, 14, 150, 3000},      {Normal, true, 16, 200, 5040},
+                          {Raid, false, 14, 25, 600},          {Raid, true, 16, 1100, 31'500},
+                          {Azit, true, 252, 500, 77'777},      {MaxDPSBattle, true, 12, 500, 77'777},
                           {TestTower, false, 14, 625, 30'000}, {InfinityDungeon, false, 14, 1250, 15'000},
                           {RubyDungeon, false, 14, 625, 3000}, {DayDungeon, false, 14, 125, 600},
                           {DayDungeon, true, 16, 500, 10'080}};

@@ -5,8 +5,8 @@
 #include "battle/hud/StageWindowManager.h"
 #include "battle/rules/HeroEffects.h"
 #include "battle/stage/Stage.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Gauge.h"
+#include "engine/widgets/Label.h"
 #include "items/PetWindow.h"
 
 namespace crownlane {
@@ -39,7 +39,8 @@ float Capacity(bool isAlly, int group) {
 
 void BattleMPManager::Reset() {
     for (const bool isAlly : {true, false}) {
-        for (int group = 0; group < kGroupsPerSide; ++group) m_MaxMP[GroupSlot(isAlly, group)] = Capacity(isAlly, group);
+        for (int group = 0; group < kGroupsPerSide; ++group)
+            m_MaxMP[GroupSlot(isAlly, group)] = Capacity(isAlly, group);
     }
     m_CurMP = m_MaxMP;
     UpdateMPBar();

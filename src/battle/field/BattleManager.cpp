@@ -99,8 +99,8 @@ Heron& BattleManager::AddChar(Hero hero, bool isAlly, int group, bool isEndLine)
 Heron& BattleManager::GetEmptySlot(const Hero& hero) {
     // A summon comes and goes within a battle, so its unit keeps its figure and serves nobody else.
     const int key = Heron::IsSummon(*hero->pCHT) ? hero->pCHT->m_Index : -1;
-    const auto found =
-        std::ranges::find_if(m_UnitList, [key](const Heron* unit) { return !unit->m_isUse && unit->m_CharIndex == key; });
+    const auto found = std::ranges::find_if(
+        m_UnitList, [key](const Heron* unit) { return !unit->m_isUse && unit->m_CharIndex == key; });
     Heron& unit =
         found != m_UnitList.end() ? **found : *m_UnitList.emplace_back(&m_StageRoot->AddChild("Heron").Add<Heron>());
     unit.m_CharIndex = key;

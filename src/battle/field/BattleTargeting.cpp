@@ -19,7 +19,8 @@ float Distance(const Heron& unit, float x) { return std::abs(unit.X() - x); }
 template <class Accept, class Score>
 Heron* Lowest(const std::vector<Heron*>& units, const Heron& master, bool isSkill, double limit, Accept accept,
               Score score) {
-    const float range = master.m_CharStateValue.m_CurAttackRange * (isSkill && master.m_isAlly ? kAllySkillRangeFactor : 1);
+    const float range =
+        master.m_CharStateValue.m_CurAttackRange * (isSkill && master.m_isAlly ? kAllySkillRangeFactor : 1);
     Heron* best = nullptr;
     for (Heron* unit : units) {
         if (!unit->IsLivingFighter() || !accept(*unit) || Distance(*unit, master.X()) > range) continue;
@@ -93,7 +94,8 @@ Heron* BattleManager::SearchStrongTarget(const Heron& master, bool isSkill) cons
 
 Heron* BattleManager::SearchWeekAllyTarget(const Heron& master, bool isSkill) const {
     return Lowest(
-        m_UnitList, master, isSkill, 1, [&master](const Heron& unit) { return unit.IsIn(master.m_isAlly, master.m_iGroup); },
+        m_UnitList, master, isSkill, 1,
+        [&master](const Heron& unit) { return unit.IsIn(master.m_isAlly, master.m_iGroup); },
         [](const Heron& unit) { return unit.m_CharStateValue.HPFraction(); });
 }
 
@@ -118,7 +120,8 @@ int BattleManager::GetMultiSkillTargetInEnemyCnt(const Heron& master, const Skil
 
 bool BattleManager::isExistLowHPChar(bool isAlly, int group) const {
     return std::ranges::any_of(m_UnitList, [&](const Heron* unit) {
-        return unit->IsLivingFighter() && unit->IsIn(isAlly, group) && unit->m_CharStateValue.HPFraction() < kLowHPFraction;
+        return unit->IsLivingFighter() && unit->IsIn(isAlly, group) &&
+               unit->m_CharStateValue.HPFraction() < kLowHPFraction;
     });
 }
 

@@ -167,7 +167,8 @@ void Arrow::Arrive() {
     if (++m_iCurAttackCnt < HitCount(*m_pAttackData.m_MasterHeron->m_pCharInvenData, skill)) return;
     if (skill.m_AttackCnt != 1 || skill.m_fAttackInterval <= 0) return Disable();
     m_isDie = true;
-    Tween::Value(GetNode(), 1, 0, [](float) {}, {.m_Time = skill.m_fAttackInterval, .m_OnComplete = [this] { Disable(); }});
+    Tween::Value(GetNode(), 1, 0, [](float) {},
+                 {.m_Time = skill.m_fAttackInterval, .m_OnComplete = [this] { Disable(); }});
 }
 
 void Arrow::Hit(Heron& target) {

@@ -64,7 +64,8 @@ void Damage::Reduce(float percent) {
 }
 
 float StolenMana(const CharInvenData& attacker) {
-    return GearSum(attacker, RuneBuffArrayType::GetEnemeyMP) - PassiveSum(attacker, PassiveArrayType::SkillCriGetEnemyMP);
+    return GearSum(attacker, RuneBuffArrayType::GetEnemeyMP) -
+           PassiveSum(attacker, PassiveArrayType::SkillCriGetEnemyMP);
 }
 
 }  // namespace crownlane

@@ -69,7 +69,8 @@ bool Stage::CheckEnterStageEnable(const StageStateTable& stage) const {
         const WorldMapTable* area = AreaOf(stage);
         if (!area || area->m_Index >= kAreaLimit) return Refuse(Text::AreaNotOpen);
     }
-    if (!Main::m_UserData->m_RaidTicketController.isEnoughValue(stage.m_NeedTicketCnt)) return Refuse(Text::NotEnoughTickets);
+    if (!Main::m_UserData->m_RaidTicketController.isEnoughValue(stage.m_NeedTicketCnt))
+        return Refuse(Text::NotEnoughTickets);
     if (Main::m_MaterialItemManager->GetiEmptySpace() <= 0) return Refuse(Text::MaterialBagFull);
     return true;
 }

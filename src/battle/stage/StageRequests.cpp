@@ -31,8 +31,10 @@ void Stage::RES_StartStage(const ReplyPacket& reply) {
     if (!reply.IsOk()) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         const int startCount = row.Int(1);
-        const ServerStageStartInfo granted{
-            .m_ItemDropCnt = row.Ints(3), .m_DropCoinCnt = row.Int(4), .m_ExpValue = row.Int(5), .m_StageIndex = row.Int(2)};
+        const ServerStageStartInfo granted{.m_ItemDropCnt = row.Ints(3),
+                                           .m_DropCoinCnt = row.Int(4),
+                                           .m_ExpValue = row.Int(5),
+                                           .m_StageIndex = row.Int(2)};
         const std::int64_t tickets = row.Long(6);
         const int boxGauge = row.Int(7);
 
@@ -51,7 +53,8 @@ Routine PHPServerLayer::REQ_StageClear() {
         const UserInfo& user = Main::m_UserData->m_UserInfo;
         const ServerStageStartInfo& tally = Main::m_BattleManager->m_ClientStageStartInfo;
         // A win earns all that was granted, a loss what the kills brought.
-        const ServerStageStartInfo& earned = tally.m_isClear == 1 ? Main::m_BattleManager->m_ServerStageStartInfo : tally;
+        const ServerStageStartInfo& earned =
+            tally.m_isClear == 1 ? Main::m_BattleManager->m_ServerStageStartInfo : tally;
         keys.Add("isEliteDungeon", room.m_isEliteDungeon)
             .Add("isEliteNormalDungeon", room.m_isEliteNormalDungeon)
             .Add("WMTIndex", room.GetCurStageTable().m_Floor / kStagesPerArea)

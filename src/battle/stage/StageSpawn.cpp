@@ -131,7 +131,8 @@ int Stage::ReplaceMonster(int charIndex, bool isEndLine) {
     if (Mode().m_BossCharIndex) return Mode().m_BossCharIndex();
     const CharTable* kind = Main::m_GameTableManager->Find_CHT_Table(charIndex);
     if (!kind || !kind->HasSkill()) return charIndex;
-    if (m_StageType == StageType::Normal && GetCurStageTable().m_Floor / kStagesPerArea == kUsurpedArea) return kUsurper;
+    if (m_StageType == StageType::Normal && GetCurStageTable().m_Floor / kStagesPerArea == kUsurpedArea)
+        return kUsurper;
     return IsIntroBattle() && isEndLine ? kIntroBoss : charIndex;
 }
 

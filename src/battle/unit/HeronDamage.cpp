@@ -59,7 +59,8 @@ void Heron::AddDamage(const AttackData& attack, int hitNumber) {
         master.m_isAlly == m_isAlly ? TakeHeal(master, strength) : TakeHit(attack, strength, hitNumber);
     if (!amount) return;
 
-    if (attack.m_pSKT && IsOn(OptionTypeIndex::BattleEffect)) m_HitEffectPack->PlayEffect(attack.m_pSKT->m_HitEffectName);
+    if (attack.m_pSKT && IsOn(OptionTypeIndex::BattleEffect))
+        m_HitEffectPack->PlayEffect(attack.m_pSKT->m_HitEffectName);
     if (IsOn(OptionTypeIndex::ShowNormalDamage) || (attack.m_isCritical && IsOn(OptionTypeIndex::ShowCriDamage))) {
         Main::m_DamageNumManager->CreateDamageNum(attack, *amount, *this);
     }
@@ -160,7 +161,8 @@ void Heron::ReturnHit(const AttackData& attack) {
 void Heron::KnockBack(float force) {
     const StageType type = Main::m_Stage->m_StageType;
     float distance = m_isAlly || IsBoss() ? force : force * 4;
-    if (IsDuel(type) || (!m_isAlly && type == StageType::InfinityDungeon && X() <= kInfinityKnockBackStart)) distance = 1;
+    if (IsDuel(type) || (!m_isAlly && type == StageType::InfinityDungeon && X() <= kInfinityKnockBackStart))
+        distance = 1;
 
     // A new knock-back takes over from the one that runs.
     if (std::exchange(m_HitMoveing, true)) Tween::StopAll(GetNode());

@@ -67,7 +67,8 @@ void Heron::MoveAbleMove(float speedBuff) {
     if (m_HitMoveing || m_CurState != HeronState::Battle) return;
 
     // A long step, at double speed or in haste, must not swing to and fro across the spot.
-    const float step = m_Moving ? std::min(speedBuff * DeltaTime() * m_CharStateValue.m_CurMoveSpeed, std::abs(way)) : 0;
+    const float step =
+        m_Moving ? std::min(speedBuff * DeltaTime() * m_CharStateValue.m_CurMoveSpeed, std::abs(way)) : 0;
     const float end = Main::m_Stage->m_StageType == StageType::InfinityDungeon ? kInfinityLaneEnd : kLaneEnd;
     GetNode().SetX(std::clamp(X() + std::copysign(step, way), kLaneStart, end));
 }
