@@ -102,11 +102,11 @@ std::string CommonFuctions::GetRuneGradeName(int grade) {
 }
 
 std::string CommonFuctions::GetRuneFullName(const RuneTable& rune) {
-    return Format("{0} {1}", GetRuneGradeName(rune.m_Grade), rune.m_Name[DisplayLanguage()]);
+    return Format("{0} {1}", GetRuneGradeName(rune.RuneGrade), rune.m_Name[DisplayLanguage()]);
 }
 
 std::string CommonFuctions::GetRuneExpName(const RuneTable& rune) {
-    return Format(rune.m_Exp[DisplayLanguage()], Format("[22ff22]{0:F2}[-]", rune.m_EffectValue));
+    return Format(rune.m_Explain[DisplayLanguage()], Format("[22ff22]{0:F2}[-]", rune.RuneEffectsValue));
 }
 
 std::int64_t CommonFuctions::abs(std::int64_t value) { return value == INT64_MIN ? INT64_MAX : std::abs(value); }

@@ -14,7 +14,7 @@ struct Settings;
 /// What the frame needs of features that it must not include. Each feature fills its own.
 struct FrameHooks {
     /// Shows the intro talk of that row of the stage table as a tutorial.
-    std::function<void(const std::string& script)> m_ShowTutorialTalk;
+    std::function<void(const std::vector<std::string>& script)> m_ShowTutorialTalk;
     std::function<bool()> m_isTestTowerBattle = [] { return false; };
 };
 

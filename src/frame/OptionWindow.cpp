@@ -37,7 +37,6 @@ constexpr int kAutoToggleCount = 4;
 
 constexpr int kFirstFixedText = 20000;
 constexpr int kLastFixedText = 20808;
-constexpr int kFirstTutorialFloor = 10002;
 constexpr int kNewestServer = Settings::kServerCount - 1;
 
 /// Calls `set(position, isOn)` for each sound element of a file of flags.
@@ -131,9 +130,9 @@ void OptionWindow::SaveAutoToggles() const { Main::m_FileIO->writeStringToFile(G
 void OptionWindow::ShowTutorialTalk(TutorialType type, bool pass) {
     const auto index = static_cast<int>(type);
     if (m_ShowedTutorial[index] && !pass) return;
-    const StageStateTable* row = Main::m_GameTableManager->Find_SST_Table(kFirstTutorialFloor + index);
+    const StageStateTable* row = Main::m_GameTableManager->Find_SST_Table(kFirstTutorialTalkFloor + index);
     if (row && Main::m_Hooks.m_ShowTutorialTalk) {
-        Main::m_Hooks.m_ShowTutorialTalk(row->m_IntroTalk[Main::m_UserData->m_SelectedLanguageIndex]);
+        Main::m_Hooks.m_ShowTutorialTalk(row->StageIntroTalk[Main::m_UserData->m_SelectedLanguageIndex]);
     }
     m_ShowedTutorial[index] = true;
     Main::m_FileIO->writeStringToFile(GetTutorialString(), "Tutorial");

@@ -1,13 +1,8 @@
 #include "net/UserData.h"
 
-#include "base/Log.h"
 #include "base/Parse.h"
-#include "engine/ports/Device.h"
-#include "engine/ports/Ports.h"
-#include "frame/ErrorList.h"
-#include "frame/FileIO.h"
+#include "frame/Language.h"
 #include "frame/Main.h"
-#include "frame/OptionWindow.h"
 #include "frame/RewardTextManager.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -17,7 +12,6 @@ namespace crownlane {
 namespace {
 
 constexpr float kClientVersion = 7.9f;
-enum Language { kKorean, kEnglish, kJapanese };
 
 struct Counter {
     /// As layouts name it.
@@ -40,13 +34,6 @@ constexpr Counter kCounters[]{
     {"critical_item", &UserData::m_CriticalBuffItemController},
 };
 
-int ChooseLanguage(const Device& device) {
-    const auto line = Main::m_FileIO->readStringFromFile("Language");
-    const int stored = ParseInt(line.value_or("")).value_or(-1);
-    if (stored >= kKorean && stored <= kJapanese) return stored;
-    return device.Language() == "en" ? kEnglish : kKorean;
-}
-
 }  // namespace
 
 bool MaintenanceStruct::IsClientTooOld() const {
@@ -62,7 +49,7 @@ void UserInfo::ResetClanInfo() {
 }
 
 void UserData::Awake() {
-    m_SelectedLanguageIndex = ChooseLanguage(GetPorts().m_Device);
+    m_SelectedLanguageIndex = ChooseLanguage();
     for (const Counter& counter : kCounters) {
         if (!counter.m_AnnounceGain) continue;
         (this->*counter.m_Controller).m_AnnounceGain = [announce = counter.m_AnnounceGain](std::int64_t gain) {
