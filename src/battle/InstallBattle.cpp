@@ -42,7 +42,7 @@ void InstallField(Node& parent) {
 }  // namespace
 
 void InstallBattle(Node& parent) {
-    Stage& room = *(Main::m_Stage = &parent.AddChild("Stage").Add<Stage>());
+    Stage& room = Install(parent, Main::m_Stage, "Stage");
     InstallField(parent);
     InstallHud(parent);
 

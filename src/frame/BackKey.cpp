@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/Window.h"

@@ -9,9 +9,6 @@ class Window;
 /// A place in the registry, as far as it can be used without knowing its class.
 class EntryBase {
 public:
-    constexpr EntryBase() = default;
-    EntryBase(const EntryBase&) = delete;
-
     /// Null when it is empty, or holds no window.
     Window* AsWindow() const { return m_Window; }
     bool IsOpen() const;

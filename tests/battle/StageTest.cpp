@@ -34,7 +34,9 @@ struct Campaign {
     Campaign() {
         m_Tables.LoadGameTable();
         Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex = kFirstDayDungeonFloor;
-        Main::m_OptionWindow->SetOption(OptionTypeIndex::NOReplayTalk, true);
+        for (OptionLine* line : Main::m_OptionWindow->GetNode().AllBelow<OptionLine>()) {
+            if (line->m_OptionTypeIndex == OptionTypeIndex::NOReplayTalk) line->SetIntValue(1);
+        }
         Recruit(1);
     }
 

@@ -7,9 +7,11 @@ namespace crownlane {
 /// The menu over a running battle.
 class PauseWindow : public Window {
 public:
-    void OpenWindow();
+    PauseWindow();
+
+    void OpenWindow() override;
     /// Also gives the battle its chosen speed back.
-    void CloseWindow();
+    void CloseWindow() override;
 };
 
 }  // namespace crownlane

@@ -10,6 +10,8 @@ struct ReplyPacket;
 /// The result of a normal stage, which the reply to "stageclear" opens.
 class StageResultWindow : public Window {
 public:
+    StageResultWindow();
+
     void RES_StageClear(const ReplyPacket& reply);
     /// A null unit hides the card.
     void LinkStateWindow(Heron* unit, int card);

@@ -17,9 +17,11 @@ struct MaterialMixTable;
 /// The display of every battle.
 class StageWindowManager : public Window {
 public:
+    StageWindowManager();
+
     /// Fills the mana pools and empties every slot.
-    void OpenWindow();
-    void CloseWindow();
+    void OpenWindow() override;
+    void CloseWindow() override;
 
     // Setting a battle up.
     void SettingStageBG();

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
-#include "frame/MessageBoxManager.h"
+#include "frame/ShowText.h"
 #include "items/MaterialItemManager.h"
 #include "lobby/Lobby.h"
 #include "net/UserData.h"

@@ -1,7 +1,7 @@
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Achievements.h"
 #include "battle/stage/Stage.h"
-#include "frame/MessageBoxManager.h"
+#include "frame/ShowText.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
@@ -27,7 +27,7 @@ Routine Stage::REQ_StartStage() {
 }
 
 void Stage::RES_StartStage(const ReplyPacket& reply) {
-    if (reply.m_Result == kResultFailed) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "");
+    if (reply.m_Result == kResultFailed) ShowText("");
     if (!reply.IsOk()) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         const int startCount = row.Int(1);

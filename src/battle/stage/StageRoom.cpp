@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
-#include "frame/MessageBoxManager.h"
+#include "frame/ShowText.h"
 #include "frame/OptionWindow.h"
 #include "frame/RewardTextManager.h"
 #include "frame/SFXManager.h"
@@ -91,7 +91,7 @@ Routine Stage::EnterReady() {
         co_await Start(Mode().m_StartRequest());
         if (battle.m_StartRecordCnt == recordsBefore) {
             // Going on would fight, and report, on the last battle's record.
-            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "fail");
+            ShowText("fail");
             SetState(NONE);
             Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
             co_return;
