@@ -31,8 +31,8 @@ add_custom_target(content ALL DEPENDS ${stamps})
 
 # Code names its texts through frame/Text.h, so a text that does not exist does not compile.
 crownlane_content_sources(texts sources)
-add_custom_command(OUTPUT stamps/text_names BYPRODUCTS generated/frame/Text.h DEPENDS ${sources}
+add_custom_command(OUTPUT stamps/text-header BYPRODUCTS generated/frame/Text.h DEPENDS ${sources}
     COMMENT "Naming the texts"
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/content/texts/build.py --header generated/frame/Text.h
-    COMMAND ${CMAKE_COMMAND} -E touch stamps/text_names)
-add_custom_target(text_names DEPENDS stamps/text_names)
+    COMMAND ${CMAKE_COMMAND} -E touch stamps/text-header)
+add_custom_target(text_names DEPENDS stamps/text-header)
