@@ -13,7 +13,7 @@
 #include "frame/gui/UI_ButtonDisableLink.h"
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
-#include "tables/data/ItemRecords.h"
+#include "tables/data/GameTableManager.h"
 
 namespace crownlane {
 namespace {

@@ -1,5 +1,6 @@
 #include "battle/hud/InstallHud.h"
 
+#include "base/Format.h"
 #include "battle/field/BattleMPManager.h"
 #include "battle/hud/AutoWindow.h"
 #include "battle/hud/EnemyDieDropItemManager.h"
@@ -30,7 +31,8 @@ void StageWindowManager::OpenWindow() {
 void StageWindowManager::SettingStageBG() {
     Node& root = FindNode(8531);
     root.DestroyChildren();
-    GetScene().GetTemplates().Instantiate(Format("BattleMap{0}", Main::m_Stage->GetCurStageTable().m_UseMapIndex), root);
+    GetScene().GetTemplates().Instantiate(Format("BattleMap{0}", Main::m_Stage->GetCurStageTable().m_UseMapIndex),
+                                          root);
 }
 
 void StageWindowManager::CloseWindow() { Window::CloseWindow(); }
