@@ -58,8 +58,14 @@ struct Campaign {
             m_Battle.SetGroupInfo(false, 0, Main::m_CharacterManager->m_MYChars, -1, "Rival", 1, "", -1, 0);
         m_Battle.SetServerStageStartInfo({.m_RaidBossMaxHP = 100'000});
         m_Battle.m_AutoSkill[0] = true;
+        Enter(stage);
+    }
+
+    /// Stops at the start request, if there is one.
+    void Enter(const StageStateTable& stage) {
         m_Room.OpenStage(stage);
-        m_Game.Play(kFrameSeconds);
+        m_Room.SetState(READY);
+        m_Game.Play(0.5f);
     }
 
     /// The game time that it took.
@@ -86,19 +92,12 @@ struct Campaign {
 
 class Battles : public testing::Test, protected Campaign {
 protected:
-    /// Enters floor 1 and stops at its start request.
-    void RequestStart() {
-        const size_t before = m_Game.PostCount();
-        m_Room.OpenStage(Floor(1));
-        m_Game.Play(0.5f);
-        ASSERT_EQ(m_Game.PostCount(), before + 1);
-    }
-
     bool RequestHas(std::string_view keys) const { return m_Game.LastRequest().find(keys) != std::string::npos; }
 };
 
 TEST_F(Battles, AWinReportsAllThatWasGrantedOnce) {
-    RequestStart();
+    Enter(Floor(1));
+    ASSERT_EQ(m_Game.PostCount(), 1u);
     EXPECT_TRUE(RequestHas(R"("StageIndex":"1","StageStartCnt":"0","MyLevel":"1","MonsterLevel":"1","WMTIndex":"0")"));
     m_Game.AnswerLast("startstage?1&`8`1`2,0,1,0`100`101`49`990&");
     EXPECT_EQ(Main::m_UserData->m_RaidTicketController.GetValue(), 49);
@@ -113,7 +112,8 @@ TEST_F(Battles, AWinReportsAllThatWasGrantedOnce) {
 }
 
 TEST_F(Battles, ALossReportsOnlyTheKills) {
-    RequestStart();
+    Enter(Floor(1));
+    ASSERT_EQ(m_Game.PostCount(), 1u);
     m_Game.AnswerLast("startstage?1&`8`1`2,0,1,0`100`101`49`990&");
     PlayUntil(PLAYING);
     m_Battle.SetAllDie(true);
@@ -126,8 +126,7 @@ TEST(Battle, AStartThatFailsGoesBackToTheLobby) {
     for (const std::string_view reply : {"startstage?0&", "startstage?2&", "startstage?1&`8`1&", ""}) {
         SCOPED_TRACE(reply);
         Campaign campaign;
-        campaign.m_Room.OpenStage(campaign.Floor(1));
-        campaign.m_Game.Play(0.5f);
+        campaign.Enter(campaign.Floor(1));
         if (!reply.empty()) campaign.m_Game.AnswerLast(reply);
         campaign.PlayUntil(NONE);
         campaign.m_Game.Play(0.2f);
