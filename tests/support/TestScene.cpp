@@ -1,20 +1,8 @@
 #include "tests/support/TestScene.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace crownlane {
-
-TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "crownlane-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    m_Path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-}
 
 std::shared_ptr<const Transfer> FakePorts::Post(const std::string& url, const FormFields& form) {
     return m_Posts.emplace_back(url, form, std::make_shared<Transfer>()).m_Transfer;

@@ -11,21 +11,9 @@
 #include "engine/ports/Http.h"
 #include "engine/ports/TextShaper.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/TempFolder.h"
 
 namespace crownlane {
-
-/// A new empty folder, removed with all it holds.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 /// Ports that touch nothing outside the test and remember what they were asked.
 class FakePorts final : public Audio, public Device, public GameServices, public Http, public TextShaper {

@@ -25,6 +25,13 @@ void Tweens::Advance(const Time& time) {
     std::erase_if(m_Running, [](const Running& tween) { return !tween.m_Node; });
 }
 
+bool Tweens::IsAnyEndingInRealTime() const {
+    return std::ranges::any_of(m_Running, [](const Running& tween) {
+        const TweenOptions& options = tween.m_Options;
+        return options.m_RealTime && options.m_Repeat == Repeat::Once && tween.m_Node && tween.m_Node->IsShown();
+    });
+}
+
 void Tweens::Advance(Running& tween, float seconds) {
     const TweenOptions& options = tween.m_Options;
     tween.m_Elapsed += seconds;

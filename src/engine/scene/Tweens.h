@@ -15,6 +15,8 @@ public:
     void Add(Node& node, std::function<void(float)> step, TweenOptions options);
     void StopAll(const Node& node);
     void Advance(const Time& time);
+    /// Whether something shown is in a real-time tween that will end, such as a window's entry.
+    bool IsAnyEndingInRealTime() const;
 
 private:
     struct Running {

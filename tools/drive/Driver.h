@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/ports/InputEvent.h"
+#include "platform/draw/Image.h"
+
+namespace crownlane {
+
+namespace server {
+class LocalServer;
+}
+class Node;
+class OffscreenCanvas;
+class Random;
+class Scene;
+class SimulatedClock;
+class Wiretap;
+
+/// Says why a step did not hold.
+class StepFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The screen check failed; the game can be played on.
+class ScreenFlawed : public StepFailed {
+public:
+    using StepFailed::StepFailed;
+};
+
+struct DriveOptions {
+    /// The guest's account starts rich and late in the game.
+    bool m_Veteran = false;
+    std::string m_Language = "en";
+    Pixels m_Size{1280, 720};
+    std::uint64_t m_Seed = 1;
+    /// Empty takes a temporary one.
+    std::filesystem::path m_DataFolder;
+    /// Where screenshots go. Empty only checks the screen.
+    std::filesystem::path m_ShotFolder;
+    /// Takes what `text`, `tree` and `requests` print; null drops it.
+    std::ostream* m_Output = nullptr;
+};
+
+/// The real client and the real local server, without a display, on a simulated clock. There is one game to a process,
+/// so one driver at a time. Whatever does not hold throws `StepFailed`.
+class Driver {
+public:
+    explicit Driver(DriveOptions options = {});
+    ~Driver();
+
+    /// Runs a step, or several with one on each line. docs/driving.md lists them.
+    void Run(std::string_view script);
+
+    // Time.
+    void Frame();
+    void Play(double seconds);
+    /// Runs frames until `holds`, and tells whether that happened within the time.
+    bool PlayUntil(const std::function<bool()>& holds, double seconds);
+    /// Lets due replies arrive and opening windows come to rest.
+    void Settle();
+    bool IsLoading();
+
+    // Input, in pixels.
+    void Tap(Vec2 pixel);
+    void Drag(Vec2 from, Vec2 to);
+    void Press(Key key);
+    void Type(std::string_view text);
+
+    // Widgets, by the addresses of `FindNode`.
+    bool Shows(std::string_view address);
+    /// Waits a moment for it to show.
+    Node& Shown(std::string_view address);
+    /// Waits a moment for a way to it, scrolls it into view, and returns a pixel at which a press reaches it.
+    Vec2 Reach(std::string_view address);
+
+    /// Ends the game and the server, and starts both again on the same data folder.
+    void Restart();
+    bool HasQuit() const;
+    /// The address that the game last asked the browser to show.
+    const std::string& OpenedAddress() const;
+    OffscreenCanvas& GetCanvas();
+
+    const DriveOptions& Options() const { return m_Options; }
+    Scene& GetScene();
+    SimulatedClock& GetClock();
+    server::LocalServer& GetServer();
+    Wiretap& GetWiretap();
+
+private:
+    struct Lasting;
+    struct Launch;
+
+    DriveOptions m_Options;
+    std::unique_ptr<Lasting> m_Lasting;
+    std::unique_ptr<Launch> m_Launch;
+};
+
+}  // namespace crownlane

@@ -1,0 +1,215 @@
+#include "tools/drive/Steps.h"
+
+#include <fnmatch.h>
+
+#include <map>
+#include <ostream>
+#include <regex>
+
+#include "base/Clock.h"
+#include "base/Parse.h"
+#include "engine/inspect/Inspect.h"
+#include "engine/inspect/ScreenCheck.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/TextInput.h"
+#include "frame/ErrorList.h"
+#include "frame/Main.h"
+#include "frame/Window.h"
+#include "lobby/Lobby.h"
+#include "platform/draw/OffscreenCanvas.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Wiretap.h"
+
+namespace crownlane {
+namespace {
+
+constexpr const char* kGuestButton = "1042";
+constexpr const char* kFirstServerButton = "1021";
+constexpr double kDefaultBoundSeconds = 30;
+constexpr double kExpectSeconds = 3;
+constexpr double kTalkStartSeconds = 3;
+constexpr double kTalkTapSeconds = 0.2;
+constexpr int kMostTalkTaps = 500;
+
+/// The words of a step, taken from the left.
+class Words {
+public:
+    explicit Words(std::string_view line) : m_Rest(Trim(line)) {}
+
+    bool AreLeft() const { return !m_Rest.empty(); }
+    std::string Rest() { return std::string(std::exchange(m_Rest, {})); }
+
+    std::string Word() {
+        if (!AreLeft()) throw StepFailed("a word is missing");
+        const std::string word(m_Rest.substr(0, m_Rest.find(' ')));
+        m_Rest = Trim(m_Rest.substr(word.size()));
+        return word;
+    }
+
+    float Number() {
+        const std::string word = Word();
+        if (const auto number = ParseFloat(word)) return *number;
+        throw StepFailed(word + " is not a number");
+    }
+
+private:
+    std::string_view m_Rest;
+};
+
+void Print(const Driver& driver, std::string_view text) {
+    if (std::ostream* output = driver.Options().m_Output) *output << text << std::flush;
+}
+
+void Tap(Driver& driver, std::string_view address) {
+    driver.Tap(driver.Reach(address));
+    driver.Settle();
+}
+
+void Login(Driver& driver, Words&) {
+    Tap(driver, kGuestButton);
+    Tap(driver, kFirstServerButton);
+    const auto isIn = [&] { return Main::m_Lobby->GetState() != LOBBYSTATE::LOGIN && !driver.IsLoading(); };
+    if (!driver.PlayUntil(isIn, kDefaultBoundSeconds)) throw StepFailed("the game stays at the title");
+    driver.Settle();
+}
+
+void Drag(Driver& driver, Words& words) {
+    const Vec2 from = driver.Reach(words.Word());
+    const Vec2 screen = driver.GetScene().ScreenSize();
+    const float pixelsPerUnit = std::min(screen.x / kDesignWidth, screen.y / kDesignHeight);
+    const Vec2 distance{words.Number(), words.Number()};
+    driver.Drag(from, from + distance * pixelsPerUnit);
+    driver.Settle();
+}
+
+void Type(Driver& driver, Words& words) {
+    const std::string address = words.Word();
+    driver.Tap(driver.Reach(address));
+    const auto* input = dynamic_cast<TextInput*>(driver.GetScene().GetInputRouter().Focused());
+    if (!input) throw StepFailed("it takes no text");
+    driver.Press(Key::End);
+    for (size_t left = input->Text().size(); left > 0; --left) driver.Press(Key::Backspace);
+    driver.Type(words.Rest());
+}
+
+void Back(Driver& driver, Words&) {
+    driver.Press(Key::Back);
+    driver.Settle();
+}
+
+void WaitFor(Driver& driver, Words& words, bool shown) {
+    const std::string address = words.Word();
+    const double bound = words.AreLeft() ? words.Number() : kDefaultBoundSeconds;
+    if (!driver.PlayUntil([&] { return driver.Shows(address) == shown; }, bound)) {
+        throw StepFailed(Format("it is still {0} after {1} s", shown ? "not shown" : "shown", bound));
+    }
+    driver.Settle();
+}
+
+bool IsTalking() {
+    const Window* talk = AsWindow(Main::m_TalkWindowManager);
+    return talk && talk->m_isVisible;
+}
+
+void Talk(Driver& driver, Words&) {
+    if (!driver.PlayUntil(IsTalking, kTalkStartSeconds)) throw StepFailed("no talk is open");
+    for (int taps = 0; IsTalking(); ++taps) {
+        if (taps == kMostTalkTaps) throw StepFailed("the talk does not end");
+        driver.Tap(driver.GetScene().ScreenSize() * 0.5f);
+        driver.PlayUntil([] { return !IsTalking(); }, kTalkTapSeconds);
+    }
+    driver.Settle();
+}
+
+/// In a wanted text "*" stands for anything, and "@129" for that numbered text with any arguments.
+bool Matches(std::string wanted, const std::string& shown) {
+    if (const auto number = wanted.starts_with('@') ? ParseInt(wanted.substr(1)) : std::nullopt) {
+        static const std::regex kArgument(R"(\{\d[^}]*\})");
+        static const std::regex kTag(R"(\[([0-9a-fA-F]{6}|-|/?[a-z]{1,3})\])");
+        wanted = std::regex_replace(std::regex_replace(ErrorList::GetErrorText(*number), kArgument, "*"), kTag, "");
+    }
+    for (const char* special : {"\\", "[", "?"}) wanted = ReplaceAll(wanted, special, std::string("\\") + special);
+    return fnmatch(ReplaceAll(wanted, "\n", " ").c_str(), ReplaceAll(shown, "\n", " ").c_str(), 0) == 0;
+}
+
+void Expect(Driver& driver, Words& words) {
+    const std::string address = words.Word();
+    const std::string wanted = words.Rest();
+    const auto shown = [&] { return ShownText(driver.Shown(address)); };
+    const std::string first = shown();
+    if (!driver.PlayUntil([&] { return Matches(wanted, shown()); }, kExpectSeconds)) {
+        throw StepFailed(Format("it reads \"{0}\"", first));
+    }
+}
+
+void Check(Driver& driver) {
+    const std::vector<std::string> flaws = CheckScreen(driver.GetScene());
+    if (!flaws.empty()) throw ScreenFlawed("the screen has flaws:\n  " + Join(flaws, "\n  "));
+}
+
+void Shot(Driver& driver, Words& words) {
+    const std::filesystem::path file = driver.Options().m_ShotFolder / words.Word();
+    if (!driver.Options().m_ShotFolder.empty()) {
+        OffscreenCanvas& canvas = driver.GetCanvas();
+        driver.GetScene().Draw(canvas.BeginFrame());
+        std::error_code reportedBelow;
+        std::filesystem::create_directories(file.parent_path(), reportedBelow);
+        if (!canvas.Frame().WritePng(file)) throw StepFailed("cannot write " + file.string());
+    }
+    Check(driver);
+}
+
+void Requests(Driver& driver, Words&) {
+    for (const std::string& request : driver.GetWiretap().TakeRequests()) Print(driver, request + '\n');
+}
+
+void Replace(Driver& driver, Words& words) {
+    const std::string command = words.Word();
+    driver.GetWiretap().ChangeNext(command, [text = words.Rest()](Wiretap::Reply& reply) { reply.m_Text = text; });
+}
+
+void Lose(Driver& driver, Words& words) {
+    driver.GetWiretap().ChangeNext(words.Word(), [](Wiretap::Reply& reply) { reply.m_Lost = true; });
+}
+
+void Delay(Driver& driver, Words& words) {
+    const std::string command = words.Word();
+    const double seconds = words.Number();
+    driver.GetWiretap().ChangeNext(command, [seconds](Wiretap::Reply& reply) { reply.m_DelaySeconds = seconds; });
+}
+
+const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
+    {"login", Login},
+    {"tap", [](Driver& driver, Words& words) { Tap(driver, words.Word()); }},
+    {"drag", Drag},
+    {"type", Type},
+    {"back", Back},
+    {"wait", [](Driver& driver, Words& words) { driver.Play(words.Number()); }},
+    {"skip", [](Driver& driver, Words& words) { driver.GetClock().Advance(words.Number()); }},
+    {"until", [](Driver& driver, Words& words) { WaitFor(driver, words, true); }},
+    {"gone", [](Driver& driver, Words& words) { WaitFor(driver, words, false); }},
+    {"talk", Talk},
+    {"text", [](Driver& driver, Words& words) { Print(driver, ShownText(driver.Shown(words.Word())) + '\n'); }},
+    {"expect", Expect},
+    {"tree", [](Driver& driver, Words&) { Print(driver, DescribeScreen(driver.GetScene())); }},
+    {"check", [](Driver& driver, Words&) { Check(driver); }},
+    {"shot", Shot},
+    {"requests", Requests},
+    {"reply", Replace},
+    {"lose", Lose},
+    {"delay", Delay},
+    {"restart", [](Driver& driver, Words&) { driver.Restart(); }},
+};
+
+}  // namespace
+
+void RunStep(Driver& driver, std::string_view line) {
+    Words words(line);
+    const auto step = kSteps.find(words.Word());
+    if (step == kSteps.end()) throw StepFailed("there is no such step");
+    if (driver.HasQuit() && step->first != "restart") throw StepFailed("the game has quit");
+    step->second(driver, words);
+    if (words.AreLeft()) throw StepFailed(Format("\"{0}\" is too much", words.Rest()));
+}
+
+}  // namespace crownlane
