@@ -14,7 +14,6 @@
 #include "engine/widgets/TextInput.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
-#include "frame/Window.h"
 #include "lobby/Lobby.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "tools/drive/Driver.h"
@@ -106,10 +105,7 @@ void WaitFor(Driver& driver, Words& words, bool shown) {
     driver.Settle();
 }
 
-bool IsTalking() {
-    const Window* talk = AsWindow(Main::m_TalkWindowManager);
-    return talk && talk->m_isVisible;
-}
+bool IsTalking() { return Main::m_TalkWindowManager.IsOpen(); }
 
 void Talk(Driver& driver, Words&) {
     if (!driver.PlayUntil(IsTalking, kTalkStartSeconds)) throw StepFailed("no talk is open");
