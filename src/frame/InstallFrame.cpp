@@ -12,9 +12,11 @@
 #include "frame/OptionWindow.h"
 #include "frame/RewardTextManager.h"
 #include "frame/SFXManager.h"
+#include "frame/effects/ScreenTouch.h"
 #include "frame/gui/BlurPanelManager.h"
 #include "frame/gui/UI_ButtonDisableLink.h"
 #include "frame/gui/UI_MyPanelManager.h"
+#include "frame/scenery/SkyManager.h"
 
 namespace crownlane {
 namespace {
@@ -40,6 +42,8 @@ void InstallFrame(Node& parent) {
     Install(parent, Main::m_RewardTextManager, "RewardTextManager");
     Install(parent, Main::m_MessageBoxManager, "MessageBoxManager");
     Install(parent, Main::m_OptionWindow, "OptionWindow");
+    Install(parent, Main::m_SkyManager, "SkyManager");
+    parent.AddChild("ScreenTouchEffectManager").Add<ScreenTouchEffectManager>();
     scene.GetInputRouter().OnAnyClick([](Button& button) { PlaySound(button.Sound()); });
 }
 

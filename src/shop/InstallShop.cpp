@@ -7,6 +7,7 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "shop/AchievementListWindow.h"
+#include "shop/HelpTextManager.h"
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
@@ -53,6 +54,7 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_KriptoniteMiningManager, "KriptoniteMiningManager");
     Install(parent, Main::m_TicketMiningManager, "TicketMiningManager");
     Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
+    Install(parent, Main::m_HelpTextManager, "HelpTextManager");
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
 
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
