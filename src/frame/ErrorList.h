@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/Format.h"
 #include "frame/Text.h"
@@ -16,6 +17,9 @@ public:
 
     /// Empty for a number that has no text.
     static const std::string& GetErrorText(int number);
+
+private:
+    static inline std::unordered_map<int, std::string> m_ErrorList;
 };
 
 /// The numbered text with its placeholders filled.

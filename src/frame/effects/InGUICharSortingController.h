@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/figure/Figure.h"
+#include "engine/scene/Weak.h"
 
 namespace crownlane {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/scene/Node.h"
 
@@ -43,6 +44,9 @@ private:
             return node ? node->Get<T>() : nullptr;
         }
     }
+
+    static inline std::unordered_map<int, Weak<Node>> m_IDList;
+    static inline bool m_Init = false;
 };
 
 }  // namespace crownlane
