@@ -8,12 +8,16 @@ void AddEventCommands(Commands& commands, const std::string& eventCode);
 void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
+void AddClanCommands(Commands& commands);
+void AddFarmCommands(Commands& commands);
+void AddHubCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
+void AddTownCommands(Commands& commands);
 
 Commands AllCommands(const std::string& eventCode) {
     Commands commands;
@@ -22,12 +26,16 @@ Commands AllCommands(const std::string& eventCode) {
     AddDeckCommands(commands);
     AddInnCommands(commands);
     AddAchievementCommands(commands);
+    AddClanCommands(commands);
+    AddFarmCommands(commands);
+    AddHubCommands(commands);
     AddLoginCommands(commands);
     AddMailCommands(commands);
     AddMapCommands(commands);
     AddOtherUserCommands(commands);
     AddRosterCommands(commands);
     AddStageCommands(commands);
+    AddTownCommands(commands);
     return commands;
 }
 

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "server/core/Commands.h"
+#include "tables/data/LevelRules.h"
+#include "tables/data/LobbyRules.h"
+
+namespace crownlane::server {
+
+namespace {
+
+/// A player who misses three reports has left.
+constexpr Moment kStaySeconds = 15;
+constexpr Moment kStrollSeconds = 10;
+constexpr int kStrollReach = 160;
+constexpr int kHauntSpacing = 380;
+constexpr int kNoIndex = -1;
+
+struct Whereabouts {
+    int m_Town = 0;
+    float m_X = 0;
+    float m_Y = 0;
+    std::string m_ChatLine;
+    Moment m_ReportedAt = 0;
+};
+
+/// The `number`-th seeded player keeps to one town, and to a haunt that lies the farther from the square the higher
+/// the number. Its steps follow from the time alone, so all callers see the same and polling uses up no chance.
+Whereabouts Stroll(int number, Moment now) {
+    const int place = number / kTownCount;
+    const int haunt = (place / 2 + 1) * kHauntSpacing * (place % 2 == 0 ? 1 : -1);
+    const Moment leg = (now + place * kStrollSeconds / 2 + place / 2 * kStrollSeconds / 2) / kStrollSeconds;
+    Random steps(static_cast<std::uint64_t>(leg) * 1000 + number);
+    return {.m_Town = number % kTownCount,
+            .m_X = static_cast<float>(haunt + steps.Range(-kStrollReach, kStrollReach)),
+            .m_Y = std::round(steps.Range(kTownFront / 3, kTownBack))};
+}
+
+/// Who is where. It lives in memory only, so that polling never touches the disk.
+class Towns {
+public:
+    Reply ReportMyPos(Call& call) {
+        const int town = call.Int("StageType", 0, kTownCount - 1);
+        Require(town == 0 || LevelAt(call.tables, call.account.m_Progress.m_Exp) >= kFarTownLevel, "2");
+        m_Visitors[call.account.m_Identity.m_ID] = {
+            town, std::clamp(call.Float("PosX"), -kTownHalfWidth, kTownHalfWidth),
+            std::clamp(call.Float("PosY"), kTownFront, kTownBack), call.PlayerText("LastChatMessage"), call.now};
+        std::erase_if(m_Visitors, [&](const auto& each) { return call.now - each.second.m_ReportedAt > kStaySeconds; });
+
+        Reply reply;
+        int seeded = 0;
+        for (const Account* player : call.world.Players()) {
+            const Identity& identity = player->m_Identity;
+            const auto place = identity.m_Credential.empty() ? Stroll(seeded++, call.now) : Find(identity.m_ID);
+            if (!place || place->m_Town != town) continue;
+            reply.AddRow(identity.m_ID, player->m_NickName, place->m_X, place->m_Y,
+                         player->m_Progress.m_MasterCharIndex, place->m_ChatLine, town, kNoIndex, "", kNoIndex, "",
+                         call.now);
+        }
+        return reply;
+    }
+
+private:
+    std::optional<Whereabouts> Find(int userID) const {
+        const auto found = m_Visitors.find(userID);
+        return found == m_Visitors.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::map<int, Whereabouts> m_Visitors;
+};
+
+}  // namespace
+
+void AddTownCommands(Commands& commands) {
+    commands.m_Game["reportmypos"] = [towns = std::make_shared<Towns>()](Call& call) {
+        return towns->ReportMyPos(call);
+    };
+}
+
+}  // namespace crownlane::server

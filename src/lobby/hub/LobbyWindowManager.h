@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+
+#include "frame/Window.h"
+#include "tables/data/DeckRules.h"
+
+namespace crownlane {
+
+class Gauge;
+class InnCharListSlot;
+class Label;
+class LobbyCharSlot;
+class LobbyPetCostumInfo;
+class LobbyPrincessCostumInfo;
+class Toggle;
+enum class ArmyType;
+struct LoginReply;
+struct ReplyPacket;
+
+/// The lobby's menu: the profile, the party, the currencies and the way to every other window.
+class LobbyWindowManager : public Window {
+public:
+    LobbyWindowManager() : Window("LobbyHub") {}
+
+    void InitGUI() override;
+    void OpenWindow() override;
+    void CloseWindow() override;
+
+    void ShowGoldPanel(bool show);
+    void UpdateUserInfo();
+    void UpdateHeroCntLabel();
+    /// Redraws the party and its rating.
+    void UpdateCharStateWindow();
+    void ShowBattleRating(int rating);
+    void UpdatePrincessDress();
+    void UpdatePetDress();
+    /// The server's value falls from 1000 to 0 as the box fills.
+    void SetBoxGaugeValue(int value);
+    /// The button goes once the event's reward is taken, which is state 1.
+    void ShowFaceBookRubyEventBtn(int state);
+    void UpdateEventTime();
+    void TakeLogin(const LoginReply& login);
+
+    /// The first party slot whose hero is of that class, or null.
+    LobbyCharSlot* GetTalkChar(ArmyType type) const;
+
+    void RES_ChangeGiftBoxToggle(const ReplyPacket& reply);
+    void RES_GetServerTime(const ReplyPacket& reply);
+    void RES_gettimeticket(const ReplyPacket& reply);
+
+    LobbyPrincessCostumInfo* m_LobbyPrincessCostumInfo = nullptr;
+
+private:
+    void Update() override;
+    Routine REQ_ChangeGiftBoxToggle(bool on);
+    Routine REQ_GetServerTime();
+    Routine REQ_gettimeticket();
+
+    // The buttons, in LobbyWindowManagerButtons.cpp.
+    void BindButtons();
+    void HandleMenu(std::string handler, std::function<void()> open);
+    void ClickDungeon();
+    void ClickEliteDungeon();
+    void OpenWorldMap(int maxClearStageIndex);
+    void ClickDungeonShortcut();
+    void ClickTown(int town);
+    void ShowGameServiceButtons(bool show);
+
+    InnCharListSlot* m_ExpCharSlot = nullptr;
+    Label* m_CurHeroCntLabel = nullptr;
+    Label* m_UserNickNameLabel = nullptr;
+    Label* m_ClanNameLabel = nullptr;
+    Gauge* m_UserExpGauge = nullptr;
+    Label* m_BattleRatingLabel = nullptr;
+    std::array<LobbyCharSlot*, kPartySize> m_CurCharSlot{};
+    LobbyPetCostumInfo* m_LobbyPetCostumInfo = nullptr;
+    Node* m_GoldPanel = nullptr;
+    Gauge* m_BoxGauge = nullptr;
+    Label* m_GiftGaugeValueLabel = nullptr;
+    Toggle* m_GiftGaugeOnOffToggle = nullptr;
+    Label* m_TimeTicketLeftTimeLabel = nullptr;
+    /// The device's time up to which the free ticket's seconds have been counted.
+    double m_LastCheckTime = 0;
+    float m_fUpdateTime = 0;
+    bool m_SendGetTimeTicketPacket = false;
+    bool m_isLobbyGooglePlaySubBtnShow = false;
+};
+
+}  // namespace crownlane
