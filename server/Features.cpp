@@ -11,6 +11,7 @@ void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
+void AddGrowthCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
@@ -29,6 +30,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddClanCommands(commands);
     AddFarmCommands(commands);
     AddHubCommands(commands);
+    AddGrowthCommands(commands);
     AddLoginCommands(commands);
     AddMailCommands(commands);
     AddMapCommands(commands);

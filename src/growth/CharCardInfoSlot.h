@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "growth/HeroSheet.h"
+#include "tables/CharInvenData.h"
+
+namespace crownlane {
+
+class RuneSlot;
+class SkillLevelUpSlot;
+struct SkillTable;
+
+/// Everything about one hero, and the door to every way of growing it. Add it to the node of a `<heroPanel>`, or to a
+/// layout of the same pieces.
+class CharCardInfoSlot : public Component {
+public:
+    /// Null hides the panel.
+    void SetData(HeroPtr hero);
+    void UpdateWindow() { SetData(m_pCharInvenData); }
+    /// Takes the figure away.
+    void CloseWindow() const { m_Sheet.ClearModel(); }
+    void ShowStory() const;
+    std::string SkillSpecificString(const SkillTable& skill) const;
+
+    // The buttons, in CharCardInfoActions.cpp.
+    void ClickEnchantBtn();
+    void ClickEnchantBlackFeatherBtn();
+    void ClickUpgradeBtn();
+    void ClickEnchantOptionBtn();
+    void ClickEnchantLevelBtn();
+    void ClickDefaultGradeUpBtn();
+    void ClickSkillLevelUp1();
+    void ClickSkillLevelUp10();
+    void ClickLockBtn();
+    void ClickGoStoreHouseBtn();
+    void ClickGoInnBtn();
+    void ClickPassiveOpen();
+    void ClickResetPassiveBtn();
+    void ClickPassiveResetOKMessageBtn();
+    void ClickPassiveRubyResetOKMessageBtn();
+
+    HeroPtr m_pCharInvenData;
+
+private:
+    void Awake() override;
+    void HandleButtons();
+    void BindTabs();
+    void ShowSkill() const;
+    void ShowGrowthButtons() const;
+    void ShowRunes() const;
+    void ShowCardPieces() const;
+    void ShowPassive(bool isOwn) const;
+    void LevelUpSkill(const SkillLevelUpSlot& step);
+
+    HeroSheet m_Sheet;
+    int m_iLevel = 0;
+    int m_iMaxLevel = 0;
+    // What the passive reset that was asked about last would take.
+    int m_iCharCardIndex = -1;
+    int m_iNeedPieceCnt = 20;
+    std::array<RuneSlot*, CharInvenData::kRuneSlotCount> m_RuneSlots{};
+    SkillLevelUpSlot* m_SkillLevelUpSlot_10 = nullptr;
+    SkillLevelUpSlot* m_SkillLevelUpSlot_1 = nullptr;
+};
+
+}  // namespace crownlane
