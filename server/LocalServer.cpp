@@ -13,6 +13,7 @@
 namespace crownlane::server {
 namespace {
 
+constexpr const char* kCipherFile = "cipher.toml";
 constexpr size_t kLargestBody = 64 * 1024;
 constexpr int kThreadCount = 4;
 constexpr int kBadRequest = 400;
@@ -33,10 +34,10 @@ std::string CipherSection(const std::filesystem::path& file) {
     return text;
 }
 
-CipherKey KeyOf(std::string_view cipherSection) {
-    const Settings settings = Settings::Parse(cipherSection);
+CipherKey KeyOf(const std::filesystem::path& file) {
+    const Settings settings = Settings::Load(file);
     const CipherKey key{settings.m_GameKey, settings.m_Vector};
-    if (!key.IsValid()) throw std::runtime_error("The server's cipher.toml lacks its key or its vector");
+    if (!key.IsValid()) throw std::runtime_error(file.string() + " lacks its key or its vector");
     return key;
 }
 
@@ -53,8 +54,8 @@ std::optional<RequestPacket> ReadRequest(const std::string& form, const CipherKe
 struct LocalServer::State {
     State(const LocalServerOptions& options, const Clock& clock)
         : m_Backend(options.m_DataFolder, clock, options.m_Seed, AllCommands(options.m_EventCode)),
-          m_CipherSection(CipherSection(options.m_DataFolder / "cipher.toml")),
-          m_Key(KeyOf(m_CipherSection)),
+          m_CipherSection(CipherSection(options.m_DataFolder / kCipherFile)),
+          m_Key(KeyOf(options.m_DataFolder / kCipherFile)),
           m_Host(options.m_Host),
           m_EventCode(options.m_EventCode) {}
 

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "base/Parse.h"
 #include "server/core/Account.h"
@@ -63,11 +64,16 @@ void FromJson(const Json& json, T& value) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file)
+Store::Store(const std::filesystem::path& file) try
     : m_Database(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     m_Database->exec(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL)");
+} catch (const SQLite::Exception& fault) {
+    if (fault.getErrorCode() == SQLITE_BUSY) {
+        throw std::runtime_error(Format("Another game or server is using {0}", file.string()));
+    }
+    throw std::runtime_error(Format("Cannot read the accounts in {0}: {1}", file.string(), fault.what()));
 }
 
 Store::~Store() = default;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "base/Files.h"
 #include "protocol/Cipher.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestServer.h"
@@ -60,6 +61,29 @@ TEST(LocalServer, RefusesBodiesThatItCannotReadAndKeepsItsKeyPrivate) {
         EXPECT_EQ(std::filesystem::status(folder.Path() / name).permissions() & (group_all | others_all), none);
     }
     EXPECT_THROW(LocalServer({.m_DataFolder = folder.Path()}, clock), std::exception);
+}
+
+TEST(LocalServer, SaysWhatKeepsItFromStartingAndOverwritesNothing) {
+    const TempFolder folder;
+    const SimulatedClock clock;
+    const auto complaint = [&](const std::string& name, int port = 0) -> std::string {
+        try {
+            const LocalServer server({.m_DataFolder = folder.Path() / name, .m_Port = port}, clock);
+            return "";
+        } catch (const std::exception& fault) {
+            return fault.what();
+        }
+    };
+    const LocalServer running({folder.Path() / "busy"}, clock);
+    EXPECT_TRUE(complaint("busy").starts_with("Another game or server is using"));
+    EXPECT_TRUE(complaint("other", running.Port()).starts_with("Cannot listen on"));
+    for (const char* name : {"store/accounts.sqlite", "cipher.toml"}) {
+        const std::filesystem::path file = folder.Path() / "other" / name;
+        ASSERT_TRUE(ReplaceFile(file, "damaged"));
+        EXPECT_NE(complaint("other").find(file.string()), std::string::npos) << name;
+        EXPECT_EQ(ReadFile(file), "damaged");
+        std::filesystem::remove(file);
+    }
 }
 
 TEST(LocalServer, KilledAmidCommandsItKeepsAllThatItAnsweredAndNoHalves) {

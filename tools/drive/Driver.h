@@ -18,7 +18,6 @@ class LocalServer;
 }
 class Node;
 class OffscreenCanvas;
-class Random;
 class Scene;
 class SimulatedClock;
 class Wiretap;

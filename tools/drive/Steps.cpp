@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "base/Clock.h"
+#include "base/Numbers.h"
 #include "base/Parse.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/inspect/ScreenCheck.h"
@@ -17,6 +18,7 @@
 #include "lobby/Lobby.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Wiretap.h"
 
 namespace crownlane {
@@ -194,6 +196,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"reply", Replace},
     {"lose", Lose},
     {"delay", Delay},
+    {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, ToInt(words.Number())); }},
     {"restart", [](Driver& driver, Words&) { driver.Restart(); }},
 };
 

@@ -34,6 +34,7 @@ public:
     void ChangeNext(std::string command, Change change);
     /// Changes the reply to the n-th request, counted from 0.
     void ChangeNth(size_t index, Change change);
+    void ForgetChanges() { m_Planned.clear(); }
 
     /// The commands of all requests so far.
     const std::vector<std::string>& Commands() const { return m_Commands; }

@@ -1,6 +1,7 @@
 #include "platform/sound/MixerAudio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <span>
 
@@ -37,6 +38,15 @@ std::vector<Sint16> Resampled(std::span<const Sint16> samples, double speed) {
         }
     }
     return result;
+}
+
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA would print a page of complaints.
+void QuietenAlsa() {
+    using Handler = decltype(&IgnoreComplaint);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreComplaint);
 }
 
 class MixerAudio final : public Audio {
@@ -127,6 +137,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> OpenMixerAudio() {
+    QuietenAlsa();
     auto audio = std::make_unique<MixerAudio>();
     if (audio->IsOpen()) return audio;
     LogDebug("Playing without sound: {0}", SDL_GetError());

@@ -1,0 +1,57 @@
+#include "tools/drive/Driver.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/inspect/Inspect.h"
+#include "engine/layout/Layouts.h"
+#include "engine/scene/Scene.h"
+
+namespace crownlane {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DriverTest, AStepThatDoesNotHoldSaysWhy) {
+    Driver driver;
+    driver.Run("tap 1043\ntype 8261 old\ntype 8261 [crown] 7  # replaces the text\nexpect 8261 [crown] *");
+    const std::pair<const char*, const char*> cases[]{
+        {"tap 1042", "covered by"},       {"tap 1021", "hidden"},
+        {"tap 77777", "no such widget"},  {"expect 8261 crown", "it reads \"[crown] 7\""},
+        {"until 1021 1", "after 1 s"},    {"gone 8261 1", "still shown"},
+        {"talk", "no talk is open"},      {"wait soon", "not a number"},
+        {"back twice", "is too much"},    {"dance", "no such step"},
+        {"#! languages fr", "cannot choose"}};
+    for (const auto& [step, reason] : cases) {
+        EXPECT_THAT([&] { driver.Run(step); }, ThrowsMessage<StepFailed>(HasSubstr(reason))) << step;
+    }
+
+    Scene& scene = driver.GetScene();
+    scene.GetLayouts().LoadText(R"(<panel order="990"><sprite sprite="unheard_of" size="40"/></panel>)", scene.Root());
+    EXPECT_THAT([&] { driver.Run("check"); }, ThrowsMessage<StepFailed>(HasSubstr("unheard_of")));
+}
+
+TEST(DriverTest, HoldsBackAReplyAndPrintsRequestsWithoutSecrets) {
+    std::ostringstream output;
+    Driver driver({.m_Output = &output});
+    driver.Run("delay login 4\ntap 1042\ntap 1021\nwait 3");
+    EXPECT_TRUE(driver.IsLoading());
+    driver.Run("gone 8900 2\nrequests");
+    EXPECT_THAT(output.str(), testing::AllOf(HasSubstr(R"("select":"login")"), HasSubstr(R"("GoogleID":"***")"),
+                                             HasSubstr(R"("LoginKey":"***")")));
+}
+
+TEST(DriverTest, TheSameSeedGivesTheSameGame) {
+    const auto play = [] {
+        std::ostringstream requests;
+        Driver driver({.m_Veteran = true, .m_Seed = 5, .m_Output = &requests});
+        driver.Run("login\nmonkey 150\nrequests");
+        return std::pair(requests.str(), driver.GetScene().GetTime().m_Frame);
+    };
+    EXPECT_EQ(play(), play());
+}
+
+}  // namespace
+}  // namespace crownlane

@@ -1,0 +1,46 @@
+#include "base/Files.h"
+#include "base/Random.h"
+#include "tables/data/GameTableFile.h"
+#include "tables/data/GameTableManager.h"
+#include "tools/drive/TempFolder.h"
+#include "tools/fuzz/Fuzz.h"
+
+namespace crownlane {
+namespace {
+
+/// The packaged tables, in a folder that can take one more.
+struct Content {
+    Content() {
+        std::filesystem::create_directory_symlink(ContentFolder() / "GameTable", m_Folder.Path() / "GameTable");
+        m_Tables.emplace(m_Folder.Path()).LoadGameTable();
+    }
+
+    TempFolder m_Folder;
+    std::optional<GameTableManager> m_Tables;
+};
+
+}  // namespace
+
+/// The input is a table's text, tried with the readers that do more than fill fields.
+void Fuzz(std::string_view input) {
+    static const Content content;
+    constexpr const char* kFile = "Fuzzed";
+    Insist(ReplaceFile(content.m_Folder.Path() / "Fuzzed.txt", input));
+    const GameTableManager& tables = *content.m_Tables;
+    Random random(1);
+    const std::function<void()> readers[]{
+        [&] { tables.Load_CHT_CSVFile(kFile); },    [&] { tables.Load_MIT_CSVFile(kFile); },
+        [&] { tables.Load_MIX_CSVFile(kFile); },    [&] { tables.Load_SKT_CSVFile(kFile); },
+        [&] { tables.Load_LVT_CSVFile(kFile); },    [&] { tables.Load_TKT_CSVFile(kFile); },
+        [&] { tables.Load_AZT_CSVFile(kFile); },    [&] { tables.Load_RBT_CSVFile(kFile); },
+        [&] { tables.Load_SBT_CSVFile(kFile); },    [&] { tables.Load_SFB_CSVFile(kFile); },
+        [&] { tables.Load_SST_CSVFile(kFile, 1); }, [&] { tables.Load_CTT_CSVFile(kFile, 1, random); }};
+    for (const auto& read : readers) {
+        try {
+            read();
+        } catch (const TableError&) {
+        }
+    }
+}
+
+}  // namespace crownlane
