@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "base/Log.h"
+#include "base/Parse.h"
 
 namespace crownlane {
 namespace {
@@ -24,9 +25,9 @@ std::string Escaped(const std::string& text) {
 }
 
 std::string Encoded(const FormFields& form) {
-    std::string body;
-    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escaped(name) + '=' + Escaped(value);
-    return body;
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : form) fields.push_back(Format("{0}={1}", Escaped(name), Escaped(value)));
+    return Join(fields, "&");
 }
 
 bool IsLoopback(std::string_view url) {
