@@ -143,6 +143,8 @@ def ornaments():
     yield "badge_new", picture(56, 28, solid(box(2, 2, 52, 24, 12), RED, depth=3, width=2.5),
                                place(word("NEW", WHITE, 10, 0), 28, 14, 0.3))
     yield "badge_alert", icon(solid(disc(0, 0, 43), RED, width=7, depth=9), word("!", WHITE, 14, 0), size=28)
+    yield "stamp", icon(fill(disc(0, 0, 46), WHITE, 0.55), line(disc(0, 0, 45), RED, 6), line(disc(0, 0, 37), RED, 2),
+                        line("M-20 2L-6 17L22 -16", RED, 11), size=112)
     yield "shadow", picture(96, 28, fill(oval(48, 14, 48, 14), radial((0, INK, 0.45), (0.7, INK, 0.3), (1, INK, 0))))
     yield "shade_top", picture(8, 128, fill(box(0, 0, 8, 128), vertical((0, DEEP, 0.8), (1, DEEP, 0))))
     yield "shade_bottom", picture(8, 128, fill(box(0, 0, 8, 128), vertical((0, DEEP, 0), (1, DEEP, 0.8))))

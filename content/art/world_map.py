@@ -7,8 +7,8 @@ from buildings import (castle, clock_tower, cogwheel, column, gabled_house, grav
                        ship, temple, tower, windmill, workshop)
 from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island, mesa, mountain, mushroom, palm, pine,
                     rock, stalagmite, tree, volcano)
-from palette import (BARK, BLUE, CREAM, GOLD, GREEN, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL, TIERS,
-                     WHITE, light, shade)
+from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
+                     TIERS, WHITE, light, shade)
 from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle
 from shapes import box, curve, disc, oval, polar, puff, star
 from svg import clip, fill, inked, join, line, picture, place, scaled, tinted
@@ -23,6 +23,7 @@ COAST = ((130, 800), (170, 660), (260, 610), (160, 520), (170, 370), (310, 290),
          (1820, 300), (1730, 450), (1610, 520), (1760, 610), (1810, 770), (1700, 900), (1530, 920), (1380, 995),
          (1190, 970), (1050, 925), (900, 970), (740, 965), (620, 880), (500, 890), (370, 955), (210, 925))
 SKY_REGION = 11
+SEA = "#2f8fd8"
 
 
 def bush_tree(leaves):
@@ -138,7 +139,7 @@ def world(regions):
                     for _ in range(190))
     grounds = [terrain(index, look[0], chance) for index, look in enumerate(regions) if index != SKY_REGION]
     road, (sky_x, sky_y) = curve(winding(AREAS)), AREAS[SKY_REGION]
-    return join(fill(box(0, 0, MAP_WIDTH, MAP_HEIGHT), "#2f8fd8"), line(waves, light(SKY), 2.5, 0.45),
+    return join(fill(box(0, 0, MAP_WIDTH, MAP_HEIGHT), SEA), line(waves, light(SKY), 2.5, 0.45),
                 place([line(coast, "#4ab4e8", 96), line(coast, "#7cd8f0", 46), line(coast, WHITE, 14),
                        inked(coast, "#a8744c", 4, BARK)], 0, 18),
                 fill(coast, "#86c860"), clip(coast, grounds, line(coast, CREAM, 16, 0.45)), line(coast, BARK, 3.5),
@@ -146,8 +147,8 @@ def world(regions):
                  for dx, dy in ((-70, -50), (80, -70), (60, 40), (-50, 50))],
                 line(road, BARK, 24, 0.75), line(road, "#fbe7b4", 18), line(road, "#c9803d", 5, dash="2 16"),
                 vegetation(chance, regions), place(ship(), 560, 1010, 0.55), place(ship(), 1810, 540, 0.5, flip=True),
-                place(compass(), 110, 150),
-                [place(cloud(), x, y, 0.9) for x, y in ((60, 1040), (1840, 1030), (1860, 90))])
+                place(compass(), 170, 190),
+                [place(cloud(), x, y, 0.9) for x, y in ((130, 1040), (1780, 1030), (1790, 80))])
 
 
 def marker(ground, landmark):
@@ -160,9 +161,13 @@ def marker(ground, landmark):
 
 def sprites():
     regions = looks()
-    painting = world(regions)
-    yield "world_map", picture(MAP_WIDTH, MAP_HEIGHT, painting)
-    yield "world_map_elite", picture(MAP_WIDTH, MAP_HEIGHT, tinted(painting, "#4a1040", 0.45))
+    # The open sea shows wherever the screen reaches past the map.
+    for name, width, height, painting in (("world_map", MAP_WIDTH, MAP_HEIGHT, world(regions)),
+                                          ("world_sea", 16, 9, fill(box(-1, -1, 18, 11), SEA))):
+        yield name, picture(width, height, painting)
+        yield f"{name}_elite", picture(width, height, tinted(painting, "#4a1040", 0.45))
+    plate = box(1.5, 1.5, 45, 25, 12)
+    yield "map_plate", picture(48, 28, fill(plate, INK, 0.88), line(plate, GOLD, 2, 0.9), slices=(14, 13, 14, 13))
     for index, (ground, landmark, _) in enumerate(regions):
         yield f"area_{index}", marker(ground, landmark)
     for server, roof in enumerate((RED, BLUE, GREEN, GOLD, PURPLE, TEAL)):

@@ -66,7 +66,10 @@ void Play(const Flags& flags) {
 
     std::optional<server::LocalServer> server;
     if (!settings.HasServers()) {
-        server.emplace(server::LocalServerOptions{window.DataFolder() / "server", FreshSeed()}, clock);
+        server.emplace(server::LocalServerOptions{.m_DataFolder = window.DataFolder() / "server",
+                                                  .m_Seed = FreshSeed(),
+                                                  .m_EventCode = settings.m_EventCode},
+                       clock);
         server->FillSettings(settings);
     }
 

@@ -7,6 +7,8 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "shop/AchievementListWindow.h"
+#include "shop/DayRawardWindow.h"
+#include "shop/EventCodeWindow.h"
 #include "shop/HelpTextManager.h"
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
@@ -56,7 +58,10 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
     Install(parent, Main::m_HelpTextManager, "HelpTextManager");
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
+    Install(parent, Main::m_DayRawardWindow, "DayRawardWindow");
+    Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");
 
+    Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
                                &AchievementListWindow::RES_summitAchive);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);

@@ -9,6 +9,8 @@
 #include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendManager.h"
 #include "social/OtherFriendManager.h"
+#include "social/mail/MailBoxWindow.h"
+#include "social/mail/MailMessageWindow.h"
 
 namespace crownlane {
 
@@ -18,6 +20,8 @@ void InstallSocial(Node& parent) {
     Install(parent, Main::m_Clan_MyClanInfo_Window, "Clan_MyClanInfo_Window");
     Install(parent, Main::m_Clan_Member_Window, "Clan_Member_Window");
     Install(parent, Main::m_Clan_ClanMaster_Window, "Clan_ClanMaster_Window");
+    Install(parent, Main::m_MailBoxWindow, "MailBoxWindow");
+    Install(parent, Main::m_MailMessageWindow, "MailMessageWindow");
 
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.OtherUsers(FriendType::Friend).m_Add = std::bind_front(&FriendManager::AddFriend, Main::m_FriendManager);
@@ -28,6 +32,8 @@ void InstallSocial(Node& parent) {
     server.OtherUsers(FriendType::ClanWantJoinUser).m_Add =
         std::bind_front(&Clan_ClanMaster_Window::AddWantJoinUserInfo, Main::m_Clan_ClanMaster_Window);
 
+    server.On("getmaillist", *Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailList);
+    server.On("getmailboxreward", *Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward);
     server.On("myclaninfo", *Main::m_Clan_MyClanInfo_Window, &Clan_MyClanInfo_Window::RES_myclaninfo);
     server.OnLogin([](const LoginReply& login) {
         Main::m_Clan_MyClanInfo_Window->m_isExistClanReward = login.m_ClanRewardWaits;

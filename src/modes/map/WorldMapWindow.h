@@ -8,8 +8,8 @@
 namespace crownlane {
 
 class Label;
-class MapDragAndScaleManager;
 class MapIcon;
+class Sprite;
 class Toggle;
 struct ReplyPacket;
 
@@ -26,6 +26,7 @@ public:
     void CloseWindow() override;
     /// Closes the map and returns to the lobby.
     void ClickCloseBtn();
+    void GoBack() override { ClickCloseBtn(); }
     /// Redraws the tabs' locks and the area icons.
     void UpdateWindow();
     /// What the elite flag changes, apart from the backgrounds.
@@ -64,7 +65,9 @@ private:
     std::array<Tab, kDifficultyCount> m_Tabs;
     /// By area.
     std::vector<MapIcon*> m_WorldMapIcons;
-    MapDragAndScaleManager* m_MapDrag = nullptr;
+    Sprite* m_Sea = nullptr;
+    /// The princess, who waits at the area of the next stage.
+    Node* m_Traveller = nullptr;
     Node* m_OtherDungeonBtnRoot = nullptr;
     Node* m_EliteEffectObj = nullptr;
     Node* m_EliteClearRewardBtnObj = nullptr;

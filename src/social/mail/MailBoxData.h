@@ -9,6 +9,8 @@ namespace crownlane {
 struct MailBoxData {
     /// A letter is read before it is claimed, and "claim all" leaves it alone.
     bool IsLetter() const { return m_MailType == kLetterKind; }
+    /// A nickname, or the name of the post in the display language.
+    std::string SenderName() const;
 
     std::string m_From;
     std::string m_To;

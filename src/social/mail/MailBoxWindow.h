@@ -41,6 +41,7 @@ private:
     MailBoxListSlot& GetEmptySlot();
     void UpdateLobbyNoticeCnt() const;
 
+    Node* m_SlotPrefab = nullptr;
     std::vector<MailBoxListSlot*> m_SlotList;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace crownlane {
+
+class ItemSlot;
+struct StageStateTable;
+struct WorldMapTable;
+
+/// What a stage's slot and the elite boss's slot have in common.
+class StageListSlotBase : public Component {
+public:
+    const StageStateTable* m_pSST = nullptr;
+    const WorldMapTable* m_pWMT = nullptr;
+
+protected:
+    /// Draws the name, the foe, the level, the cost and the rewards.
+    void ShowStage(const StageStateTable& stage, const WorldMapTable& area, bool withDrop);
+    void OpenDeck(bool isEliteBoss) const;
+    void Awake() override;
+
+    ItemSlot* m_DropItemSlot = nullptr;
+
+private:
+    virtual void ClickEnterStage() = 0;
+};
+
+/// One of an area's ten stages.
+class StageListSlot final : public StageListSlotBase {
+public:
+    void SetData(const StageStateTable& stage, const WorldMapTable& area);
+    void ClickEnterStage() override;
+
+    bool m_isEnterable = false;
+};
+
+/// The area's tenth stage once more, as an elite boss. It is never locked.
+class StageListSlot_Boss final : public StageListSlotBase {
+public:
+    void SetData(const StageStateTable& stage, const WorldMapTable& area);
+    void ClickEnterStage() override { OpenDeck(true); }
+};
+
+}  // namespace crownlane
