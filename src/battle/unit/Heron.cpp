@@ -17,6 +17,7 @@
 namespace crownlane {
 namespace {
 
+constexpr float kFadeInSeconds = 0.2f;
 constexpr float kCorpseSeconds = 3;
 constexpr float kHalfBodyWidth = 45;
 constexpr float kRaidBossScale = 1.5f;
@@ -76,6 +77,8 @@ void Heron::Init(std::shared_ptr<CharInvenData> hero, bool isAlly, int group, bo
     InitCharSprite();
     SetBasePos();
     SortSprite();
+    // On a wide screen its place of entry is in view.
+    GetNode().SetOpacity(0);
     m_fDamageSpaceCoolTime = {};
     SetState(isAlly || IsDuel(Main::m_Stage->m_StageType) ? HeronState::Idle : HeronState::Battle);
 }
@@ -126,6 +129,7 @@ void Heron::LateUpdate() {
     if (m_isSample) return;
     const float seconds = DeltaTime();
     m_fShowSkillTextCoolTime -= seconds;
+    GetNode().SetOpacity(std::min(GetNode().Opacity() + seconds / kFadeInSeconds, 1.0f));
     SortSprite();
     UpdateDamageSpaces();
 

@@ -82,9 +82,9 @@ void Heron::MoveToBasePos() {
 }
 
 void Heron::SortSprite() {
-    // Lower rows and units further right are nearer; the dead lie behind the living.
+    // Lower rows and units further right are nearer; the dead, and a boss who would hide its foe, are behind.
     const float key = X() - Main::m_BattleManager->m_fCurAllyFrontLine + 600 - 10 * Position().y;
-    GetNode().SetDepth(std::trunc(key) - (m_isDie ? 600 : 0));
+    GetNode().SetDepth(std::trunc(key) - (m_isDie || IsBoss() ? 600 : 0));
 }
 
 }  // namespace crownlane

@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "battle/field/BattleManager.h"
+#include "battle/stage/Stage.h"
+#include "battle/unit/Heron.h"
+#include "engine/scene/Scene.h"
+#include "frame/Main.h"
+#include "lobby/LobbyBGWindow.h"
+#include "platform/draw/OffscreenCanvas.h"
+#include "tables/CharInvenData.h"
+#include "tables/data/GameTableManager.h"
+#include "tools/drive/Driver.h"
+
+namespace crownlane {
+namespace {
+
+constexpr int kMonsters = 20;
+constexpr int kRepeats = 200;
+constexpr int kNoWaves = -1;
+constexpr int kFirstStageWaves = 0;
+
+HeroPtr Recruit(CharTable& kind) {
+    return std::make_shared<CharInvenData>(CharInvenData{.m_CharIndex = kind.m_Index, .pCHT = &kind});
+}
+
+void PlayUntil(Driver& game, GAMEROOMSTATE state) {
+    while (Main::m_Stage->GetState() != state) game.Frame();
+}
+
+/// A battle for that many groups of heroes on auto, without a word to the server.
+void OpenBattle(Driver& game, int groups, int monsterGroup) {
+    BattleManager& battle = *Main::m_BattleManager;
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    Party party;
+    for (int group = 0; group < groups; ++group) {
+        for (int i = 0; i < kPartySize; ++i) party[i] = Recruit(*tables.Find_CHT_Table(group * kPartySize + i));
+        battle.SetGroupInfo(true, group, party, -1, "Hero", 1, "", -1, 0);
+    }
+    battle.SetServerStageStartInfo({.m_ItemDropCnt = {2, 1, 1, 0}, .m_DropCoinCnt = 300, .m_ExpValue = 100});
+    battle.m_AutoSkill[0] = true;
+
+    Stage& room = *Main::m_Stage;
+    room.Mode().m_StartRequest = room.Mode().m_EndRequest = nullptr;
+    Main::m_LobbyBGWindow->CloseWindow();
+    room.OpenStage({.m_Floor = -1, .m_iMonsterLevel = 1, .m_iMGT_Index = monsterGroup});
+    room.SetState(GAMEROOMSTATE::READY);
+    PlayUntil(game, GAMEROOMSTATE::PLAYING);
+}
+
+/// Sixteen heroes against twenty monsters, none of whom can fall.
+void OpenMelee(Driver& game) {
+    BattleManager& battle = *Main::m_BattleManager;
+    OpenBattle(game, kGroupsPerSide, kNoWaves);
+    for (CharTable& kind : Main::m_GameTableManager->m_CHT) {
+        const bool isWanted = kind.m_isMonster && !kind.HasSkill() && battle.GetAliveCnt(false) < kMonsters;
+        if (isWanted) battle.AddChar(Recruit(kind), false, 0, false);
+    }
+    for (Heron* unit : battle.m_UnitList) {
+        unit->m_CharStateValue.m_CurHP = unit->m_CharStateValue.m_BuffDefaultHP = 1e12;
+    }
+    for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) game.Frame();
+}
+
+/// Shows that what was timed was a fight to its end.
+void ReportMelee(benchmark::State& state) {
+    const BattleManager& battle = *Main::m_BattleManager;
+    state.counters["Heroes"] = battle.GetAliveCnt(true);
+    state.counters["Monsters"] = battle.GetAliveCnt(false);
+    state.counters["LastDPS"] = battle.m_fCurDPS;
+}
+
+/// The budget is 0.2 ms.
+void BattleStep(benchmark::State& state) {
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    OpenMelee(game);
+    for (auto _ : state) game.Frame();
+    ReportMelee(state);
+}
+
+/// At 1280 x 720 on the software renderer; the budget is 16 ms.
+void BattleFrame(benchmark::State& state) {
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    OpenMelee(game);
+    for (auto _ : state) {
+        game.Frame();
+        game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+    }
+    ReportMelee(state);
+}
+
+/// Fights one stage over and over, and tells how much the heap grew once the pools had filled.
+void BattleRepeats(benchmark::State& state) {
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    const auto fight = [&game] {
+        OpenBattle(game, 1, kFirstStageWaves);
+        PlayUntil(game, GAMEROOMSTATE::SHOWLEVELUP);
+    };
+    for (int i = 0; i < 20; ++i) fight();
+    const auto before = static_cast<double>(mallinfo2().uordblks);
+    for (auto _ : state) fight();
+    state.counters["HeapGrowthBytes"] = static_cast<double>(mallinfo2().uordblks) - before;
+}
+
+// A fixed count keeps the melee short of the stall guard.
+BENCHMARK(BattleStep)->Unit(benchmark::kMillisecond)->Iterations(10'000);
+BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BattleRepeats)->Unit(benchmark::kMillisecond)->Iterations(kRepeats);
+
+}  // namespace
+}  // namespace crownlane
