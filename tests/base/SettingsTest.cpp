@@ -14,7 +14,7 @@ TEST(Settings, ReadsServersAndSharesTheGameKey) {
     EXPECT_TRUE(settings.HasServers());
     EXPECT_EQ(settings.m_GameServers[1], "https://example.org/two");
     EXPECT_EQ(settings.m_FiveWinKey, settings.m_GameKey);
-    EXPECT_EQ(settings.m_Vector, std::string("\x00\xff", 2) + "ABCDEFGHIJKLMN");
+    EXPECT_EQ(settings.m_Vector, std::string_view("\0\377ABCDEFGHIJKLMN", 16));
 }
 
 TEST(Settings, NamesWhatIsWrongWithoutShowingTheValue) {
