@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "base/Files.h"
 #include "base/Random.h"
 #include "tables/data/GameTableFile.h"
@@ -25,7 +27,7 @@ struct Content {
 void Fuzz(std::string_view input) {
     static const Content content;
     constexpr const char* kFile = "Fuzzed";
-    Insist(ReplaceFile(content.m_Folder.Path() / "Fuzzed.txt", input));
+    std::ofstream(content.m_Folder.Path() / "Fuzzed.txt", std::ios::binary) << input;
     const GameTableManager& tables = *content.m_Tables;
     Random random(1);
     const std::function<void()> readers[]{
