@@ -21,7 +21,8 @@ struct ReplyPacket;
 /// The lobby's menu: the profile, the party, the currencies and the way to every other window.
 class LobbyWindowManager : public Window {
 public:
-    LobbyWindowManager() : Window("LobbyHub") {}
+    /// The currency panel is apart from the hub, because it also shows over other windows.
+    explicit LobbyWindowManager(Node& goldPanel) : Window("LobbyHub"), m_GoldPanel(&goldPanel) {}
 
     void InitGUI() override;
     void OpenWindow() override;
@@ -59,7 +60,6 @@ private:
 
     // The buttons, in LobbyWindowManagerButtons.cpp.
     void BindButtons();
-    void HandleMenu(std::string handler, std::function<void()> open);
     void ClickDungeon();
     void ClickEliteDungeon();
     void OpenWorldMap(int maxClearStageIndex);
@@ -75,7 +75,7 @@ private:
     Label* m_BattleRatingLabel = nullptr;
     std::array<LobbyCharSlot*, kPartySize> m_CurCharSlot{};
     LobbyPetCostumInfo* m_LobbyPetCostumInfo = nullptr;
-    Node* m_GoldPanel = nullptr;
+    Node* m_GoldPanel;
     Gauge* m_BoxGauge = nullptr;
     Label* m_GiftGaugeValueLabel = nullptr;
     Toggle* m_GiftGaugeOnOffToggle = nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "lobby/party/TalkBalloon.h"
 #include "tables/CharInvenData.h"
@@ -9,11 +10,12 @@
 namespace crownlane {
 
 class Figure;
-class HeroCardWidgets;
+class RuneSlot;
+struct HeroCardWidgets;
 
 /// One place of a party: the hero's figure and card. It finds its parts by name, and each is optional: those of
-/// `HeroCardWidgets`, "Model" (a `<figure>`), "Focus" and "Talk". Buttons send it "ClickChar", "ClickShowInfo" and
-/// "ClickChangeBtn".
+/// `HeroCardWidgets`, "Model" (a `<figure>`), "Runes" (a row of five `<runeSlot>`), "Focus" and "Talk".
+/// Buttons send it "ClickChar", "ClickShowInfo" and "ClickChangeBtn".
 class LobbyCharSlot : public Component {
 public:
     LobbyCharSlot();
@@ -35,10 +37,11 @@ public:
 
 private:
     void Awake() override;
-    void SetCharImage();
+    void SetCharImage(const CharInvenData* hero);
 
     std::unique_ptr<HeroCardWidgets> m_Card;
     Figure* m_Figure = nullptr;
+    std::vector<RuneSlot*> m_RuneSlots;
     TalkBalloon* m_Balloon = nullptr;
 };
 

@@ -18,22 +18,24 @@ void TalkBalloon::Awake() {
 }
 
 void TalkBalloon::SetTalk(std::string_view text, float delay) {
-    if (!TalkObj) return;
-    TalkLabel->SetText(text);
-    m_TalkStartLeftTime = delay;
-    TalkBoxShowLeftTime = kShowSeconds;
+    if (TalkObj) m_Waiting.push_back({std::string(text), delay});
 }
 
 void TalkBalloon::Silence() {
+    m_Waiting.clear();
     TalkBoxShowLeftTime = 0;
     if (TalkObj) TalkObj->SetActive(false);
 }
 
 void TalkBalloon::Update() {
-    if (TalkBoxShowLeftTime <= 0) return;
-    m_TalkStartLeftTime -= DeltaTime();
-    if (m_TalkStartLeftTime > 0) return;
+    if (!TalkObj) return;
     TalkBoxShowLeftTime -= DeltaTime();
+    for (Line& line : m_Waiting) line.m_TalkStartLeftTime -= DeltaTime();
+    if (!m_Waiting.empty() && m_Waiting.front().m_TalkStartLeftTime <= 0) {
+        TalkLabel->SetText(m_Waiting.front().m_Text);
+        TalkBoxShowLeftTime = kShowSeconds;
+        m_Waiting.pop_front();
+    }
     TalkObj->SetActive(TalkBoxShowLeftTime > 0);
 }
 

@@ -1,0 +1,148 @@
+#include "base/Numbers.h"
+#include "battle/stage/Stage.h"
+#include "engine/ports/GameServices.h"
+#include "engine/ports/Ports.h"
+#include "engine/scene/Tween.h"
+#include "engine/widgets/Toggle.h"
+#include "frame/Main.h"
+#include "frame/MessageBoxManager.h"
+#include "frame/ShowText.h"
+#include "lobby/hub/HubIds.h"
+#include "lobby/hub/LobbyWindowManager.h"
+#include "lobby/town/LobbyCharManager.h"
+#include "net/UserData.h"
+#include "shop/summon/SummonManager.h"
+#include "tables/CharacterManager.h"
+#include "tables/data/GameTableManager.h"
+#include "tables/data/LobbyRules.h"
+
+namespace crownlane {
+
+namespace {
+
+constexpr int kLastNormalStage = 699;
+constexpr float kServiceButtonStep = 65;
+constexpr float kServiceSlideSeconds = 0.25f;
+
+/// A button that just opens a window. It is disabled while no such window is installed.
+struct Door {
+    int m_ButtonId;
+    const EntryBase* m_Window;
+};
+
+constexpr Door kDoors[] = {
+    {HubId::kPortal, &Main::m_SummonManager},
+    {HubId::kSpecialSummon, &Main::m_SpecialSummonWindow},
+    {HubId::kInn, &Main::m_INNWindowManager},
+    {HubId::kMaterialInven, &Main::m_MaterialInvenWindow},
+    {HubId::kMail, &Main::m_MailBoxWindow},
+    {HubId::kEventCode, &Main::m_EventCodeWindow},
+    {HubId::kOption, &Main::m_OptionWindow},
+    {HubId::kProfileOption, &Main::m_OptionWindow},
+    {HubId::kLibrary, &Main::m_CollectionWindow},
+    // TODO(growth): open the collection on its equipment tab
+    {HubId::kEquipAlbum, &Main::m_CollectionWindow},
+    {HubId::kMakingRoom, &Main::m_MakingWindow},
+    {HubId::kEquip, &Main::m_EquipWindow},
+    {HubId::kFarm, &Main::m_FarmWindow},
+    {HubId::kMakeRune, &Main::m_RuneMakeWindow},
+    {HubId::kPetButton, &Main::m_PetWindow},
+    {HubId::kShop, &Main::m_ShopWindow},
+    {HubId::kAddGold, &Main::m_ShopWindow},
+    {HubId::kAddRuby, &Main::m_ShopWindow},
+    {HubId::kPasswordChest, &Main::m_PasswordChestWindowManager},
+    {HubId::kDailyQuest, &Main::m_QuestWindow},
+    {HubId::kFriend, &Main::m_FriendListWindow},
+    {HubId::kClan, &Main::m_ClanWindow},
+    {HubId::kChat, &Main::m_ChatWindow},
+    {HubId::kRanking, &Main::m_ScoreWindow},
+    {HubId::kModes, &Main::m_ArenaWindow},
+    {HubId::kPvP, &Main::m_PvPWindow},
+    {HubId::kLogbridge, &Main::m_LogbridgeWindow},
+    {HubId::kInfinityDungeon, &Main::m_InfinityDungeonWindow},
+    {HubId::kDayDungeon, &Main::m_DayDungeonWindow},
+};
+
+/// A player who is not signed in gets the sign-in instead.
+void ShowServiceScreen(GameServices& services, void (GameServices::*show)()) {
+    services.IsSignedIn() ? (services.*show)() : services.SignIn([](bool) {});
+}
+
+}  // namespace
+
+void LobbyWindowManager::BindButtons() {
+    Node& drawer = FindNode(HubId::kDrawer);
+    Bind(HubId::kMore, [&drawer] { drawer.SetActive(true); });
+    for (Button* button : drawer.AllBelow<Button>()) button->OnClick([&drawer] { drawer.SetActive(false); });
+
+    for (const Door& door : kDoors) {
+        Window* window = door.m_Window->AsWindow();
+        Find<Button>(door.m_ButtonId).SetEnabled(window != nullptr);
+        Bind(door.m_ButtonId, [window] { window->OpenWindow(); });
+    }
+    //SUMMON Bind(HubId::kArrive, [] { Main::m_SummonManager->ClickArriveBtn(); });
+    Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);
+    Bind(HubId::kEliteDungeon, &LobbyWindowManager::ClickEliteDungeon);
+    Bind(HubId::kShortcut, &LobbyWindowManager::ClickDungeonShortcut);
+    for (int town = 0; town < kTownCount; ++town) Bind(HubId::kFirstTown + town, [this, town] { ClickTown(town); });
+    Bind(HubId::kGiftBox, [] { ShowText(Text::GiftBoxExplanation); });
+    m_GiftGaugeOnOffToggle->OnChange([this](bool on) { Start(REQ_ChangeGiftBoxToggle(on)); });
+
+    GameServices& services = GetPorts().m_GameServices;
+    Bind(HubId::kGameService, [this] { ShowGameServiceButtons(!m_isLobbyGooglePlaySubBtnShow); });
+    Bind(HubId::kAchievements, [&services] { ShowServiceScreen(services, &GameServices::ShowAchievements); });
+    Bind(HubId::kLeaderboards, [&services] { ShowServiceScreen(services, &GameServices::ShowLeaderboards); });
+}
+
+void LobbyWindowManager::ClickDungeon() {
+    Main::m_Stage->SetEliteNormalDungeon(false);
+    Main::m_Stage->SetEliteDungeon(false);
+    OpenWorldMap(Main::m_UserData->m_UserInfo.m_iMaxClearNormalStageIndex);
+}
+
+void LobbyWindowManager::ClickEliteDungeon() {
+    const UserInfo& user = Main::m_UserData->m_UserInfo;
+    if (user.m_iMaxClearNormalStageIndex < kLastNormalStage) return ShowText(Text::EliteMapLocked);
+    Main::m_Stage->SetEliteNormalDungeon(true);
+    OpenWorldMap(user.m_iMaxClearEliteStageIndex);
+}
+
+void LobbyWindowManager::OpenWorldMap(int maxClearStageIndex) {
+    Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex = maxClearStageIndex;
+    Main::m_WorldMapWindow.AsWindow()->OpenWindow();
+    Start(REQ_GetServerTime());
+}
+
+void LobbyWindowManager::ClickDungeonShortcut() {
+    const int floor = Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex + 1;
+    const StageStateTable* next = Main::m_GameTableManager->Find_SST_Table(floor);
+    if (!next) return;
+    // The flag outlives the battle against an elite boss.
+    Main::m_Stage->SetEliteDungeon(false);
+    Main::m_MessageBoxManager->Add_Message(
+        GameMessageType::EnterStage, FormatText(Text::AskEnterNextStage, next->m_NeedTicketCnt, next->m_StageName));
+    Main::m_MessageBoxManager->m_EnterSST = next;
+}
+
+void LobbyWindowManager::ClickTown(int town) {
+    const int level = Main::m_CharacterManager->GetLevel(ToInt(Main::m_UserData->m_UserInfo.m_Exp));
+    if (town > 0 && level < kFarTownLevel) return ShowText(town == 1 ? Text::SecondTownLocked : Text::ThirdTownLocked);
+    Main::m_LobbyCharManager->SetLobbyStage(town);
+}
+
+void LobbyWindowManager::ShowGameServiceButtons(bool show) {
+    m_isLobbyGooglePlaySubBtnShow = show;
+    float x = 0;
+    for (const int id : {HubId::kAchievements, HubId::kLeaderboards}) {
+        Node& button = FindNode(id);
+        if (show) x += kServiceButtonStep;
+        button.SetActive(true);
+        Tween::StopAll(button);
+        Tween::MoveX(button, x,
+                     {.m_Time = kServiceSlideSeconds,
+                      .m_Ease = Ease::InQuart,
+                      .m_OnComplete = [&button, show] { button.SetActive(show); }});
+    }
+}
+
+}  // namespace crownlane
