@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
+#include "items/FarmWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
 #include "items/RefiningWindow.h"
@@ -42,6 +43,8 @@ void InstallItems(Node& parent) {
     Install(parent, Main::m_PetWindow, "PetWindow");
     Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
 
+    FarmWindow& farm = Install(parent, Main::m_FarmWindow, "FarmWindow");
+    Main::m_PHPServerLayer->On("getfarminfo", farm, &FarmWindow::RES_getfarminfo);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }

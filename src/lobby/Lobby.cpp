@@ -2,16 +2,25 @@
 
 #include "base/Log.h"
 #include "battle/field/BattleManager.h"
+#include "battle/hud/StageWindowManager.h"
+#include "battle/stage/Stage.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/SFXManager.h"
 #include "frame/ShowText.h"
+#include "items/FarmWindow.h"
 #include "lobby/LobbyBGWindow.h"
+#include "lobby/hub/LobbyWindowManager.h"
+#include "lobby/town/LobbyCharManager.h"
 #include "net/CreateNickName.h"
 #include "net/LoginWindow.h"
 #include "net/PHPServerLayer.h"
+#include "shop/AchievementListWindow.h"
+#include "shop/DayRawardWindow.h"
+#include "shop/TalkWindowManager.h"
 #include "social/Clan_MyClanInfo_Window.h"
+#include "social/mail/MailBoxWindow.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
 
@@ -33,6 +42,22 @@ void CheckServerState(const UserData& data) {
                                                ErrorList::GetErrorText(Text::UpdateRequired));
         Main::m_MustUpdate = true;
     }
+}
+
+void CloseIfOpen(const EntryBase& window) {
+    if (window.IsOpen()) window.AsWindow()->CloseWindow();
+}
+
+void ShowTownInsteadOfTitle() {
+    Main::m_SFXManager->PlaySound("Lobby");
+    Main::m_LobbyCharManager->ShowTown(true);
+    CloseIfOpen(Main::m_LobbyBGWindow);
+    CloseIfOpen(Main::m_LoginWindow);
+}
+
+void OpenTalk(TalkType type, int floor) {
+    const StageStateTable& row = *Main::m_GameTableManager->Find_SST_Table(floor);
+    Main::m_TalkWindowManager->OpenWindow(type, row.StageIntroTalk[Main::m_UserData->m_SelectedLanguageIndex]);
 }
 
 }  // namespace
@@ -58,12 +83,10 @@ Routine Lobby::EnterState() {
     switch (m_CurState) {
         case LOBBYSTATE::NONE: SetState(LOBBYSTATE::LOGIN); break;
         case LOBBYSTATE::LOGIN: EnterLogin(); break;
-        // TODO(lobby): play the intro talk first
-        case LOBBYSTATE::INTRO: SetState(LOBBYSTATE::CREATENICKNAME); break;
+        case LOBBYSTATE::INTRO: EnterIntro(); break;
         case LOBBYSTATE::CREATENICKNAME: co_await EnterCreateNickName(); break;
-        // TODO(lobby): open the lobby hub, and hand over to the battle
-        case LOBBYSTATE::LOBBY:
-        case LOBBYSTATE::STAGE:
+        case LOBBYSTATE::LOBBY: EnterLobby(); break;
+        case LOBBYSTATE::STAGE: EnterStage(); break;
         case LOBBYSTATE::EDITMODE: break;
     }
 }
@@ -98,17 +121,60 @@ Routine Lobby::LoadAccount() {
     Main::m_BattleManager->SetArtifactState(true, 0, data.m_EquipHaveStateServerData);
     co_await Main::m_CharacterManager->REQ_GetCharInven();
     data.InitServerData();
-    // TODO(lobby): fetch the mail list and the farm
+    co_await Main::m_MailBoxWindow->REQ_GetMailList();
+    co_await Main::m_FarmWindow->REQ_getfarminfo();
     SetState(isNew ? LOBBYSTATE::INTRO : LOBBYSTATE::LOBBY);
+}
+
+void Lobby::EnterIntro() {
+    ShowTownInsteadOfTitle();
+    OpenTalk(TalkType::Intro, kIntroTalkFloor);
 }
 
 Routine Lobby::EnterCreateNickName() {
     if (!Main::m_UserData->m_UserInfo.m_NickName.empty()) co_return;
-    Main::m_LobbyBGWindow->SetLoadingText("");
+    m_FirstLogin = true;
     Main::m_CreateNickName->OpenWindow();
     co_await Main::m_CreateNickName->courtnCreateNickName();
-    // TODO(lobby): fight the tutorial battle first
-    SetState(LOBBYSTATE::LOBBY);
+    Main::m_Stage->m_StageType = StageType::Normal;
+    Main::m_Stage->OpenStage(*Main::m_GameTableManager->Find_SST_Table(kIntroBattleFloor));
+}
+
+void Lobby::EnterLobby() {
+    // TODO(social): start the chat ticker
+    Main::m_AchievementListWindow->UpdateNoticeOnly();
+    Main::m_Stage->m_StageType = StageType::Normal;
+    Main::m_Stage->Clear();
+    Main::m_LobbyCharManager->InitMyCharData();
+    // TODO(items): show the icons of the potions' buffs
+    Main::m_LobbyWindowManager->OpenWindow();
+    ShowTownInsteadOfTitle();
+    Main::m_StageWindowManager->CloseWindow();
+    Main::m_AchievementListWindow->SummitAchievement();
+    Main::m_TalkWindowManager->CloseWindow();
+    Main::m_Stage->SetState(GAMEROOMSTATE::NONE);
+    if (std::exchange(m_FirstLogin, false)) {
+        OpenTalk(TalkType::FirstLobbyTalk, kFirstLobbyTalkFloor);
+    } else {
+        ShowDueDayReward();
+    }
+}
+
+void Lobby::EnterStage() {
+    Main::m_LobbyCharManager->ShowTown(false);
+    // The hub goes last, because it takes along the currency panel that the maps show as they close.
+    CloseIfOpen(Main::m_DayDungeonWindow);
+    CloseIfOpen(Main::m_StageListWindow);
+    CloseIfOpen(Main::m_WorldMapWindow);
+    Main::m_LobbyWindowManager->CloseWindow();
+    Main::m_StageWindowManager->ShowStageIntro();
+    Main::m_Stage->SetState(GAMEROOMSTATE::READY);
+}
+
+void Lobby::ShowDueDayReward() {
+    constexpr int kNoReward = -1;
+    const int reward = std::exchange(Main::m_UserData->iGetDayRewardArrayIndex, kNoReward);
+    if (reward != kNoReward) Main::m_DayRawardWindow->OpenWindow(reward);
 }
 
 }  // namespace crownlane

@@ -14,6 +14,8 @@ public:
     void SetState(LOBBYSTATE state);
     LOBBYSTATE GetState() const { return m_CurState; }
     void ClickLogin() { m_ClickLoginBtn = true; }
+    /// Opens the daily reward's window, unless today's has been shown.
+    static void ShowDueDayReward();
 
 private:
     Routine FSM();
@@ -21,12 +23,17 @@ private:
     void EnterLogin();
     Routine TryLogin();
     Routine LoadAccount();
+    void EnterIntro();
     Routine EnterCreateNickName();
+    void EnterLobby();
+    void EnterStage();
 
     LOBBYSTATE m_CurState = LOBBYSTATE::NONE;
     /// Whether the present state's entry has run.
     bool m_StateLoop = false;
     bool m_ClickLoginBtn = false;
+    /// From the naming of the account to its first lobby.
+    bool m_FirstLogin = false;
 };
 
 }  // namespace crownlane

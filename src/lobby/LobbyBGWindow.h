@@ -12,7 +12,7 @@ class Label;
 /// The title screen behind the sign-in.
 class LobbyBGWindow : public Window {
 public:
-    LobbyBGWindow() : Window("LobbyBGWindow") {}
+    LobbyBGWindow() : Window("LobbyBGWindow") { KeepOffBlurStack(); }
 
     void InitGUI() override;
     void CloseWindow() override;

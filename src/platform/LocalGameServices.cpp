@@ -41,6 +41,12 @@ void LocalGameServices::LoadResults() {
     }
 }
 
+void LocalGameServices::LogResults(std::string_view kind) const {
+    for (const auto& [result, best] : m_Results) {
+        if (result.starts_with(kind)) LogDebug("{0}: {1}", result, best);
+    }
+}
+
 void LocalGameServices::KeepBest(const std::string& name, std::int64_t value) {
     if (!IsSignedIn() || value <= m_Results[name]) return;
     m_Results[name] = value;

@@ -20,9 +20,13 @@ public:
 
     void ReportProgress(std::string_view achievement, double percent) override;
     void ReportScore(std::string_view leaderboard, std::int64_t score) override;
+    // It has no screens, and lists the results in the log.
+    void ShowAchievements() override { LogResults("achievement"); }
+    void ShowLeaderboards() override { LogResults("leaderboard"); }
 
 private:
     void LoadResults();
+    void LogResults(std::string_view kind) const;
     void KeepBest(const std::string& name, std::int64_t value);
 
     std::filesystem::path m_Folder;

@@ -13,7 +13,9 @@
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
+#include "shop/TalkWindowManager.h"
 #include "shop/TicketMiningManager.h"
+#include "shop/TipWindow.h"
 
 namespace crownlane {
 
@@ -57,6 +59,11 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_TicketMiningManager, "TicketMiningManager");
     Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
     Install(parent, Main::m_HelpTextManager, "HelpTextManager");
+    Install(parent, Main::m_TipWindow, "TipWindow");
+    Install(parent, Main::m_TalkWindowManager, "TalkWindowManager");
+    Main::m_Hooks.m_ShowTutorialTalk = [](const TalkScript& script) {
+        Main::m_TalkWindowManager->OpenWindow(TalkType::TutorialTalk, script);
+    };
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
     Install(parent, Main::m_DayRawardWindow, "DayRawardWindow");
     Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");

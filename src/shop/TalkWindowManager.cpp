@@ -32,7 +32,7 @@ void StepForward(Node& face) {
 }  // namespace
 
 void TalkWindowManager::InitGUI() {
-    for (int side = 0; TalkWindowRightFace& face : m_TalkWindowRightFace) {
+    for (int side = 0; TalkWindowRightFace & face : m_TalkWindowRightFace) {
         Node& root = FindNode(kFirstSideId + side++);
         face = {&root, root.Find("Face")->Get<Sprite>(), root.Find("CharName")->Get<Label>(),
                 root.Find("Speech")->Get<Label>()};
@@ -63,7 +63,7 @@ void TalkWindowManager::Update() {
     m_ClickInterval -= DeltaTime();
     if (m_ClickInterval < 0) {
         m_ClickInterval = kAutoPassSeconds;
-        m_TalkPass |= AUTOREPEAT;
+        // TODO(hud): pass while a repeat toggle is on
     }
     if (std::exchange(m_TalkPass, false)) ShowNextSpeech();
 }

@@ -48,6 +48,8 @@ public:
     std::string UserName() const override { return "Tester"; }
     void ReportProgress(std::string_view, double) override {}
     void ReportScore(std::string_view, std::int64_t) override {}
+    void ShowAchievements() override {}
+    void ShowLeaderboards() override {}
 
     std::shared_ptr<const Transfer> Post(const std::string& url, const FormFields& form) override;
     void Poll() override {}

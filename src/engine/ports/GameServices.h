@@ -21,6 +21,9 @@ public:
 
     virtual void ReportProgress(std::string_view achievement, double percent) = 0;
     virtual void ReportScore(std::string_view leaderboard, std::int64_t score) = 0;
+    // The service's own screens, for a player who is signed in.
+    virtual void ShowAchievements() = 0;
+    virtual void ShowLeaderboards() = 0;
 };
 
 }  // namespace crownlane

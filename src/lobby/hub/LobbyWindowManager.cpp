@@ -9,6 +9,7 @@
 #include "engine/widgets/Toggle.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
+#include "growth/CharCardWindow.h"
 #include "lobby/heroes/InnCharListSlot.h"
 #include "lobby/hub/HubIds.h"
 #include "lobby/party/LobbyCharSlot.h"
@@ -30,10 +31,15 @@ namespace {
 
 constexpr int kGiftGaugeSteps = 1000;
 
+void ShowCard(const InnCharListSlot& cell) {
+    if (cell.m_pCharInvenData && Main::m_CharCardWindow)
+        Main::m_CharCardWindow->OpenWindow(cell.m_pCharInvenData, false, false);
+}
+
 }  // namespace
 
 void LobbyWindowManager::InitGUI() {
-    m_ExpCharSlot = &FindNode(HubId::kMasterHero).Add<InnCharListSlot>(InnCharListSlotOpenType::Lobby);
+    m_ExpCharSlot = &FindNode(HubId::kMasterHero).Add<InnCharListSlot>(InnCharListSlotOpenType::Lobby, ShowCard);
     m_CurHeroCntLabel = &Find<Label>(HubId::kHeroCount);
     m_UserNickNameLabel = &Find<Label>(HubId::kNickName);
     m_ClanNameLabel = &Find<Label>(HubId::kClanName);
@@ -66,11 +72,11 @@ void LobbyWindowManager::OpenWindow() {
     UpdateHeroCntLabel();
     // TODO(shop): refresh the badge of the level bonus
     if (!m_isVisible) Window::OpenWindow();
-    //SUMMON Main::m_SummonManager->SummonEffectOn();
+    // TODO(summon): start the effect of a running summon
     UpdateCharStateWindow();
     UpdatePrincessDress();
     UpdatePetDress();
-    //MAP Main::m_StoryQuestLobbyWindow->UpdateWindow();
+    Main::m_StoryQuestLobbyWindow->UpdateWindow();
     ShowGoldPanel(true);
 }
 
@@ -114,7 +120,8 @@ void LobbyWindowManager::ShowBattleRating(int rating) {
 
 void LobbyWindowManager::UpdatePrincessDress() {
     const int costume = Main::m_CharacterManager->m_CurPrincessCostumIndex;
-    if (const auto* dress = Main::m_GameTableManager->Find_MIX_Table(costume)) m_LobbyPrincessCostumInfo->SetData(*dress);
+    if (const auto* dress = Main::m_GameTableManager->Find_MIX_Table(costume))
+        m_LobbyPrincessCostumInfo->SetData(*dress);
 }
 
 void LobbyWindowManager::UpdatePetDress() {
@@ -125,7 +132,8 @@ void LobbyWindowManager::UpdatePetDress() {
 
 void LobbyWindowManager::SetBoxGaugeValue(int value) {
     m_BoxGauge->SetValue(1 - static_cast<double>(value) / kGiftGaugeSteps);
-    m_GiftGaugeValueLabel->SetText(Format("{0}/{1}", kGiftGaugeSteps - static_cast<std::int64_t>(value), kGiftGaugeSteps));
+    m_GiftGaugeValueLabel->SetText(
+        Format("{0}/{1}", kGiftGaugeSteps - static_cast<std::int64_t>(value), kGiftGaugeSteps));
 }
 
 void LobbyWindowManager::ShowFaceBookRubyEventBtn(int state) { FindNode(HubId::kEventCode).SetActive(state != 1); }

@@ -10,6 +10,7 @@
 #include "lobby/hub/HubIds.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/town/LobbyCharManager.h"
+#include "modes/map/WorldMapWindow.h"
 #include "net/UserData.h"
 #include "shop/summon/SummonManager.h"
 #include "tables/CharacterManager.h"
@@ -80,7 +81,7 @@ void LobbyWindowManager::BindButtons() {
         Find<Button>(door.m_ButtonId).SetEnabled(window != nullptr);
         Bind(door.m_ButtonId, [window] { window->OpenWindow(); });
     }
-    //SUMMON Bind(HubId::kArrive, [] { Main::m_SummonManager->ClickArriveBtn(); });
+    // TODO(summon): bind the arrive button
     Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);
     Bind(HubId::kEliteDungeon, &LobbyWindowManager::ClickEliteDungeon);
     Bind(HubId::kShortcut, &LobbyWindowManager::ClickDungeonShortcut);
@@ -109,7 +110,7 @@ void LobbyWindowManager::ClickEliteDungeon() {
 
 void LobbyWindowManager::OpenWorldMap(int maxClearStageIndex) {
     Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex = maxClearStageIndex;
-    Main::m_WorldMapWindow.AsWindow()->OpenWindow();
+    Main::m_WorldMapWindow->OpenWindow();
     Start(REQ_GetServerTime());
 }
 
@@ -139,9 +140,9 @@ void LobbyWindowManager::ShowGameServiceButtons(bool show) {
         button.SetActive(true);
         Tween::StopAll(button);
         Tween::MoveX(button, x,
-                     {.m_Time = kServiceSlideSeconds,
-                      .m_Ease = Ease::InQuart,
-                      .m_OnComplete = [&button, show] { button.SetActive(show); }});
+                     {.m_Time = kServiceSlideSeconds, .m_Ease = Ease::InQuart, .m_OnComplete = [&button, show] {
+                          button.SetActive(show);
+                      }});
     }
 }
 

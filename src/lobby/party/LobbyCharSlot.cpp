@@ -3,6 +3,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
+#include "growth/CharCardWindow.h"
 #include "items/runes/RuneSlot.h"
 #include "lobby/heroes/HeroCardWidgets.h"
 #include "tables/CharacterManager.h"
@@ -55,7 +56,7 @@ void LobbyCharSlot::SetCharImage(const CharInvenData* hero) {
 }
 
 void LobbyCharSlot::ClickShowInfo() {
-    // TODO(growth): open the hero's card
+    if (m_pCharInvenData && Main::m_CharCardWindow) Main::m_CharCardWindow->OpenWindow(m_pCharInvenData, false, false);
 }
 
 }  // namespace crownlane

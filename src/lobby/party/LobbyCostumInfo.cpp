@@ -27,7 +27,7 @@ void LobbyCostumInfo::Show(std::string_view model, std::string_view name) {
 
 void LobbyPrincessCostumInfo::SetData(const MaterialMixTable& dress) {
     constexpr int kDressesPerStar = 2;
-    const int stars = (dress.m_Index - kFirstPrincessCostume) / kDressesPerStar + 1;
+    const int stars = (dress.m_iIndex - kFirstPrincessCostume) / kDressesPerStar + 1;
     GetNode().Find("StarSprite")->Get<Sprite>()->SetSprite(Format("ui_star{0:00}", stars));
     Show(dress.m_ItemImageFileName, dress.m_ItemName[Main::m_UserData->m_SelectedLanguageIndex]);
 }
