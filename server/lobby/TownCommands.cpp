@@ -14,8 +14,11 @@ namespace {
 /// A player who misses three reports has left.
 constexpr Moment kStaySeconds = 15;
 constexpr Moment kStrollSeconds = 10;
-constexpr int kStrollReach = 160;
-constexpr int kHauntSpacing = 380;
+constexpr int kStrollReach = 130;
+constexpr int kHauntSpacing = 270;
+constexpr int kHaunts = 12;
+/// Shares no factor with `kHaunts`, so that old hands and beginners mingle.
+constexpr int kHauntStride = 5;
 constexpr int kNoIndex = -1;
 
 struct Whereabouts {
@@ -26,12 +29,13 @@ struct Whereabouts {
     Moment m_ReportedAt = 0;
 };
 
-/// The `number`-th seeded player keeps to one town, and to a haunt that lies the farther from the square the higher
-/// the number. Its steps follow from the time alone, so all callers see the same and polling uses up no chance.
+/// The `number`-th seeded player keeps to one town, and to a haunt on either side of its square. Its steps follow from
+/// the time alone, so all callers see the same and polling uses up no chance.
 Whereabouts Stroll(int number, Moment now) {
-    const int place = number / kTownCount;
+    const int place = number / kTownCount * kHauntStride % kHaunts;
     const int haunt = (place / 2 + 1) * kHauntSpacing * (place % 2 == 0 ? 1 : -1);
-    const Moment leg = (now + place * kStrollSeconds / 2 + place / 2 * kStrollSeconds / 2) / kStrollSeconds;
+    // Half of them set off at each report.
+    const Moment leg = (now + (place + place / 2) * kStrollSeconds / 2) / kStrollSeconds;
     Random steps(static_cast<std::uint64_t>(leg) * 1000 + number);
     return {.m_Town = number % kTownCount,
             .m_X = static_cast<float>(haunt + steps.Range(-kStrollReach, kStrollReach)),

@@ -30,6 +30,7 @@ void InstallHub(Node& parent) {
     server.On("reportmypos", town, &LobbyCharManager::RES_reportmypos);
     server.OnLogin([&hub](const LoginReply& login) { hub.TakeLogin(login); });
 
+    Main::m_Stage->m_OnBattleSetUp.push_back([&hub] { hub.CloseWindow(); });
     Main::m_Stage->m_OnBoxGauge = [&hub](int gauge) { hub.SetBoxGaugeValue(gauge); };
     Main::m_CharacterManager->m_OnBattleRating = [&hub](int rating) { hub.ShowBattleRating(rating); };
     Main::m_UserData->m_OnProfileChanged = [&hub, &town] {

@@ -83,7 +83,7 @@ void LobbyWindowManager::OpenWindow() {
 void LobbyWindowManager::CloseWindow() {
     m_LobbyPrincessCostumInfo->CloseWindow();
     ShowGoldPanel(false);
-    Window::CloseWindow();
+    if (m_isVisible) Window::CloseWindow();
 }
 
 void LobbyWindowManager::ShowGoldPanel(bool show) { m_GoldPanel->SetActive(show); }

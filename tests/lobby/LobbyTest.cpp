@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "battle/stage/Stage.h"
+#include "engine/figure/Figure.h"
+#include "frame/Main.h"
+#include "lobby/hub/LobbyWindowManager.h"
+#include "lobby/party/LobbyCharSlot.h"
+#include "lobby/party/LobbyCostumInfo.h"
+#include "lobby/town/LobbyCharManager.h"
+#include "net/UserData.h"
+#include "protocol/ReplyPacket.h"
+#include "tools/drive/Driver.h"
+
+namespace crownlane {
+namespace {
+
+struct VeteranLobby : testing::Test {
+    VeteranLobby() { m_Driver.Run("login"); }
+
+    Driver m_Driver{{.m_Veteran = true}};
+};
+
+TEST_F(VeteranLobby, FreeTicketsGoOnAfterALostReply) {
+    const ValueController& tickets = Main::m_UserData->m_RaidTicketController;
+    const auto before = tickets.GetValue();
+    m_Driver.Run("lose gettimeticket\nskip 300\nwait 4\nexpect 6196 04:5*");
+    EXPECT_EQ(tickets.GetValue(), before + 1);
+}
+
+TEST_F(VeteranLobby, TheShortcutNeverEntersAsAnEliteBoss) {
+    Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex = 3;
+    Main::m_Stage->SetEliteDungeon(true);
+    m_Driver.Run("tap 6183");
+    EXPECT_FALSE(Main::m_Stage->m_isEliteDungeon);
+}
+
+TEST_F(VeteranLobby, OthersWalkToTheirReportsAndAnUnknownHeroOrABadRowHarmsNobody) {
+    LobbyCharManager& town = *Main::m_LobbyCharManager;
+    const auto report = [&](const std::string& rows) { town.RES_reportmypos({"reportmypos", "1", rows}); };
+    const auto inUse = [&] { return std::ranges::count(town.m_OtherCharList, true, &LobbyCharSlot2::m_isUse); };
+    const size_t pool = town.m_OtherCharList.size();
+
+    report("1`Ann`100`0`99999``0`-1``-1``5&2`Short&");
+    EXPECT_EQ(inUse(), 1);
+    EXPECT_EQ(town.m_OtherCharList.size(), pool);
+    Node& ann = town.m_OtherCharList.front()->GetNode();
+    EXPECT_EQ(ann.FindBelow<Figure>()->Name(), "");
+
+    report("1`Ann`200`-30`0`Hello`0`-1``-1``5&");
+    m_Driver.Frame();
+    EXPECT_EQ(ann.Position(), Vec2(110, -10));
+    EXPECT_TRUE(ann.Find("Talk")->IsShown());
+    EXPECT_EQ(ann.FindBelow<Figure>()->State(), "run");
+    report("");
+    EXPECT_EQ(inUse(), 0);
+}
+
+TEST_F(VeteranLobby, TheAvatarSlidesAlongTheTownsBorder) {
+    Node& me = Main::m_LobbyCharManager->m_MyLobbyChar->GetNode();
+    me.SetPosition({0, 30});
+    m_Driver.Run("drag 31305 60 -60");
+    EXPECT_GT(me.Position().x, 0);
+    EXPECT_EQ(me.Position().y, 30);
+}
+
+TEST_F(VeteranLobby, OneWhoSpeaksTwiceSaysBothLines) {
+    LobbyPrincessCostumInfo& princess = *Main::m_LobbyWindowManager->m_LobbyPrincessCostumInfo;
+    princess.CloseWindow();
+    princess.SetTalk("first", 0);
+    princess.SetTalk("second", 0.5f);
+    m_Driver.Run("wait 0.2\nexpect 6155/Talk first\nwait 0.5\nexpect 6155/Talk second");
+}
+
+}  // namespace
+}  // namespace crownlane
