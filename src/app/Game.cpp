@@ -7,6 +7,7 @@
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "frame/gui/UI_IDManager.h"
+#include "growth/InstallGrowth.h"
 #include "items/InstallItems.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/Lobby.h"
@@ -32,6 +33,7 @@ Game::Game(const Ports& ports, const Settings& settings) : m_Tables(ContentFolde
     InstallNet(root);
     InstallTables(root);
     InstallBattle(root);
+    InstallGrowth(root);
     InstallItems(root);
     InstallShop(root);
     InstallSummon(root);

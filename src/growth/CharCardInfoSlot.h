@@ -45,6 +45,9 @@ public:
     HeroPtr m_pCharInvenData;
 
 private:
+    /// The card pieces that a passive reset takes; a kind born at grade 7 needs half as many.
+    static constexpr int kUsualResetPieces = 20;
+
     void Awake() override;
     void HandleButtons();
     void BindTabs();
@@ -60,7 +63,7 @@ private:
     int m_iMaxLevel = 0;
     // What the passive reset that was asked about last would take.
     int m_iCharCardIndex = -1;
-    int m_iNeedPieceCnt = 20;
+    int m_iNeedPieceCnt = kUsualResetPieces;
     std::array<RuneSlot*, CharInvenData::kRuneSlotCount> m_RuneSlots{};
     SkillLevelUpSlot* m_SkillLevelUpSlot_10 = nullptr;
     SkillLevelUpSlot* m_SkillLevelUpSlot_1 = nullptr;

@@ -43,7 +43,6 @@ protected:
     enum Part {
         kCandidateList = 5,
         kBeforeCard = 30,
-        kAfterCard = 31,
         kGoldPrice = 33,
         kGoldButton = 34,
         kFirstResourceCell = 40,
