@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace crownlane {
@@ -7,6 +9,8 @@ namespace crownlane {
 class Label;
 class Sprite;
 struct RuneTable;
+
+std::string RuneSprite(const RuneTable& rune);
 
 /// A rune in its frame. Add it to the node of a `<runeSlot>`.
 class RuneSlot : public Component {
