@@ -44,6 +44,10 @@ void Fill(Account& account, const Purse& purse) {
     }
 }
 
+void Welcome(Call& call) {
+    call.account.Deliver({.m_Amount = 200, .m_Message = "Welcome to Crownlane! 환영합니다! ようこそ!"}, call.now);
+}
+
 int ExpAtLevel(const Call& call, int level) { return Found(call.tables.Find_LVT_Table(level)).m_iMinExp; }
 
 /// Only the client knows a hero's exact battle point, which is about this many times its level's span.
@@ -122,7 +126,7 @@ void SetUpNewcomer(Call& call) {
     call.account.m_Progress.m_MasterCharIndex = team[0]->m_CharIndex;
     Fill(call.account, {.m_Gold = 20'000, .m_Rubies = 300, .m_Tickets = 100, .m_Others = 0});
     call.account.m_Belongings.m_SummonStones.m_Values = {10, 5, 2, 1, 0};
-    call.account.Deliver({.m_Amount = 200, .m_Message = "Welcome to Crownlane! 환영합니다! ようこそ!"}, call.now);
+    Welcome(call);
 }
 
 void SetUpSeededPlayer(Call& call, int number) {
@@ -151,6 +155,8 @@ void SetUpVeteran(Call& call) {
     for (const auto& weapon : call.tables.m_SWT) owned.m_Weapons.Set(weapon.m_iIndex, weapon.m_iEnchant == 0 ? 2 : 0);
     for (const auto& [uniqueIndex, hero] : account.m_Heroes) owned.m_CardPieces.Add(hero.m_CharIndex, 20);
     owned.m_PetLevels.m_Values = {5, 3, 1};
+    Welcome(call);
+    account.Deliver({.m_Kind = "WinPvP", .m_Amount = 25'000}, call.now);
     account.m_Today = {.m_Day = DayNumber(call.now), .m_LoginRewardPaid = true};
 }
 

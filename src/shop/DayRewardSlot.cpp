@@ -32,17 +32,23 @@ void BringDown(Node& stamp) {
 
 }  // namespace
 
+void DayRewardSlot::Awake() {
+    m_DayLabel = &FindPart<Label>(GetNode(), "Day");
+    m_ItemImageSprite = &FindPart<Sprite>(GetNode(), "ItemImage");
+    m_ItemNameLabel = &FindPart<Label>(GetNode(), "ItemName");
+    m_TodayMark = GetNode().Find("Today");
+    m_GetImageSprite = GetNode().Find("Stamp");
+}
+
 void DayRewardSlot::SetData(const DayRewardTable& day, int today) {
-    Node& slot = GetNode();
-    FindPart<Label>(slot, "Day").SetText(FormatText(Text::RewardDay, day.m_Index + 1));
+    m_DayLabel->SetText(FormatText(Text::RewardDay, day.m_Index + 1));
     if (const bool gold = day.RewardType == kGoldReward; gold || day.RewardType == kRubyReward) {
-        FindPart<Sprite>(slot, "ItemImage").SetSprite(gold ? "ui_shop_coin4" : "ui_shop_ruby3");
-        FindPart<Label>(slot, "ItemName").SetText(Format(gold ? "{0}G" : "{0}", day.RewardCnt));
+        m_ItemImageSprite->SetSprite(gold ? "ui_shop_coin4" : "ui_shop_ruby3");
+        m_ItemNameLabel->SetText(Format(gold ? "{0}G" : "{0}", day.RewardCnt));
     }
-    slot.Find("Today")->SetActive(day.m_Index == today);
-    Node& stamp = *slot.Find("Stamp");
-    stamp.SetActive(day.m_Index <= today);
-    if (day.m_Index == today) BringDown(stamp);
+    m_TodayMark->SetActive(day.m_Index == today);
+    m_GetImageSprite->SetActive(day.m_Index <= today);
+    if (day.m_Index == today) BringDown(*m_GetImageSprite);
 }
 
 }  // namespace crownlane

@@ -20,8 +20,13 @@ constexpr float kRaysTurnSeconds = 24;
 }  // namespace
 
 void MapIcon::Awake() {
+    m_NameLabel = &FindPart<Label>(GetNode(), "Name");
+    m_BuildingSprite = &FindPart<Sprite>(GetNode(), "Building");
+    m_EnterableDiffSprite = GetNode().Find("Passed");
+    m_LockObj2 = GetNode().Find("Lock");
+    m_CurFlagObj = GetNode().Find("Rays");
     Handle("ClickBtn", [this] { ClickBtn(); });
-    Tween::RotateTo(*GetNode().Find("Rays"), 360, {.m_Time = kRaysTurnSeconds, .m_Repeat = Repeat::Loop});
+    Tween::RotateTo(*m_CurFlagObj, 360, {.m_Time = kRaysTurnSeconds, .m_Repeat = Repeat::Loop});
 }
 
 void MapIcon::SetData(const WorldMapTable& area) {
@@ -30,17 +35,15 @@ void MapIcon::SetData(const WorldMapTable& area) {
 }
 
 void MapIcon::UpdateWindow() {
-    Node& icon = GetNode();
     const int level = StageMonsterLevel(m_pWMT->m_EnterMinLevel, Main::m_Stage->m_isEliteNormalDungeon, false);
-    Label& name = FindPart<Label>(icon, "Name");
-    name.SetText(Format("Lv.{0}\n{1}", level, m_pWMT->m_Name[Main::m_UserData->m_SelectedLanguageIndex]));
-    name.SetColor(LevelCaptionColor(m_pWMT->m_EnterMinLevel));
+    m_NameLabel->SetText(Format("Lv.{0}\n{1}", level, m_pWMT->m_Name[Main::m_UserData->m_SelectedLanguageIndex]));
+    m_NameLabel->SetColor(LevelCaptionColor(m_pWMT->m_EnterMinLevel));
 
     const bool locked = NextStageToPlay() < m_pWMT->m_Index * kStagesPerArea;
-    icon.Find("Lock")->SetActive(locked);
-    icon.Find("Passed")->SetActive(!locked && !IsCurrent());
-    icon.Find("Rays")->SetActive(IsCurrent());
-    FindPart<Sprite>(icon, "Building").SetColor(locked ? kLockedTint : kWhite);
+    m_LockObj2->SetActive(locked);
+    m_EnterableDiffSprite->SetActive(!locked && !IsCurrent());
+    m_CurFlagObj->SetActive(IsCurrent());
+    m_BuildingSprite->SetColor(locked ? kLockedTint : kWhite);
 }
 
 void MapIcon::ClickBtn() { Main::m_WorldMapWindow->SetMapFocus(*this); }

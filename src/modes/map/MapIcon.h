@@ -4,6 +4,8 @@
 
 namespace crownlane {
 
+class Label;
+class Sprite;
 struct WorldMapTable;
 
 /// An area's marker on the world map.
@@ -20,6 +22,12 @@ public:
 
 private:
     void Awake() override;
+
+    Label* m_NameLabel = nullptr;
+    Sprite* m_BuildingSprite = nullptr;
+    Node* m_EnterableDiffSprite = nullptr;
+    Node* m_LockObj2 = nullptr;
+    Node* m_CurFlagObj = nullptr;
 };
 
 }  // namespace crownlane

@@ -42,6 +42,11 @@ std::string FaceOf(const StageStateTable& stage) {
 }  // namespace
 
 void StageListSlotBase::Awake() {
+    m_StageNameLabel = &FindPart<Label>(GetNode(), "StageName");
+    m_StageMonsterLevelLabel = &FindPart<Label>(GetNode(), "MonsterLevel");
+    m_NeedTicketCntLabel = &FindPart<Label>(GetNode(), "NeedTicketCnt");
+    m_DropSummonStoneTypeSprite = &FindPart<Sprite>(GetNode(), "SummonStone");
+    m_FaceSprite = &FindPart<Sprite>(GetNode(), "Face");
     Handle("ClickEnterStage", [this] { ClickEnterStage(); });
 }
 
@@ -54,15 +59,14 @@ void StageListSlotBase::ShowStage(const StageStateTable& stage, const WorldMapTa
     m_DropItemSlot->SetData(drop, ItemSlotOpenType::StageList);
     m_DropItemSlot->SetActive(drop != nullptr);
 
-    Node& slot = GetNode();
-    FindPart<Label>(slot, "StageName").SetText(Format("{0} - {1}", stage.m_UseMapIndex + 1, stage.m_MapSubIndex + 1));
-    Label& level = FindPart<Label>(slot, "MonsterLevel");
+    m_StageNameLabel->SetText(Format("{0} - {1}", stage.m_UseMapIndex + 1, stage.m_MapSubIndex + 1));
     // The dot marks a stage that opens with a talk.
-    level.SetText(Format("Lv. {0}{1}", stage.m_iMonsterLevel, stage.StageIntroTalk[0].empty() ? "" : "."));
-    level.SetColor(LevelCaptionColor(stage.m_iMonsterLevel));
-    FindPart<Sprite>(slot, "Face").SetSprite(FaceOf(stage));
-    FindPart<Sprite>(slot, "SummonStone").SetSprite(Format("item_feather_{0}", stage.m_DropSummonStoneGrade + 1));
-    FindPart<Label>(slot, "NeedTicketCnt").SetText(Format("-{0}", stage.m_NeedTicketCnt));
+    m_StageMonsterLevelLabel->SetText(
+        Format("Lv. {0}{1}", stage.m_iMonsterLevel, stage.StageIntroTalk[0].empty() ? "" : "."));
+    m_StageMonsterLevelLabel->SetColor(LevelCaptionColor(stage.m_iMonsterLevel));
+    m_FaceSprite->SetSprite(FaceOf(stage));
+    m_DropSummonStoneTypeSprite->SetSprite(Format("item_feather_{0}", stage.m_DropSummonStoneGrade + 1));
+    m_NeedTicketCntLabel->SetText(Format("-{0}", stage.m_NeedTicketCnt));
 }
 
 void StageListSlotBase::OpenDeck(bool isEliteBoss) const {
@@ -72,22 +76,32 @@ void StageListSlotBase::OpenDeck(bool isEliteBoss) const {
                                           m_pWMT->m_Index);
 }
 
+void StageListSlot::Awake() {
+    StageListSlotBase::Awake();
+    m_Card = &FindPart<Widget>(GetNode(), "Card");
+    m_BGFrame = &FindPart<Sprite>(GetNode(), "BGFrame");
+    m_DropNameLabel = &FindPart<Label>(GetNode(), "DropName");
+    m_LockRoot = GetNode().Find("Lock");
+    m_NewMark = GetNode().Find("NewMark");
+    m_ClearMarkObj = GetNode().Find("ClearMark");
+    m_MarkObj = GetNode().Find("Mark");
+}
+
 void StageListSlot::SetData(const StageStateTable& stage, const WorldMapTable& area) {
     ShowStage(stage, area, !Main::m_Stage->m_isEliteNormalDungeon);
-    Node& slot = GetNode();
     const MaterialItemTable* drop = m_DropItemSlot->m_pMIT;
-    FindPart<Label>(slot, "DropName").SetText(drop ? drop->m_ItemName[Main::m_UserData->m_SelectedLanguageIndex] : "");
+    m_DropNameLabel->SetText(drop ? drop->m_ItemName[Main::m_UserData->m_SelectedLanguageIndex] : "");
 
     const int next = NextStageToPlay();
     m_isEnterable = stage.m_Floor <= next;
-    slot.Find("Lock")->SetActive(!m_isEnterable);
-    slot.Find("ClearMark")->SetActive(stage.m_Floor < next);
-    slot.Find("NewMark")->SetActive(stage.m_Floor == next);
-    slot.Find("Mark")->SetActive(stage.m_Floor == next);
-    FindPart<Widget>(slot, "Card").SetColor(m_isEnterable ? kWhite : kLockedCard);
-    FindPart<Sprite>(slot, "Face").SetColor(m_isEnterable ? kWhite : kUnmetFoe);
+    m_LockRoot->SetActive(!m_isEnterable);
+    m_ClearMarkObj->SetActive(stage.m_Floor < next);
+    m_NewMark->SetActive(stage.m_Floor == next);
+    m_MarkObj->SetActive(stage.m_Floor == next);
+    m_Card->SetColor(m_isEnterable ? kWhite : kLockedCard);
+    m_FaceSprite->SetColor(m_isEnterable ? kWhite : kUnmetFoe);
     const int frame = std::min(stage.m_iMonsterLevel / kLevelsPerFrame + 1, kBestFrame);
-    FindPart<Sprite>(slot, "BGFrame").SetSprite(Format("box_{0}grade", frame));
+    m_BGFrame->SetSprite(Format("box_{0}grade", frame));
 }
 
 void StageListSlot::ClickEnterStage() {

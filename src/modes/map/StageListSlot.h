@@ -5,6 +5,9 @@
 namespace crownlane {
 
 class ItemSlot;
+class Label;
+class Sprite;
+class Widget;
 struct StageStateTable;
 struct WorldMapTable;
 
@@ -21,6 +24,11 @@ protected:
     void Awake() override;
 
     ItemSlot* m_DropItemSlot = nullptr;
+    Label* m_StageNameLabel = nullptr;
+    Label* m_StageMonsterLevelLabel = nullptr;
+    Label* m_NeedTicketCntLabel = nullptr;
+    Sprite* m_DropSummonStoneTypeSprite = nullptr;
+    Sprite* m_FaceSprite = nullptr;
 
 private:
     virtual void ClickEnterStage() = 0;
@@ -33,6 +41,17 @@ public:
     void ClickEnterStage() override;
 
     bool m_isEnterable = false;
+
+private:
+    void Awake() override;
+
+    Widget* m_Card = nullptr;
+    Sprite* m_BGFrame = nullptr;
+    Label* m_DropNameLabel = nullptr;
+    Node* m_LockRoot = nullptr;
+    Node* m_NewMark = nullptr;
+    Node* m_ClearMarkObj = nullptr;
+    Node* m_MarkObj = nullptr;
 };
 
 /// The area's tenth stage once more, as an elite boss. It is never locked.

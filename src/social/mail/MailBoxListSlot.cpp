@@ -50,6 +50,13 @@ const char* RewardIcon(const MailKind& kind) {
 }  // namespace
 
 void MailBoxListSlot::Awake() {
+    m_MailTypeSprite = &FindPart<Sprite>(GetNode(), "MailType");
+    m_SenderLabel = &FindPart<Label>(GetNode(), "Sender");
+    m_MessageLabel = &FindPart<Label>(GetNode(), "Message");
+    m_SendTimeLabel = &FindPart<Label>(GetNode(), "SendTime");
+    m_RewardTypeSprite = &FindPart<Sprite>(GetNode(), "RewardType");
+    m_RewardCntLabel = &FindPart<Label>(GetNode(), "RewardCnt");
+    m_ClaimBtn = &FindPart<Button>(GetNode(), "Claim");
     Handle("ClickGetRewardBtn", [this] { ClickGetRewardBtn(); });
 }
 
@@ -60,19 +67,17 @@ void MailBoxListSlot::SetData(const MailBoxData& mail) {
 
 void MailBoxListSlot::UpdateWindow() {
     const MailBoxData& mail = m_MailBoxData;
-    Node& row = GetNode();
     const MailKind* kind = std::ranges::find(kMailKinds, mail.m_MailType, &MailKind::m_Name);
     // An unknown kind must not keep the look of the mail that this row showed before.
     const bool known = kind != std::end(kMailKinds);
-    FindPart<Sprite>(row, "MailType").SetSprite(known ? kind->m_Icon : "");
-    FindPart<Sprite>(row, "RewardType").SetSprite(known ? RewardIcon(*kind) : "");
-    FindPart<Label>(row, "Message").SetText(known ? FormatText(kind->m_Text, mail.m_TempValue) : "");
+    m_MailTypeSprite->SetSprite(known ? kind->m_Icon : "");
+    m_RewardTypeSprite->SetSprite(known ? RewardIcon(*kind) : "");
+    m_MessageLabel->SetText(known ? FormatText(kind->m_Text, mail.m_TempValue) : "");
 
-    FindPart<Label>(row, "Sender").SetText(mail.SenderName());
-    FindPart<Label>(row, "SendTime").SetText(mail.m_SendTime);
-    FindPart<Label>(row, "RewardCnt").SetText(Format("{0:N0}", mail.m_Value));
-    FindPart<Button>(row, "Claim")
-        .SetCaption(ErrorList::GetErrorText(mail.IsLetter() ? Text::ReadLetter : Text::Claim));
+    m_SenderLabel->SetText(mail.SenderName());
+    m_SendTimeLabel->SetText(mail.m_SendTime);
+    m_RewardCntLabel->SetText(Format("{0:N0}", mail.m_Value));
+    m_ClaimBtn->SetCaption(ErrorList::GetErrorText(mail.IsLetter() ? Text::ReadLetter : Text::Claim));
 }
 
 void MailBoxListSlot::ClickGetRewardBtn() {

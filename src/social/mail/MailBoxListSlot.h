@@ -5,6 +5,10 @@
 
 namespace crownlane {
 
+class Button;
+class Label;
+class Sprite;
+
 /// A pooled row of the mail box.
 class MailBoxListSlot : public Component {
 public:
@@ -19,6 +23,13 @@ private:
     void Awake() override;
 
     MailBoxData m_MailBoxData;
+    Sprite* m_MailTypeSprite = nullptr;
+    Label* m_SenderLabel = nullptr;
+    Label* m_MessageLabel = nullptr;
+    Label* m_SendTimeLabel = nullptr;
+    Sprite* m_RewardTypeSprite = nullptr;
+    Label* m_RewardCntLabel = nullptr;
+    Button* m_ClaimBtn = nullptr;
 };
 
 }  // namespace crownlane
