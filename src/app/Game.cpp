@@ -11,6 +11,8 @@
 #include "items/InstallItems.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/Lobby.h"
+#include "lobby/deck/InstallDeck.h"
+#include "lobby/inn/InstallInn.h"
 #include "modes/InstallModes.h"
 #include "net/InstallNet.h"
 #include "shop/InstallShop.h"
@@ -41,6 +43,8 @@ Game::Game(const Ports& ports, const Settings& settings) : m_Tables(ContentFolde
     InstallWars(root);
     InstallModes(root);
     InstallLobby(root);
+    InstallDeck(root);
+    InstallInn(root);
 
     main.InitGUI();
     Main::m_Lobby->init();

@@ -21,6 +21,14 @@ void PetWindow::SetMaxPetLevel(int category, int level) {
     }
 }
 
+const PetTable* PetWindow::GetMaxLevelPet_Category(int category) const {
+    const PetTable* best = nullptr;
+    for (const PetTable& pet : Main::m_GameTableManager->m_PET) {
+        if (pet.m_Category == category && pet.m_isUnlock == 1) best = &pet;
+    }
+    return best;
+}
+
 float PetWindow::GetAddSecMP(float petExp) {
     const PetLevelTable* level = PetLevelRecordAt(*Main::m_GameTableManager, petExp);
     return level ? level->m_fAddSecMP : 0;

@@ -53,8 +53,6 @@ public:
     void ClickSotang();
     void UpdateBtns();
     void ClickEliteResetBtn();
-    /// The Yes of the box that the reset button raises.
-    void ConfirmEliteReset();
     Routine REQ_resetelitedungeon();
     void RES_resetelitedungeon(const ReplyPacket& reply);
 
@@ -76,6 +74,7 @@ private:
     // The coming battle, in DeckWindowBattle.cpp.
     bool IsEliteCycle() const;
     bool IsEliteBoss() const;
+    bool IsOutOfEntries() const;
     Party GatherEnemies() const;
     void UpdateEnemySlot();
     void UpdateElementMultipleLabel();

@@ -27,7 +27,9 @@ public:
 protected:
     using Window::Window;
 
-    void InitBrowser(int listId, InnCharListSlotOpenType openType, CharCardInfoSlot& panel, HeroQuery::Predicate lists);
+    void InitBrowser(int listId, int panelId, InnCharListSlotOpenType openType, HeroQuery::Predicate lists);
+    /// Draws the same heroes again, in the same order.
+    void RedrawList();
     virtual void SelectHero(const HeroPtr& hero);
 
 private:

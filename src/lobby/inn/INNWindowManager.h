@@ -58,6 +58,8 @@ private:
     void SelectHero(const HeroPtr& hero) override;
     void ClickPartySlot(LobbyCharSlot& slot);
     void LoadPreset(int deck);
+    void UpdateHeroCount();
+    void RedrawHero();
     void SetPassive(int uniqueIndex, int passiveIndex);
 
     std::array<LobbyCharSlot*, kPartySize> m_CurCharSlot{};

@@ -6,8 +6,9 @@ namespace crownlane {
 
 inline constexpr int kPartySize = 4;
 inline constexpr int kDeckCount = 120;
-/// The sixteen presets behind the deck buttons start here.
+/// The presets behind the deck buttons start here.
 inline constexpr int kFirstPresetDeck = 20;
+inline constexpr int kPresetCount = 16;
 /// Each area of the world map has a deck of its own.
 inline constexpr int kFirstAreaDeck = 40;
 /// In place of a hero's unique index or a pet's index.
