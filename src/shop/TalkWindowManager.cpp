@@ -79,6 +79,7 @@ void TalkWindowManager::ShowSpeech(const TalkWindowState& state) {
     side.m_Face->SetSprite(speaker ? speaker->ImageFileName : "");
     side.m_CharName->SetText(speaker ? speaker->CharName[Main::m_UserData->m_SelectedLanguageIndex] : "");
     side.m_CharName->GetNode().Parent()->SetActive(speaker != nullptr);
+    side.m_Root->Find("FaceRoom")->SetActive(speaker != nullptr);
     side.m_Speech->SetText(state.m_Speech);
 
     const bool speaks = !state.m_Speech.empty();

@@ -55,6 +55,7 @@ enum : int {
     kEventTime = 6197,
     kMore = 31300,
     kDrawer = 31301,
+    kParty = 31302,
     kAddGold = 31303,
     kAddRuby = 31304,
     kJoystick = 31305,

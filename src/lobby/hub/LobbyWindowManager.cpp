@@ -32,8 +32,7 @@ namespace {
 constexpr int kGiftGaugeSteps = 1000;
 
 void ShowCard(const InnCharListSlot& cell) {
-    if (cell.m_pCharInvenData && Main::m_CharCardWindow)
-        Main::m_CharCardWindow->OpenWindow(cell.m_pCharInvenData, false, false);
+    if (cell.m_pCharInvenData) Main::m_CharCardWindow->OpenWindow(cell.m_pCharInvenData, false, false);
 }
 
 }  // namespace

@@ -28,40 +28,41 @@ constexpr float kServiceSlideSeconds = 0.25f;
 /// A button that just opens a window. It is disabled while no such window is installed.
 struct Door {
     int m_ButtonId;
+    const char* m_Handler;
     const EntryBase* m_Window;
 };
 
 constexpr Door kDoors[] = {
-    {HubId::kPortal, &Main::m_SummonManager},
-    {HubId::kSpecialSummon, &Main::m_SpecialSummonWindow},
-    {HubId::kInn, &Main::m_INNWindowManager},
-    {HubId::kMaterialInven, &Main::m_MaterialInvenWindow},
-    {HubId::kMail, &Main::m_MailBoxWindow},
-    {HubId::kEventCode, &Main::m_EventCodeWindow},
-    {HubId::kOption, &Main::m_OptionWindow},
-    {HubId::kProfileOption, &Main::m_OptionWindow},
-    {HubId::kLibrary, &Main::m_CollectionWindow},
+    {HubId::kPortal, "ClickPortal", &Main::m_SummonManager},
+    {HubId::kSpecialSummon, "ClickSpecialSummon", &Main::m_SpecialSummonWindow},
+    {HubId::kInn, "ClickINN", &Main::m_INNWindowManager},
+    {HubId::kMaterialInven, "ClickMaterialInven", &Main::m_MaterialInvenWindow},
+    {HubId::kMail, "ClickMail", &Main::m_MailBoxWindow},
+    {HubId::kEventCode, "ClickEventBtn", &Main::m_EventCodeWindow},
+    {HubId::kOption, "ClickOption", &Main::m_OptionWindow},
+    {HubId::kProfileOption, "ClickProfile", &Main::m_OptionWindow},
+    {HubId::kLibrary, "ClickLibrary", &Main::m_CollectionWindow},
     // TODO(growth): open the collection on its equipment tab
-    {HubId::kEquipAlbum, &Main::m_CollectionWindow},
-    {HubId::kMakingRoom, &Main::m_MakingWindow},
-    {HubId::kEquip, &Main::m_EquipWindow},
-    {HubId::kFarm, &Main::m_FarmWindow},
-    {HubId::kMakeRune, &Main::m_RuneMakeWindow},
-    {HubId::kPetButton, &Main::m_PetWindow},
-    {HubId::kShop, &Main::m_ShopWindow},
-    {HubId::kAddGold, &Main::m_ShopWindow},
-    {HubId::kAddRuby, &Main::m_ShopWindow},
-    {HubId::kPasswordChest, &Main::m_PasswordChestWindowManager},
-    {HubId::kDailyQuest, &Main::m_QuestWindow},
-    {HubId::kFriend, &Main::m_FriendListWindow},
-    {HubId::kClan, &Main::m_ClanWindow},
-    {HubId::kChat, &Main::m_ChatWindow},
-    {HubId::kRanking, &Main::m_ScoreWindow},
-    {HubId::kModes, &Main::m_ArenaWindow},
-    {HubId::kPvP, &Main::m_PvPWindow},
-    {HubId::kLogbridge, &Main::m_LogbridgeWindow},
-    {HubId::kInfinityDungeon, &Main::m_InfinityDungeonWindow},
-    {HubId::kDayDungeon, &Main::m_DayDungeonWindow},
+    {HubId::kEquipAlbum, "ClickQuest", &Main::m_CollectionWindow},
+    {HubId::kMakingRoom, "ClickMakingRoom", &Main::m_MakingWindow},
+    {HubId::kEquip, "ClickEqip", &Main::m_EquipWindow},
+    {HubId::kFarm, "ClickFarmBtn", &Main::m_FarmWindow},
+    {HubId::kMakeRune, "ClickMakeRuneBtn", &Main::m_RuneMakeWindow},
+    {HubId::kPetButton, "ClickPetBtn", &Main::m_PetWindow},
+    {HubId::kShop, "ClickShop", &Main::m_ShopWindow},
+    {HubId::kAddGold, "AddGoldBtn", &Main::m_ShopWindow},
+    {HubId::kAddRuby, "AddRubyBtn", &Main::m_ShopWindow},
+    {HubId::kPasswordChest, "ClickPasswordChest", &Main::m_PasswordChestWindowManager},
+    {HubId::kDailyQuest, "ClickQuest2", &Main::m_QuestWindow},
+    {HubId::kFriend, "ClickFriend", &Main::m_FriendListWindow},
+    {HubId::kClan, "ClickClan", &Main::m_ClanWindow},
+    {HubId::kChat, "ClickLobbyChatBtn", &Main::m_ChatWindow},
+    {HubId::kRanking, "ClickRanking", &Main::m_ScoreWindow},
+    {HubId::kModes, "ClickDefenseTown", &Main::m_ArenaWindow},
+    {HubId::kPvP, "ClickPvP", &Main::m_PvPWindow},
+    {HubId::kLogbridge, "ClickLogbridge", &Main::m_LogbridgeWindow},
+    {HubId::kInfinityDungeon, "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
+    {HubId::kDayDungeon, "ClickDayDungeonBtn", &Main::m_DayDungeonWindow},
 };
 
 /// A player who is not signed in gets the sign-in instead.
@@ -78,8 +79,10 @@ void LobbyWindowManager::BindButtons() {
 
     for (const Door& door : kDoors) {
         Window* window = door.m_Window->AsWindow();
-        Find<Button>(door.m_ButtonId).SetEnabled(window != nullptr);
-        Bind(door.m_ButtonId, [window] { window->OpenWindow(); });
+        Button& button = Find<Button>(door.m_ButtonId);
+        button.SetEnabled(window != nullptr);
+        button.Bind(GetNode(), door.m_Handler);
+        if (window) Handle(door.m_Handler, [window] { window->OpenWindow(); });
     }
     // TODO(summon): bind the arrive button
     Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);

@@ -56,7 +56,7 @@ void LobbyCharSlot::SetCharImage(const CharInvenData* hero) {
 }
 
 void LobbyCharSlot::ClickShowInfo() {
-    if (m_pCharInvenData && Main::m_CharCardWindow) Main::m_CharCardWindow->OpenWindow(m_pCharInvenData, false, false);
+    if (m_pCharInvenData) Main::m_CharCardWindow->OpenWindow(m_pCharInvenData, false, false);
 }
 
 }  // namespace crownlane

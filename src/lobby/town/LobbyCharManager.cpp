@@ -23,6 +23,9 @@ constexpr int kWorldRootId = 31321;
 constexpr int kFirstBuildingsId = 31322;
 constexpr float kReportSeconds = 5;
 constexpr float kStep = 14;
+/// Nearer than this, the party on its dais would hide the player's avatar.
+constexpr float kBehindParty = -70;
+constexpr float kSeeThrough = 0.35f;
 constexpr size_t kServerTimeField = 11;
 
 /// A strip of scenery, which repeats sideways. Those farther away scroll more slowly.
@@ -87,6 +90,7 @@ void LobbyCharManager::MoveMyChar() {
     if (std::abs(wanted.x) <= kTownHalfWidth) avatar.SetX(wanted.x);
     if (wanted.y >= kTownFront && wanted.y <= kTownBack) avatar.SetY(wanted.y);
     MoveWorld();
+    FindNode(HubId::kParty).SetOpacity(avatar.Position().y < kBehindParty ? kSeeThrough : 1);
 }
 
 void LobbyCharManager::MoveWorld() {
