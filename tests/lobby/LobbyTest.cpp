@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "battle/stage/Stage.h"
 #include "engine/figure/Figure.h"
 #include "frame/Main.h"
@@ -9,6 +10,8 @@
 #include "lobby/town/LobbyCharManager.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
+#include "shop/TalkWindowManager.h"
+#include "shop/TipWindow.h"
 #include "tools/drive/Driver.h"
 
 namespace crownlane {
@@ -69,6 +72,22 @@ TEST_F(VeteranLobby, OneWhoSpeaksTwiceSaysBothLines) {
     princess.SetTalk("first", 0);
     princess.SetTalk("second", 0.5f);
     m_Driver.Run("wait 0.2\nexpect 6155/Talk first\nwait 0.5\nexpect 6155/Talk second");
+}
+
+TEST_F(VeteranLobby, AnEmptyTalkEndsAtOnceAndLeavesNothingOnScreen) {
+    Main::m_UserData->iGetDayRewardArrayIndex = 0;
+    Main::m_TalkWindowManager->OpenWindow(TalkType::FirstLobbyTalk, {});
+    m_Driver.Run("gone 4700 0\nuntil 4100 1");
+}
+
+TEST(Tips, EachFitsItsWindowInEveryLanguage) {
+    for (const char* language : {"ko", "en", "ja"}) {
+        Driver driver({.m_Language = language});
+        for (int tip = 0; tip <= static_cast<int>(TipType::StageList); ++tip) {
+            Main::m_TipWindow->OpenWindow(static_cast<TipType>(tip));
+            driver.Run(Format("wait 1\nexpect 1602 @{0}\ncheck\ntap 1603", 521 + 2 * tip));
+        }
+    }
 }
 
 }  // namespace
