@@ -12,6 +12,7 @@
 #include "lobby/InstallLobby.h"
 #include "lobby/Lobby.h"
 #include "lobby/deck/InstallDeck.h"
+#include "lobby/inn/InstallInn.h"
 #include "modes/InstallModes.h"
 #include "net/InstallNet.h"
 #include "shop/InstallShop.h"
@@ -43,6 +44,7 @@ Game::Game(const Ports& ports, const Settings& settings) : m_Tables(ContentFolde
     InstallModes(root);
     InstallLobby(root);
     InstallDeck(root);
+    InstallInn(root);
 
     main.InitGUI();
     Main::m_Lobby->init();

@@ -9,6 +9,7 @@
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/GrowthRules.h"
 
 namespace crownlane {
 namespace {
@@ -40,13 +41,7 @@ std::string GradeFrame(int grade) { return Format("box_{0}grade", grade); }
 
 std::optional<float> OptionPercent(const CharInvenData& hero) {
     if (hero.m_BuffIndex == CharInvenData::kNoOptions) return std::nullopt;
-    float sum = 0;
-    for (int slot = 0; slot < CharInvenData::kOptionCount; ++slot) {
-        const BuffTable* option = Main::m_GameTableManager->m_BUF.At(hero.m_BuffIndex[slot]);
-        if (!option || option->m_RangeMax == 0) continue;
-        sum += static_cast<float>(hero.m_BuffValue[slot]) / static_cast<float>(option->m_RangeMax);
-    }
-    return sum / CharInvenData::kOptionCount * 100;
+    return OptionPercent(*Main::m_GameTableManager, hero.m_BuffIndex, hero.m_BuffValue);
 }
 
 HeroCardWidgets::HeroCardWidgets(Node& root)

@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/scene/Scene.h"
+#include "frame/Main.h"
+#include "frame/OptionWindow.h"
+#include "lobby/inn/INNWindowManager.h"
+#include "platform/draw/OffscreenCanvas.h"
+#include "tables/CharacterManager.h"
+#include "tools/drive/Driver.h"
+
+namespace crownlane {
+namespace {
+
+constexpr size_t kFullInn = 220;
+constexpr int kFirstSpareIndex = 100'000;
+
+void DrawFrame(Driver& game) {
+    game.Frame();
+    game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+}
+
+void EnterLobbyWithFullInn(Driver& game) {
+    game.Run("login");
+    Main::m_OptionWindow->m_ShowedTutorial.fill(true);
+    CharacterManager& roster = *Main::m_CharacterManager;
+    for (int i = 0; roster.m_CharInven.size() < kFullInn; ++i) {
+        const auto twin = std::make_shared<CharInvenData>(*roster.m_CharInven[i]);
+        twin->m_UniqueIndex = kFirstSpareIndex + i;
+        roster.AddInvenChar(twin);
+    }
+    DrawFrame(game);
+}
+
+/// From the press to the first drawn frame; the budget is 50 ms. The very first opening of a run also rasterises the
+/// inn's pictures, and is reported apart.
+void InnOpen(benchmark::State& state) {
+    Driver game({.m_Veteran = true});
+    EnterLobbyWithFullInn(game);
+    const auto visit = [&game] {
+        const auto pressed = std::chrono::steady_clock::now();
+        Main::m_INNWindowManager->OpenWindow();
+        DrawFrame(game);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - pressed;
+        game.Run("back");
+        DrawFrame(game);
+        return taken.count();
+    };
+    state.counters["FirstOpenMs"] = visit() * 1000;
+    for (auto _ : state) state.SetIterationTime(visit());
+}
+
+BENCHMARK(InnOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+}  // namespace
+}  // namespace crownlane
