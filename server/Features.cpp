@@ -18,6 +18,7 @@ void AddMapCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
+void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
 
 Commands AllCommands(const std::string& eventCode) {
@@ -37,6 +38,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddOtherUserCommands(commands);
     AddRosterCommands(commands);
     AddStageCommands(commands);
+    AddSummonCommands(commands);
     AddTownCommands(commands);
     return commands;
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
 #include "items/FarmWindow.h"
+#include "items/MakingWindow.h"
+#include "items/materials/MaterialInvenWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
 #include "items/RefiningWindow.h"
@@ -36,6 +38,8 @@ void TakeServerData(const UserData& data) {
 
 void InstallItems(Node& parent) {
     Install(parent, Main::m_MaterialItemManager, "MaterialItemManager");
+    Install(parent, Main::m_MaterialInvenWindow, "MaterialInvenWindow");
+    Install(parent, Main::m_MakingWindow, "MakingWindow");
     Install(parent, Main::m_RefiningWindow, "RefiningWindow");
     Install(parent, Main::m_SellMaterialWindow, "SellMaterialWindow");
     Install(parent, Main::m_RuneMakeWindow, "RuneMakeWindow");

@@ -71,7 +71,7 @@ void LobbyWindowManager::OpenWindow() {
     UpdateHeroCntLabel();
     // TODO(shop): refresh the badge of the level bonus
     if (!m_isVisible) Window::OpenWindow();
-    // TODO(summon): start the effect of a running summon
+    Main::m_SummonManager->SummonEffectOn();
     UpdateCharStateWindow();
     UpdatePrincessDress();
     UpdatePetDress();

@@ -33,7 +33,7 @@ struct Door {
 };
 
 constexpr Door kDoors[] = {
-    {HubId::kPortal, "ClickPortal", &Main::m_SummonManager},
+    {HubId::kPortal, "ClickPortal", &Main::m_SummonWindowManager},
     {HubId::kSpecialSummon, "ClickSpecialSummon", &Main::m_SpecialSummonWindow},
     {HubId::kInn, "ClickINN", &Main::m_INNWindowManager},
     {HubId::kMaterialInven, "ClickMaterialInven", &Main::m_MaterialInvenWindow},
@@ -84,7 +84,7 @@ void LobbyWindowManager::BindButtons() {
         button.Bind(GetNode(), door.m_Handler);
         if (window) Handle(door.m_Handler, [window] { window->OpenWindow(); });
     }
-    // TODO(summon): bind the arrive button
+    Bind(HubId::kArrive, [] { Main::m_SummonManager->ClickArriveBtn(); });
     Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);
     Bind(HubId::kEliteDungeon, &LobbyWindowManager::ClickEliteDungeon);
     Bind(HubId::kShortcut, &LobbyWindowManager::ClickDungeonShortcut);

@@ -4,7 +4,7 @@ namespace crownlane {
 
 class Node;
 
-/// Makes the keepers of the summon stones and the timed summon.
+/// Makes the summons and their windows.
 void InstallSummon(Node& parent);
 
 }  // namespace crownlane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace crownlane {
@@ -7,6 +9,8 @@ namespace crownlane {
 class Label;
 class Sprite;
 struct SummonStoneTable;
+
+std::string StoneSprite(int stoneGrade);
 
 /// A summon stone on its box. Add it to the node of a `<stoneSlot>`, or to one that holds it.
 class SummonStoneSlot : public Component {

@@ -7,6 +7,11 @@ namespace crownlane {
 
 /// MIT: a material, a seed or a potion.
 struct MaterialItemTable {
+    static constexpr int kMaterial = 0;
+    static constexpr int kSeed = 1;
+    static constexpr int kOre = 2;
+    static constexpr int kRunePiece = 108;
+
     int m_iIndex = 0;
     int m_Grade = 0;
     /// Material 0, seed 1, ore to refine 2, potions 20 to 24, the rune piece 108.

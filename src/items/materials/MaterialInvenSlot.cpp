@@ -1,0 +1,68 @@
+#include "items/materials/MaterialInvenSlot.h"
+
+#include "base/Numbers.h"
+#include "engine/scene/FindPart.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "frame/Main.h"
+#include "frame/ShowText.h"
+#include "items/MaterialItemManager.h"
+#include "items/SellMaterialWindow.h"
+#include "net/UserData.h"
+#include "tables/data/GameTableManager.h"
+
+namespace crownlane {
+
+namespace {
+
+using enum MaterialInvenSlotOpenType;
+
+/// The rarer the drop, the dearer; 0 for a grade that never drops.
+int UnitSellPrice(int grade) {
+    const float percent = Main::m_MaterialItemManager->GetMITGradeDropPercent(grade);
+    if (percent <= 0) return 0;
+    return ToInt(100 / percent * static_cast<float>(Main::m_SellMaterialWindow->m_ServerSellBasePrice));
+}
+
+}  // namespace
+
+void MaterialInvenSlot::SetData(const MaterialItemTable& item, MaterialInvenSlotOpenType type) {
+    m_pMIT = &item;
+    m_MaterialInvenSlotOpenType = type;
+    UpdateWindow();
+}
+
+void MaterialInvenSlot::UpdateWindow() {
+    Node& cell = GetNode();
+    const MaterialItemTable& item = *m_pMIT;
+    const MaterialInvenSlotOpenType type = m_MaterialInvenSlotOpenType;
+    const int price = UnitSellPrice(item.m_Grade);
+    ShowPicture();
+    FindPart<Sprite>(cell, "Stars").SetSprite(Format("ui_star{0:00}", item.m_Grade));
+    FindPart<Label>(cell, "Name").SetText(item.m_ItemName[Main::m_UserData->m_SelectedLanguageIndex]);
+    FindPart<Label>(cell, "Count").SetText(Format("{0}", type == RefineResult ? item.m_RefineCurCnt : item.m_CurCnt));
+    FindPart<Label>(cell, "Amount").SetText(Format("{0:N0}", price));
+    cell.Find("Price")->SetActive(type != InvenWeapon && type != InvenRune && type != InvenChar);
+    if (type == SeedList || type == SelectedSeedSlot) ShowHarvest(price);
+}
+
+void MaterialInvenSlot::ShowPicture() const {
+    Node& cell = GetNode();
+    const bool isRune = m_MaterialInvenSlotOpenType == InvenRune;
+    FindPart<Sprite>(cell, "Grade").SetSprite(Format("box_{0}grade", m_pMIT->m_Grade));
+    FindPart<Sprite>(cell, "RuneFrame").SetSprite(isRune ? Format("rune_frame{0}", m_pMIT->RuneGrade) : "");
+    Sprite& image = FindPart<Sprite>(cell, "Image");
+    image.SetSprite(m_pMIT->m_ItemImageFileName);
+    image.GetNode().SetScale(isRune ? 0.8f : 1);
+}
+
+void MaterialInvenSlot::ShowHarvest(int unitPrice) const {
+    constexpr int kGoldPerGradeAndMinute = 100;
+    const FarmTable* crop = Main::m_GameTableManager->Find_FAT_Table_by_MITIndex(m_pMIT->m_iIndex);
+    if (!crop) return;
+    const int gold = unitPrice + m_pMIT->m_Grade * crop->PlantNeedMin * kGoldPerGradeAndMinute;
+    FindPart<Label>(GetNode(), "NeedMin").SetText(FormatText(Text::GrowingTime, crop->PlantNeedMin));
+    FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
+}
+
+}  // namespace crownlane

@@ -1,0 +1,66 @@
+#include "items/runes/RuneExplainSlot.h"
+
+#include "base/Numbers.h"
+#include "engine/scene/FindPart.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "frame/CommonFuctions.h"
+#include "frame/Main.h"
+#include "frame/ShowText.h"
+#include "items/runes/RuneSlot.h"
+#include "tables/CharInvenData.h"
+#include "tables/data/GameTableManager.h"
+
+namespace crownlane {
+
+namespace {
+
+constexpr std::array kUnlockPrices{1'000'000, 2'000'000, 3'000'000, 5'000'000, 10'000'000};
+
+}  // namespace
+
+Color RuneExplainSlot::GetRuneGradeShoadowColor(int grade) {
+    constexpr std::array kShadows{Color{89, 37, 37, 255}, Color{189, 80, 52, 255}, Color{176, 91, 0, 255}};
+    return InRange(grade - 1, kShadows) ? kShadows[grade - 1] : Color{255, 255, 255, 255};
+}
+
+void RuneExplainSlot::Awake() {
+    Node& cell = *GetNode().Find("Rune");
+    m_RuneSlot = cell.Get<RuneSlot>() ? cell.Get<RuneSlot>() : &cell.Add<RuneSlot>();
+}
+
+void RuneExplainSlot::SetData(int runeIndex) {
+    m_iRuneIndex = runeIndex;
+    m_pRuneTable = Main::m_GameTableManager->Find_RNT_Table(runeIndex);
+    UpdateWindow();
+}
+
+void RuneExplainSlot::UpdateWindow() {
+    const RuneTable* rune = m_pRuneTable;
+    m_RuneSlot->SetData(rune);
+    m_RuneSlot->SetActive(rune != nullptr);
+    m_RuneSlot->m_ItemCntLabel->SetActive(m_RuneExplainSlotType != RuneExplainSlotType::Setting);
+
+    Label& name = FindPart<Label>(GetNode(), "RuneName");
+    name.SetText(rune ? CommonFuctions::GetRuneFullName(*rune) : "");
+    TextBlock look = name.Look();
+    look.m_OutlineColor = GetRuneGradeShoadowColor(rune ? rune->RuneGrade : 0);
+    name.SetLook(look);
+    FindPart<Label>(GetNode(), "Explain").SetText(rune ? "- " + CommonFuctions::GetRuneExpName(*rune) : "");
+    UpdateButtons();
+}
+
+void RuneExplainSlot::UpdateButtons() {
+    GetNode().Find("Buttons")->SetActive(m_pRuneTable != nullptr);
+    GetNode().Find("UnLock")->SetActive(m_iRuneIndex == CharInvenData::kLockedRuneSlot);
+    Button& common = FindPart<Button>(GetNode(), "Common");
+    if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) common.SetCaption(FormatText(Text::Equip));
+    if (m_RuneExplainSlotType == RuneExplainSlotType::ExtractList) common.SetCaption(FormatText(Text::Extract));
+    if (m_RuneExplainSlotType != RuneExplainSlotType::Setting) return;
+
+    common.SetCaption(FormatText(Text::Unequip));
+    if (InRange(m_iSlotIndex, kUnlockPrices)) m_iUpgradePrice = kUnlockPrices[m_iSlotIndex];
+    FindPart<Label>(GetNode(), "UnLock/Amount").SetText(Format("{0:N0}", m_iUpgradePrice));
+}
+
+}  // namespace crownlane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace crownlane {
+
+class RuneSlot;
+struct RuneTable;
+
+/// What a row stands for: an owned rune to set, a hero's slot, or an owned rune to extract or to feed to a pet.
+enum class RuneExplainSlotType { None, SettingList, Setting, ExtractList, PetExpList };
+
+/// A rune with its name, effect and buttons, on the layout of its name.
+class RuneExplainSlot : public Component {
+public:
+    /// Takes a position in RNT, or the mark of an open or a locked slot.
+    void SetData(int runeIndex);
+    void UpdateWindow();
+    static Color GetRuneGradeShoadowColor(int grade);
+
+    RuneExplainSlotType m_RuneExplainSlotType = RuneExplainSlotType::None;
+    /// Which of a hero's slots it is.
+    int m_iSlotIndex = 0;
+    int m_iRuneIndex = -1;
+    const RuneTable* m_pRuneTable = nullptr;
+    /// Gold to unlock the slot.
+    int m_iUpgradePrice = 0;
+
+private:
+    void Awake() override;
+    void UpdateButtons();
+
+    RuneSlot* m_RuneSlot = nullptr;
+};
+
+}  // namespace crownlane
