@@ -20,6 +20,25 @@ inline Quad Load(const std::uint32_t* pixels) {
 
 inline void Store(std::uint32_t* pixels, Quad quad) { std::memcpy(pixels, &quad, sizeof quad); }
 
+/// Four pixels, and the one to the right of each.
+struct Neighbours {
+    Quad m_Left;
+    Quad m_Right;
+};
+
+inline Neighbours LoadNeighbours(const std::uint32_t* a, const std::uint32_t* b, const std::uint32_t* c,
+                                 const std::uint32_t* d) {
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+    const auto pair = [](const std::uint32_t* pixels) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, pixels, sizeof both);
+        return both;
+    };
+    const auto front = std::bit_cast<Quad>(Pairs{pair(a), pair(b)});
+    const auto back = std::bit_cast<Quad>(Pairs{pair(c), pair(d)});
+    return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
+}
+
 inline bool IsZero(Quad quad) {
     const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(quad);
     return (halves[0] | halves[1]) == 0;

@@ -23,7 +23,7 @@ public:
     }
 
     void Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
-        if (m_Plain) return Each(ground, source, count, [](Quad s, Quad g) { return IsOpaque(s) ? s : Over(s, g); });
+        if (m_Plain) return LayPlain(ground, source, count);
         switch (m_Blend) {
             case Blend::Normal:
                 return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Tint(s), g); });
@@ -34,6 +34,21 @@ public:
     }
 
 private:
+    /// Scenery is mostly long runs that are all clear or all opaque, so sixteen pixels are tested at once.
+    static void LayPlain(std::uint32_t* ground, const std::uint32_t* source, int count) {
+        constexpr int kRun = 16;
+        const auto over = [](Quad s, Quad g) { return Over(s, g); };
+        for (; count >= kRun; count -= kRun, ground += kRun, source += kRun) {
+            const Quad a = Load(source), b = Load(source + 4), c = Load(source + 8), d = Load(source + 12);
+            if (IsOpaque(a & b & c & d)) {
+                std::memcpy(ground, source, kRun * sizeof *source);
+            } else if (!IsZero(a | b | c | d)) {
+                Each(ground, source, kRun, over);
+            }
+        }
+        Each(ground, source, count, over);
+    }
+
     Quad Tint(Quad source) const { return Join(RedBlue(source) * m_RedBlue, AlphaGreen(source) * m_AlphaGreen); }
     Quad Shape(Quad source) const { return Join(Both(source >> 24) * m_RedBlue, Both(source >> 24) * m_AlphaGreen); }
 
@@ -65,20 +80,36 @@ void Narrow(float& first, float& last, float start, float slope, float low, floa
     last = std::min(last, std::max(a, b));
 }
 
+using Places = std::int32_t __attribute__((vector_size(16)));
+
 /// Samples along a slanted line, in 16.16 fixed point. The last quad repeats its final pixel, to stay in the image.
 void SampleLine(const Image& image, Pixels at, Pixels step, int count, std::uint32_t* line) {
     const std::uint32_t* origin = image.Row(0);
     const std::ptrdiff_t stride = image.Stride();
-    for (int x = 0; x < count; x += 4) {
-        const auto place = [&](int i) { return at + step * std::min(x + i, count - 1); };
-        const auto pixel = [&](Pixels p) { return origin + (p.y >> 16) * stride + (p.x >> 16); };
-        const Pixels a = place(0), b = place(1), c = place(2), d = place(3);
-        const std::uint32_t *pa = pixel(a), *pb = pixel(b), *pc = pixel(c), *pd = pixel(d);
-        const auto gather = [&](std::ptrdiff_t offset) { return Quad{pa[offset], pb[offset], pc[offset], pd[offset]}; };
-        const auto weights = [](std::array<int, 4> places) { return Both(std::bit_cast<Quad>(places) >> 8 & 0xff); };
-        const Channels across = weights({a.x, b.x, c.x, d.x});
-        Store(line + x, Mix(Mix(gather(0), gather(1), across), Mix(gather(stride), gather(stride + 1), across),
-                            weights({a.y, b.y, c.y, d.y})));
+    const auto lanes = [](int start, int slope, int lastLane) {
+        const auto lane = [&](int index) { return start + slope * std::min(index, lastLane); };
+        return Places{lane(0), lane(1), lane(2), lane(3)};
+    };
+    Places xs = lanes(at.x, step.x, 3);
+    Places ys = lanes(at.y, step.y, 3);
+    for (int x = 0; x < count; x += 4, xs += 4 * step.x, ys += 4 * step.y) {
+        if (x + 4 > count) {
+            xs = lanes(xs[0], step.x, count - 1 - x);
+            ys = lanes(ys[0], step.y, count - 1 - x);
+        }
+        const auto pixel = [&](int lane) { return origin + (ys[lane] >> 16) * stride + (xs[lane] >> 16); };
+        const std::uint32_t *a = pixel(0), *b = pixel(1), *c = pixel(2), *d = pixel(3);
+        const Neighbours upper = LoadNeighbours(a, b, c, d);
+        const Neighbours lower = LoadNeighbours(a + stride, b + stride, c + stride, d + stride);
+        // Most of a drawing is clear or one flat colour.
+        const Quad first = upper.m_Left;
+        if (IsZero((first ^ upper.m_Right) | (first ^ lower.m_Left) | (first ^ lower.m_Right))) {
+            Store(line + x, first);
+            continue;
+        }
+        const auto weights = [](Places places) { return Both(std::bit_cast<Quad>(places) >> 8 & 0xff); };
+        const Channels across = weights(xs);
+        Store(line + x, Mix(Mix(first, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), weights(ys)));
     }
 }
 
