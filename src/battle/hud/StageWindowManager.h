@@ -10,18 +10,25 @@ namespace crownlane {
 
 class Gauge;
 class Heron;
+class InGameCharStat;
+class IngameSkillSlot;
+class ItemSlot;
 class Label;
+class PrincessSkillSlot;
+class SummonStoneSlot;
+class Toggle;
 struct MaterialItemTable;
 struct MaterialMixTable;
+struct TestTowerTable;
 
 /// The display of every battle.
 class StageWindowManager : public Window {
 public:
     StageWindowManager();
 
+    void InitGUI() override;
     /// Fills the mana pools and empties every slot.
     void OpenWindow() override;
-    void CloseWindow() override;
 
     // Setting a battle up.
     void SettingStageBG();
@@ -36,8 +43,9 @@ public:
     void ShowTimeAttack();
     void ShowStageIntro();
     void HideStageIntro();
-    void SpeedReset();
-    void ResetBossSkill();
+    void SpeedReset() { SetSpeed(false); }
+    /// Starts the wait for the next mana afresh.
+    void ResetBossSkill() { m_MPRecoveryValue = 0; }
 
     // A null unit or dress empties the slots. Heroes are numbered 4 x group + place.
     void LinkAllySkillBtn(Heron* unit, int slot);
@@ -56,6 +64,7 @@ public:
     void UpdateTimeAttack(float seconds);
     /// Called at every hit on a monster.
     void UpdateRaidDamageLabel(std::int64_t damage);
+    void ShowPrincessMPRecoveryEffect();
     /// Stops time until the tip is tapped.
     void ShowIntroTip(int tip);
     /// Shows what the boss has dropped in `m_ResultObtainItemSlots`.
@@ -70,6 +79,53 @@ public:
     Label* m_CurDPSLabel = nullptr;
     Label* m_ElementAdvantageLabel = nullptr;
     Node* m_DropItemShowRoot = nullptr;
+    /// Lets the princess summon by herself.
+    Toggle* m_RovoduvadAutoCheck = nullptr;
+    /// The tower's floor, whose rewards its layout shows.
+    const TestTowerTable* m_CurTST = nullptr;
+
+private:
+    static constexpr int kAllySlots = kGroupsPerSide * kHeroesPerGroup;
+    static constexpr size_t kPrincessSkills = 4;
+
+    void Update() override;
+    /// Gives the player mana at a steady rate.
+    void ProgressBossSkill();
+    /// Flashes the screen while one of the player's heroes is near death.
+    void ShowWarningTexture();
+    void EndFlash();
+    void Wavedisapear();
+    void ShowModePanel(int panelId, bool hasPrincess);
+    void SetSpeed(bool isDouble);
+    void ShowAutoState();
+
+    void ClickPauseBtn();
+    void ClickGameSpeed();
+    void ClickAuto();
+    void ClickIntroTip();
+
+    std::array<IngameSkillSlot*, kAllySlots> m_IngameAllySkillSlots{};
+    std::array<IngameSkillSlot*, kHeroesPerGroup> m_IngameEnemySkillSlots{};
+    std::array<InGameCharStat*, kAllySlots> m_InGameAllyCharStatSlots{};
+    std::array<InGameCharStat*, kHeroesPerGroup> m_InGameEnemyCharStatSlots{};
+    std::array<PrincessSkillSlot*, kGroupsPerSide * kPrincessSkills> m_IngameAllyPrincessSkillSlots{};
+    std::array<PrincessSkillSlot*, kPrincessSkills> m_IngameEnemyPrincessSkillSlots{};
+    std::array<Toggle*, kHeroesPerGroup> m_SkillAutoToggle{};
+    ItemSlot* m_ResultObtainItemSlots = nullptr;
+    SummonStoneSlot* m_SummonStoneSlot = nullptr;
+    Node* m_StageIntroPanel = nullptr;
+    Node* m_WarningTexture = nullptr;
+    Gauge* m_MPRecovery = nullptr;
+    Gauge* m_BossHPGauge = nullptr;
+    Label* m_BossHPLabel = nullptr;
+    Label* m_RaidDamageLabel = nullptr;
+    Label* m_AzitDamageLabel = nullptr;
+    Label* m_TimeAttackLabel = nullptr;
+
+    float m_MPRecoveryValue = 0;
+    float fShowWarningTextureUpdateTime = 1;
+    bool m_isShowWarningTexture = false;
+    bool m_PlaySpeedBoostOn = false;
 };
 
 }  // namespace crownlane
