@@ -92,11 +92,19 @@ Reply StageClear(Call& call) {
                0, 0, cardPiece, started.m_isEliteBoss);
 }
 
+Reply ChangeAutoState(Call& call) {
+    constexpr size_t kLongestSettings = 400;
+    const std::string settings = call.PlayerText("AutoState");
+    Require(settings.size() <= kLongestSettings && settings.find_first_not_of("0123456789.,;") == std::string::npos);
+    return Row("", call.account.m_AutoSettings = settings);
+}
+
 }  // namespace
 
 void AddStageCommands(Commands& commands) {
     commands.m_Game["startstage"] = StartStage;
     commands.m_Game["stageclear"] = StageClear;
+    commands.m_Game["changeautostate"] = ChangeAutoState;
 }
 
 }  // namespace crownlane::server

@@ -63,7 +63,7 @@ void TalkWindowManager::Update() {
     m_ClickInterval -= DeltaTime();
     if (m_ClickInterval < 0) {
         m_ClickInterval = kAutoPassSeconds;
-        // TODO(hud): pass while a repeat toggle is on
+        m_TalkPass |= Main::m_AutoWindow->IsRepeating();
     }
     if (std::exchange(m_TalkPass, false)) ShowNextSpeech();
 }

@@ -21,7 +21,6 @@ constexpr std::string_view kEmptyIcon = "skill_icon_empty";
 /// A cast is allowed this far short of its price.
 constexpr float kManaGrace = 0.5f;
 constexpr float kLowHealth = 0.2f;
-constexpr auto kFreeCastPassive = static_cast<PassiveArrayType>(19);
 
 }  // namespace
 
@@ -76,7 +75,7 @@ bool IngameSkillSlot::TakeFreeCast() {
     int& casts = m_MasterHeron->m_iPassiveNoMPSkillAttackCnt;
     bool isFree = false;
     ForEachPassiveEffect(*m_MasterHeron->m_pCharInvenData, [&](PassiveArrayType kind, float castsNeeded) {
-        isFree |= kind == kFreeCastPassive && static_cast<float>(casts) >= castsNeeded;
+        isFree |= kind == PassiveArrayType::nCountSkillNoMP && static_cast<float>(casts) >= castsNeeded;
     });
     if (isFree) casts = 0;
     return isFree;

@@ -7,6 +7,7 @@
 #include "battle/hud/IngameSkillSlot.h"
 #include "battle/hud/PauseWindow.h"
 #include "battle/hud/PrincessSkillSlot.h"
+#include "battle/hud/AddSlots.h"
 #include "battle/hud/HudIds.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/DamageNumManager.h"
@@ -29,11 +30,6 @@ using namespace HudId;
 constexpr float kRecoverySeconds = 5;
 constexpr float kRecoveredMana = 10;
 constexpr float kManaBarWidth = 340;
-
-template <class Slot, size_t Count>
-void AddSlots(const GuiComponent& display, std::array<Slot*, Count>& slots, int firstId) {
-    for (Slot*& slot : slots) slot = &display.FindNode(firstId++).Add<Slot>();
-}
 
 /// The places that the dress has no skill for are emptied.
 void Dress(std::span<PrincessSkillSlot* const> slots, const MaterialMixTable* dress, bool isAlly, int group) {

@@ -5,11 +5,10 @@
 #include "battle/stage/Stage.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "items/materials/ItemSlot.h"
-#include "shop/summon/SummonStoneSlot.h"
+#include "battle/hud/StageLoot.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {
@@ -30,8 +29,6 @@ void StageWindowManager::SetStageTypeAzitUI() { ShowModePanel(kSiegeRoot, true);
 void StageWindowManager::SetStageTypeLogBridgeUI() { ShowModePanel(kVersusRoot, false); }
 
 void StageWindowManager::SetStageTypeNormalUI() {
-    constexpr int kBestStone = 4;
-    constexpr int kBestCoinFrame = 7;
     ShowModePanel(kNormalRoot, true);
     // TODO(items): open the potions' buff display
     const Stage& room = *Main::m_Stage;
@@ -41,9 +38,7 @@ void StageWindowManager::SetStageTypeNormalUI() {
     m_ResultObtainItemSlots->SetActive(drop != nullptr);
     if (drop) ShowObtainedItem(*drop, 0);
 
-    const int tier = stage.m_iMonsterLevel / 10;
-    m_SummonStoneSlot->SetData(tables.Find_SUT_Table(std::min(tier, kBestStone)), 1);
-    Find<Sprite>(kCoinFrame).SetSprite(Format("box_{0}grade", std::min(tier + 1, kBestCoinFrame)));
+    ShowStageLoot(*m_SummonStoneSlot, *this, kCoinFrame);
     Find<Label>(kStageName).SetText(room.m_StageType == StageType::Normal ? room.GetNormalStageName(stage) : stage.m_StageName);
 }
 

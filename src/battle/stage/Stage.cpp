@@ -75,6 +75,11 @@ bool Stage::CheckEnterStageEnable(const StageStateTable& stage) const {
     return true;
 }
 
+bool Stage::IsOutOfEliteEntries() const {
+    const WorldMapTable* area = Main::m_GameTableManager->Find_WMT_Table(GetCurStageTable().m_WMTCategory);
+    return m_isEliteDungeon && area && area->m_TodayEliteDungeonEnterCnt >= kEliteBossEntriesPerDay;
+}
+
 void Stage::SetEliteNormalDungeon(bool on) {
     m_isEliteNormalDungeon = on;
     Main::m_StageWindowManager->m_DropItemShowRoot->SetActive(!on);

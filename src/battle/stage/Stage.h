@@ -45,6 +45,8 @@ public:
 
     /// Whether a normal stage may be entered; if not, it tells the player why.
     bool CheckEnterStageEnable(const StageStateTable& stage) const;
+    /// Whether this is an elite boss whose area has no entries left today.
+    bool IsOutOfEliteEntries() const;
     void SetEliteNormalDungeon(bool on);
     void SetEliteDungeon(bool on);
     std::string GetNormalStageName(const StageStateTable& stage) const;
