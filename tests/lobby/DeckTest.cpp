@@ -108,6 +108,14 @@ TEST_F(Deck, AGateAsksOnlyAPlayerWhoCanPay) {
     m_Game.Run("tap 14525\nexpect 1304 *300*");
 }
 
+TEST_F(Deck, TheInnDoesNotKeepASoldHeroSelected) {
+    m_Game.Run("tap 6103\ntalk\ntap 9890/6");
+    INNWindowManager& inn = *Main::m_INNWindowManager;
+    Main::m_CharacterManager->RemoveChar(inn.m_CurSelectedCharUniqueIndex);
+    inn.UpdateCharList();
+    EXPECT_TRUE(Main::m_CharacterManager->FindInvenChar(inn.m_CurSelectedCharUniqueIndex));
+}
+
 TEST_F(Deck, AnOpponentsSpoiledTeamShowsWhatCanBeRead) {
     FriendData opponent;
     opponent.m_CurSelectedChar = "7,8,9,-1";

@@ -82,6 +82,13 @@ void INNWindowManager::CloseWindow() {
 }
 
 void INNWindowManager::UpdateCharList() {
+    // A hero who was sold or used up can be neither shown nor placed.
+    const HeroPtr& shown = m_pCharInfoCharInvenData;
+    if (shown && !Main::m_CharacterManager->FindInvenChar(shown->m_UniqueIndex)) {
+        SetCurSelectedCharUniqueIndex(kEmptySlot);
+        UpdateCharInfo(nullptr);
+        m_ClickSortBtn = true;
+    }
     HeroBrowserWindow::UpdateCharList();
     UpdateHeroCount();
 }
