@@ -6,7 +6,6 @@
 #include "battle/unit/Heron.h"
 #include "engine/scene/Scene.h"
 #include "frame/Main.h"
-#include "lobby/LobbyBGWindow.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
@@ -42,9 +41,7 @@ void OpenBattle(Driver& game, int groups, int monsterGroup) {
 
     Stage& room = *Main::m_Stage;
     room.Mode().m_StartRequest = room.Mode().m_EndRequest = nullptr;
-    Main::m_LobbyBGWindow->CloseWindow();
     room.OpenStage({.m_Floor = -1, .m_iMonsterLevel = 1, .m_iMGT_Index = monsterGroup});
-    room.SetState(GAMEROOMSTATE::READY);
     PlayUntil(game, GAMEROOMSTATE::PLAYING);
 }
 
