@@ -48,7 +48,8 @@ protected:
         return Won();
     }
 
-    /// Spends every stone that it can pay for. A better hero takes the place of its class, and the spare one is fed.
+    /// Spends every stone that it can pay for. A better hero takes the place of its class, and the spare one is fed to
+    /// the weakest, or else sold.
     void SummonAndFeed() {
         for (int stone = 0; stone < kStoneKinds; ++stone) {
             for (ReplyPacket reply; (reply = m_Server.Send("instantsummon", {{"SummonGrade", stone}})).IsOk();) {
@@ -60,11 +61,17 @@ protected:
                 int& rival = party.at(static_cast<size_t>(m_Tables.Find_CHT_Table(newcomer.m_CharIndex)->m_ArmyType));
                 if (newcomer.m_Grade > me.m_Heroes.at(rival).m_Grade) std::swap(rival, spare);
                 const ReplyPacket saved = m_Server.Send(
-                    "setselectedchar", {{"ChangeSelectedCharString", party}, {"CurBattleRating", 1}, {"iSelectedPetIndex", -1}});
+                    "setselectedchar",
+                    {{"ChangeSelectedCharString", party}, {"CurBattleRating", 1}, {"iSelectedPetIndex", -1}});
                 EXPECT_TRUE(saved.IsOk());
 
                 const int weakest = std::ranges::min(party, {}, [&me](int hero) { return me.m_Heroes.at(hero).m_Exp; });
-                m_Server.Send("enchantchar", {{"TargetCharUniqueIndex", weakest}, {"ResourceCharUniqueIndex", spare}});
+                const bool fed =
+                    m_Server
+                        .Send("enchantchar", {{"TargetCharUniqueIndex", weakest}, {"ResourceCharUniqueIndex", spare}})
+                        .IsOk();
+                m_Feedings += fed;
+                if (!fed) m_Server.Send("sellchar", {{"ResourceCharUniqueIndex", spare}});
                 Pass(kPauseSeconds);
             }
         }
@@ -75,13 +82,16 @@ protected:
         Main::m_UserData->m_EquipHaveStateServerData = WireText(me.m_Belongings.m_Equipment);
         for (int place = 0; place < kPartySize; ++place) {
             const server::Hero& hero = me.m_Heroes.at(me.m_Decks.m_Party[place]);
-            Main::m_CharacterManager->m_MYChars[place] = std::make_shared<CharInvenData>(CharInvenData{
-                .m_CharIndex = hero.m_CharIndex, .m_CurExp = hero.m_Exp, .pCHT = m_Tables.Find_CHT_Table(hero.m_CharIndex)});
+            Main::m_CharacterManager->m_MYChars[place] =
+                std::make_shared<CharInvenData>(CharInvenData{.m_CharIndex = hero.m_CharIndex,
+                                                              .m_CurExp = hero.m_Exp,
+                                                              .pCHT = m_Tables.Find_CHT_Table(hero.m_CharIndex)});
         }
     }
 
     server::TestServer m_Server;
     double m_Seconds = 0;
+    int m_Feedings = 0;
 };
 
 TEST_F(NewPlayer, ClearsTheFirstAreaAtOnceAndThreeWithinTwoHours) {
@@ -90,11 +100,11 @@ TEST_F(NewPlayer, ClearsTheFirstAreaAtOnceAndThreeWithinTwoHours) {
     while (NextFloor() < 3 * kStagesPerArea && m_Seconds < kTwoHours) {
         SummonAndFeed();
         if (!Fight(NextFloor())) Fight(NextFloor() - 1);
-        printf("floor %d at %.0f heroes %zu gold %ld\n", NextFloor(), m_Seconds, m_Server.Me().m_Heroes.size(), m_Server.Me().Gold()); // DEBUG
     }
     EXPECT_EQ(NextFloor(), 3 * kStagesPerArea);
     EXPECT_LT(m_Seconds, kTwoHours);
-    EXPECT_GT(m_Server.Me().m_LastHeroIndex, kPartySize);
+    EXPECT_GT(m_Feedings, 0);
+    RecordProperty("Minutes", static_cast<int>(m_Seconds / 60));
 }
 
 TEST_F(NewPlayer, CannotBeatTheTenthAreaWithTheStarters) {

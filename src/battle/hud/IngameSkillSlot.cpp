@@ -68,7 +68,7 @@ void IngameSkillSlot::ClickBtn() {
     m_SkillCoolTimeLeftTime = unit.m_CharStateValue.m_CurSkillCoolTime;
     const float price = TakeFreeCast() ? 0 : unit.m_CharStateValue.m_CurSkillNeedMP;
     Main::m_BattleMPManager->AddMP(unit.m_isAlly, unit.m_iGroup, -price);
-    if (unit.IsPlayers()) Count(BattleAchievement::SkillCast);
+    if (unit.IsPlayers()) Count(kSkillsUsed);
 }
 
 bool IngameSkillSlot::TakeFreeCast() {

@@ -66,8 +66,8 @@ Routine PHPServerLayer::REQ_StageClear() {
             .Add("ExpValue", earned.m_ExpValue)
             .Add("isClear", tally.m_isClear)
             .Add("StageIndex", tally.m_StageIndex);
-        Count(BattleAchievement::Played);
-        Count(tally.m_isClear == 1 ? BattleAchievement::Won : BattleAchievement::Lost);
+        Count(kStagesFought);
+        Count(tally.m_isClear == 1 ? kStagesWon : kStagesLost);
     };
     return Send("stageclear", fillKeys, kTimeOut);
 }

@@ -205,9 +205,9 @@ void Heron::Die() {
     m_CharStateValue.m_CurHP = 0;
     m_isDie = true;
     SetState(HeronState::Die);
-    if (IsPlayers()) Count(BattleAchievement::HeroFell);
+    if (IsPlayers()) Count(kHeroesFallen);
     if (!IsMonster()) return;
-    Count(IsBoss() ? BattleAchievement::BossKilled : BattleAchievement::MonsterKilled);
+    Count(IsBoss() ? kBossesDefeated : kMonstersDefeated);
     if (m_isAlly) return;
     m_HitEffectPack->PlayEffect("Coin");
     Main::m_BattleManager->KillMonster(*this);
