@@ -158,11 +158,12 @@ void CharCardInfoSlot::ShowPassive(bool isOwn) const {
     m_Sheet.SetActive("PassiveReset", isOwn && hasOne && bornGrade >= kEvolvingGrade);
 
     const PassiveTable* passive = Main::m_GameTableManager->Find_PSV_Table(hero.m_PassiveIndex);
-    const char* blank = canOpen ? "" : "-";
-    m_Sheet.SetText("PassiveName", passive ? Localized(passive->m_Name) : blank);
+    m_Sheet.SetActive("PassiveName", !canOpen);
+    m_Sheet.SetActive("PassiveText", !canOpen);
+    m_Sheet.SetText("PassiveName", passive ? Localized(passive->m_Name) : "-");
     m_Sheet.SetText("PassiveText",
                     passive ? Format(Localized(passive->m_Explain), passive->m_iPSVValue[0], passive->m_iPSVValue[1])
-                            : blank);
+                            : "-");
 }
 
 }  // namespace crownlane
