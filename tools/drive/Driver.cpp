@@ -8,6 +8,8 @@
 #include "base/Settings.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
+#include "frame/Main.h"
+#include "net/PHPServerLayer.h"
 #include "platform/DesktopDevice.h"
 #include "platform/LocalGameServices.h"
 #include "platform/draw/OffscreenCanvas.h"
@@ -141,10 +143,12 @@ void Driver::Settle() {
 bool Driver::IsLoading() { return Shows(kLoadingPanel); }
 
 void Driver::Tap(Vec2 pixel) {
-    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
-        GetScene().PushInput({kind, pixel});
-        Frame();
-    }
+    GetScene().PushInput({InputEvent::Kind::PointerDown, pixel});
+    Frame();
+    // Some requests are dropped while another is out, so the finger waits for the reply to a background poll.
+    for (int frame = 0; frame < kQuietFrames && Main::m_PHPServerLayer->isSending(); ++frame) Frame();
+    GetScene().PushInput({InputEvent::Kind::PointerUp, pixel});
+    Frame();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
