@@ -24,6 +24,10 @@ namespace {
 
 void Open(GrowthWindow& window, HeroPtr hero) {
     Main::m_CharCardWindow->CloseWindow();
+    // These two stay open under the card, and would go on offering heroes that the next window uses up.
+    for (Window* other : {Main::m_CharEnchantWindow.AsWindow(), Main::m_EnchantCharWindow.AsWindow()}) {
+        if (other != &window && other->m_isVisible) other->CloseWindow();
+    }
     window.OpenWindow(std::move(hero));
 }
 
