@@ -11,6 +11,8 @@
 #include "growth/CharCardInfoSlot.h"
 #include "growth/CharEnchantWindow.h"
 #include "lobby/deck/DeckWindowManager.h"
+#include "lobby/hub/LobbyWindowManager.h"
+#include "lobby/inn/INNWindowManager.h"
 #include "net/PHPServerLayer.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -161,6 +163,8 @@ void CharCardWindow::RES_getcardchar(const ReplyPacket& reply) {
     CharacterManager& roster = *Main::m_CharacterManager;
     roster.UpdateCharAlbum(hero->m_CharIndex);
     roster.AddInvenChar(hero);
+    Main::m_LobbyWindowManager->UpdateHeroCntLabel();
+    if (Main::m_INNWindowManager->m_isVisible) Main::m_INNWindowManager->UpdateCharList();
     OpenWindow(roster.FindInvenChar(hero->m_UniqueIndex), true, false);
 }
 

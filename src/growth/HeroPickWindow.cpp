@@ -10,6 +10,7 @@
 #include "growth/CharCardInfoSlot.h"
 #include "lobby/heroes/HeroList.h"
 #include "lobby/heroes/InnCharListSlot.h"
+#include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/inn/INNWindowManager.h"
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
@@ -142,6 +143,7 @@ void HeroPickWindow::AddResourceKey(RequestPacket& keys) {
 void HeroPickWindow::RemoveSentResources() {
     Main::m_CharacterManager->RemoveResourceChar(std::exchange(m_SentResources, ""));
     std::erase_if(m_ResourceCharList, std::not_fn(IsOwned));
+    Main::m_LobbyWindowManager->UpdateHeroCntLabel();
 }
 
 bool HeroPickWindow::IsSpare(const HeroPtr& hero) {

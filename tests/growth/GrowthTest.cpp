@@ -107,6 +107,21 @@ TEST_F(Growth, OnlyTheRostersOwnRecordCanBeGrown) {
     }
 }
 
+TEST_F(Growth, ACardWonInBattleClosesItselfAndOpensTheResult) {
+    m_Driver.Run("login");
+    const HeroPtr hero = std::make_shared<CharInvenData>(*Spare(0));
+    hero->m_RuneIndexes = {0, 1, 2, CharInvenData::kNone, CharInvenData::kNone};
+    CharCardWindow& card = *Main::m_CharCardWindow;
+    card.OpenWindow(hero, true, false);
+    card.m_ResultOpen = true;
+    card.fCloseTime = CharCardWindow::kResultSeconds;
+    m_Driver.Run("wait 2.5\ncheck");
+    EXPECT_TRUE(card.m_isVisible);
+    m_Driver.Play(1);
+    EXPECT_FALSE(card.m_isVisible);
+    EXPECT_TRUE(Main::m_StageResultWindow.IsOpen());
+}
+
 TEST_F(Growth, EightyPiecesMakeAHero) {
     m_Driver.Run("login");
     const int kind = Main::m_CharacterManager->GetCharacter(0)->m_CharIndex;
@@ -116,6 +131,7 @@ TEST_F(Growth, EightyPiecesMakeAHero) {
     m_Driver.Run("restart\nlogin");
     const size_t owned = Main::m_CharacterManager->m_CharInven.size();
     Main::m_CharCard->OpenWindow(kind);
+    m_Driver.Settle();
     m_Driver.Run("expect 31810 *159 / 80\ncheck\ntap 14603\ntap 6170\ntap 9400/Make\ntap 9400/Make");
     EXPECT_EQ(Main::m_CharacterManager->m_CharInven.size(), owned + 1);
     ExpectAFreshLoginToAgree();
