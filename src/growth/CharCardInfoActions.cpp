@@ -142,9 +142,9 @@ void CharCardInfoSlot::ClickResetPassiveBtn() {
             FormatText(Text::AskPiecePassiveReset, Main::m_CharacterManager->GetElementName(kind.m_Elements),
                        kind.m_CharName[Main::m_UserData->m_SelectedLanguageIndex]));
     }
-    const int question = !cost                                    ? Text::AskRubyOnlyPassiveReset
+    const int question = !cost                                   ? Text::AskRubyOnlyPassiveReset
                          : kind.m_DefaultGrade == kEvolvingGrade ? Text::AskRubyPassiveReset
-                                                                  : Text::AskRubyPassiveResetEvolved;
+                                                                 : Text::AskRubyPassiveResetEvolved;
     boxes.Add_Message(GameMessageType::ResetRubyPassive, FormatText(question, m_iNeedPieceCnt * kRubiesPerResetPiece));
 }
 

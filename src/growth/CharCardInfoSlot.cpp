@@ -161,9 +161,9 @@ void CharCardInfoSlot::ShowPassive(bool isOwn) const {
     m_Sheet.SetActive("PassiveName", !canOpen);
     m_Sheet.SetActive("PassiveText", !canOpen);
     m_Sheet.SetText("PassiveName", passive ? Localized(passive->m_Name) : "-");
-    m_Sheet.SetText("PassiveText",
-                    passive ? Format(Localized(passive->m_Explain), passive->m_iPSVValue[0], passive->m_iPSVValue[1])
-                            : "-");
+    m_Sheet.SetText(
+        "PassiveText",
+        passive ? Format(Localized(passive->m_Explain), passive->m_iPSVValue[0], passive->m_iPSVValue[1]) : "-");
 }
 
 }  // namespace crownlane

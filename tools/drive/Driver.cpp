@@ -76,8 +76,8 @@ struct Driver::Launch {
           m_Server({.m_DataFolder = options.m_DataFolder / "server", .m_Seed = options.m_Seed}, lasting.m_Clock) {
         m_Server.FillSettings(lasting.m_Settings);
         if (options.m_Veteran) m_Server.MakeVeteran(m_Device.UniqueId());
-        const Ports ports{lasting.m_Clock,   lasting.m_Random, lasting.m_Typesetter, lasting.m_Audio,
-                          lasting.m_Wiretap, m_Device,         m_Services};
+        const Ports ports{lasting.m_Clock, lasting.m_Random, lasting.m_Typesetter, lasting.m_Audio, lasting.m_Wiretap,
+                          m_Device,        m_Services};
         m_Game.emplace(ports, lasting.m_Settings);
         m_Game->GetScene().SetScreenSize(options.m_Size);
     }
