@@ -62,5 +62,20 @@ TEST_F(StoryAndSweepTest, TheRunsAreWhatTheRubiesCover) {
     EXPECT_FALSE(Main::m_SotangWindow->Find<Button>(14808).IsEnabled());
 }
 
+TEST_F(StoryAndSweepTest, ASweepShowsAndCreditsOnlyItsOwnDrops) {
+    m_Driver.Run("tap 6109\ntalk\ntap 1580\ntap 9220\ntalk\ntap 9310\ntalk");
+    const auto sweep = [this](const std::string& drops) {
+        m_Driver.Run("reply startsotang startsotang?1&`0`5`100`900`500`1`0`1`" + drops + "&\ntap 14596\ntap 14808");
+    };
+    const MaterialItemTable& first = *Main::m_GameTableManager->Find_MIT_Table(1);
+    const int owned = first.m_CurCnt;
+    sweep("1,2`3,4");
+    EXPECT_NE(Main::m_SotangResultWindow->Find<ItemSlot>(14921).m_pMIT, nullptr);
+    m_Driver.Run("tap 14982");
+    sweep("1`2");
+    EXPECT_EQ(Main::m_SotangResultWindow->Find<ItemSlot>(14921).m_pMIT, nullptr);
+    EXPECT_EQ(first.m_CurCnt, owned + 5);
+}
+
 }  // namespace
 }  // namespace crownlane

@@ -1,6 +1,7 @@
 #include "modes/map/SotangResultWindow.h"
 
 #include "base/Format.h"
+#include "battle/hud/InGameCharStat.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
 #include "items/MakingWindow.h"
@@ -16,6 +17,7 @@ namespace crownlane {
 
 namespace {
 
+constexpr int kFirstCardId = 14910;
 constexpr int kFirstDropId = 14920;
 constexpr int kCoinsId = 14924;
 constexpr int kStoneId = 14934;
@@ -23,21 +25,22 @@ constexpr int kStoneId = 14934;
 }  // namespace
 
 void SotangResultWindow::InitGUI() {
+    int cardId = kFirstCardId;
+    for (InGameCharStat*& card : m_CharStats) card = &FindNode(cardId++).Add<InGameCharStat>();
+    int dropId = kFirstDropId;
+    for (ItemSlot*& slot : m_DropItemSlots) slot = &FindNode(dropId++).Add<ItemSlot>();
+    FindNode(kStoneId).Add<SummonStoneSlot>();
     Handle("ExitGame", [this] { ExitGame(); });
 }
 
 void SotangResultWindow::OpenWindow(const SweepResult& result) {
-    if (!m_DropItemSlots[0]) {
-        int dropId = kFirstDropId;
-        for (ItemSlot*& slot : m_DropItemSlots) slot = &FindNode(dropId++).Add<ItemSlot>();
-        FindNode(kStoneId).Add<SummonStoneSlot>();
-    }
     Window::OpenWindow();
     Main::m_LobbyWindowManager->ShowGoldPanel(true);
     Main::m_CharacterManager->AddExpCurSelectedChars(result.m_Exp);
     Main::m_CharacterManager->m_OnPartyChanged();
     TakeDrops(result);
     Find<Label>(kCoinsId).SetText(Format("{0:N0}", result.m_Coins));
+    for (InGameCharStat* card : m_CharStats) card->ShowGetExp(result.m_Exp);
     Find<SummonStoneSlot>(kStoneId).SetData(Main::m_GameTableManager->Find_SUT_Table(result.m_StoneGrade),
                                             result.m_StoneCount);
     Main::m_DeckWindowManager->UpdateAllySlot();
@@ -58,6 +61,9 @@ void SotangResultWindow::TakeDrops(const SweepResult& result) {
     Main::m_MaterialItemManager->UpdateTotalMITCnt();
 }
 
-void SotangResultWindow::LinkStateWindow(Heron*, int) {}
+void SotangResultWindow::LinkStateWindow(Heron* hero, int index) {
+    // Binding a card anew would wipe the gain that it is counting up.
+    if (!m_isVisible) m_CharStats[index]->Init(hero, InGameCharStatOpenType::ResultWindow);
+}
 
 }  // namespace crownlane

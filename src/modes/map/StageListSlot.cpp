@@ -42,6 +42,7 @@ std::string FaceOf(const StageStateTable& stage) {
 }  // namespace
 
 void StageListSlotBase::Awake() {
+    m_DropItemSlot = &GetNode().Find("Drop")->Add<ItemSlot>();
     m_StageNameLabel = &FindPart<Label>(GetNode(), "StageName");
     m_StageMonsterLevelLabel = &FindPart<Label>(GetNode(), "MonsterLevel");
     m_NeedTicketCntLabel = &FindPart<Label>(GetNode(), "NeedTicketCnt");
@@ -53,7 +54,6 @@ void StageListSlotBase::Awake() {
 void StageListSlotBase::ShowStage(const StageStateTable& stage, const WorldMapTable& area, bool withDrop) {
     m_pSST = &stage;
     m_pWMT = &area;
-    if (!m_DropItemSlot) m_DropItemSlot = &GetNode().Find("Drop")->Add<ItemSlot>();
     const MaterialItemTable* drop =
         withDrop ? Main::m_GameTableManager->Find_MIT_Table(stage.m_DropItemIndex[0]) : nullptr;
     m_DropItemSlot->SetData(drop, ItemSlotOpenType::StageList);
