@@ -63,7 +63,7 @@ TEST_F(StoryAndSweepTest, TheRunsAreWhatTheRubiesCover) {
 }
 
 TEST_F(StoryAndSweepTest, ASweepShowsAndCreditsOnlyItsOwnDrops) {
-    m_Driver.Run("tap 6109\ntalk\ntap 1580\ntap 9220\ntalk\ntap 9310\ntalk");
+    m_Driver.Run("tap 6109\ntalk\ntap 1580\ntap 9220\ntalk\ntap 9310");
     const auto sweep = [this](const std::string& drops) {
         m_Driver.Run("reply startsotang startsotang?1&`0`5`100`900`500`1`0`1`" + drops + "&\ntap 14596\ntap 14808");
     };

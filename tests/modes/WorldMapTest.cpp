@@ -83,6 +83,7 @@ TEST_F(WorldMapTest, OnlyReachedStagesOpenAndTheEliteBossWaitsForTheTenth) {
         OpenMap(cleared);
         OpenArea(0);
         EXPECT_EQ(m_Driver.Shows("9306"), offered) << cleared;
+        m_Driver.Run("check");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "modes/map/SotangResultWindow.h"
 
 #include "base/Format.h"
+#include "battle/hud/AddSlots.h"
 #include "battle/hud/InGameCharStat.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
@@ -25,10 +26,8 @@ constexpr int kStoneId = 14934;
 }  // namespace
 
 void SotangResultWindow::InitGUI() {
-    int cardId = kFirstCardId;
-    for (InGameCharStat*& card : m_CharStats) card = &FindNode(cardId++).Add<InGameCharStat>();
-    int dropId = kFirstDropId;
-    for (ItemSlot*& slot : m_DropItemSlots) slot = &FindNode(dropId++).Add<ItemSlot>();
+    AddSlots(*this, m_CharStats, kFirstCardId);
+    AddSlots(*this, m_DropItemSlots, kFirstDropId);
     FindNode(kStoneId).Add<SummonStoneSlot>();
     Handle("ExitGame", [this] { ExitGame(); });
 }
