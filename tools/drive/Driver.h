@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,9 @@ public:
     SimulatedClock& GetClock();
     server::LocalServer& GetServer();
     Wiretap& GetWiretap();
+
+    /// What the step `remember` has read, by address.
+    std::map<std::string, std::string> m_Remembered;
 
 private:
     struct Lasting;

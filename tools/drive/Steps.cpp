@@ -140,6 +140,21 @@ void Expect(Driver& driver, Words& words) {
     }
 }
 
+void Remember(Driver& driver, Words& words) {
+    const std::string address = words.Word();
+    driver.m_Remembered[address] = ShownText(driver.Shown(address));
+}
+
+void Same(Driver& driver, Words& words) {
+    const std::string address = words.Word();
+    if (!driver.m_Remembered.contains(address)) throw StepFailed("nothing of it is remembered");
+    const std::string& before = driver.m_Remembered[address];
+    const auto shown = [&] { return ShownText(driver.Shown(address)); };
+    if (!driver.PlayUntil([&] { return shown() == before; }, kExpectSeconds)) {
+        throw StepFailed(Format("it read \"{0}\", and now reads \"{1}\"", before, shown()));
+    }
+}
+
 void Check(Driver& driver) {
     const std::vector<std::string> flaws = CheckScreen(driver.GetScene());
     if (!flaws.empty()) throw ScreenFlawed("the screen has flaws:\n  " + Join(flaws, "\n  "));
@@ -189,6 +204,8 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"talk", Talk},
     {"text", [](Driver& driver, Words& words) { Print(driver, ShownText(driver.Shown(words.Word())) + '\n'); }},
     {"expect", Expect},
+    {"remember", Remember},
+    {"same", Same},
     {"tree", [](Driver& driver, Words&) { Print(driver, DescribeScreen(driver.GetScene())); }},
     {"check", [](Driver& driver, Words&) { Check(driver); }},
     {"shot", Shot},
