@@ -3,12 +3,12 @@
 #include "base/Format.h"
 #include "battle/field/BattleMPManager.h"
 #include "battle/field/BattleManager.h"
+#include "battle/hud/AddSlots.h"
+#include "battle/hud/HudIds.h"
 #include "battle/hud/InGameCharStat.h"
 #include "battle/hud/IngameSkillSlot.h"
 #include "battle/hud/PauseWindow.h"
 #include "battle/hud/PrincessSkillSlot.h"
-#include "battle/hud/AddSlots.h"
-#include "battle/hud/HudIds.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/DamageNumManager.h"
 #include "engine/layout/Layouts.h"
@@ -76,7 +76,7 @@ void StageWindowManager::InitGUI() {
     Bind(kPause, &StageWindowManager::ClickPauseBtn);
     Bind(kSpeed, &StageWindowManager::ClickGameSpeed);
     Bind(kAuto, &StageWindowManager::ClickAuto);
-    Bind(kTip, &StageWindowManager::ClickIntroTip);
+    Handle("ClickIntroTip", [this] { ClickIntroTip(); });
     // TODO(social): open the chat window from button 8559
     // TODO(modes): open the tower's give-up window from button 8580
     ShowAutoState();
@@ -120,7 +120,8 @@ void StageWindowManager::LinkEnemyStateWindow(Heron* unit, int slot) {
 }
 
 void StageWindowManager::InitAllyPrincessSkill(const MaterialMixTable* dress, int group) {
-    Dress(std::span(m_IngameAllyPrincessSkillSlots).subspan(group * kPrincessSkills, kPrincessSkills), dress, true, group);
+    Dress(std::span(m_IngameAllyPrincessSkillSlots).subspan(group * kPrincessSkills, kPrincessSkills), dress, true,
+          group);
 }
 
 void StageWindowManager::InitEnemyPrincessSkill(const MaterialMixTable* dress) {
