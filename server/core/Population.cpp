@@ -126,6 +126,7 @@ void SetUpNewcomer(Call& call) {
     call.account.m_Progress.m_MasterCharIndex = team[0]->m_CharIndex;
     Fill(call.account, {.m_Gold = 20'000, .m_Rubies = 300, .m_Tickets = 100, .m_Others = 0});
     call.account.m_Belongings.m_SummonStones.m_Values = {10, 5, 2, 1, 0};
+    call.account.m_Belongings.m_Equipment.Set(kFirstPrincessCostume, 1);
     Welcome(call);
 }
 
@@ -142,6 +143,7 @@ void SetUpSeededPlayer(Call& call, int number) {
 }
 
 void SetUpVeteran(Call& call) {
+    constexpr int kVeteranDresses = 10;
     Account& account = call.account;
     account.m_NickName = call.world.NicknameTaken("Veteran") ? "Vet" + WireText(account.m_Identity.m_ID) : "Veteran";
     Advance(call, MaxLevelOfGrade(kTopGrade));
@@ -155,6 +157,7 @@ void SetUpVeteran(Call& call) {
     for (const auto& weapon : call.tables.m_SWT) owned.m_Weapons.Set(weapon.m_iIndex, weapon.m_iEnchant == 0 ? 2 : 0);
     for (const auto& [uniqueIndex, hero] : account.m_Heroes) owned.m_CardPieces.Add(hero.m_CharIndex, 20);
     owned.m_PetLevels.m_Values = {5, 3, 1};
+    for (int dress = 0; dress < kVeteranDresses; ++dress) owned.m_Equipment.Set(kFirstPrincessCostume + dress, 1);
     Welcome(call);
     account.Deliver({.m_Kind = "WinPvP", .m_Amount = 25'000}, call.now);
     account.m_Today = {.m_Day = DayNumber(call.now), .m_LoginRewardPaid = true};
