@@ -71,6 +71,7 @@ void CharCardInfoSlot::SetData(HeroPtr shown) {
     const CharInvenData& hero = *m_pCharInvenData;
     // Another player's hero may bear the number of one's own, on which the buttons would then act.
     const bool isOwn = Main::m_CharacterManager->FindInvenChar(hero.m_UniqueIndex) == m_pCharInvenData;
+    const bool isAtHand = isOwn && hero.m_isLock != CharInvenData::kStored;
     m_iLevel = Main::m_CharacterManager->GetLevel(hero.m_CurExp);
     m_iMaxLevel = MaxLevelOfGrade(hero.m_CurGrade);
 
@@ -82,13 +83,13 @@ void CharCardInfoSlot::SetData(HeroPtr shown) {
     m_Sheet.SetText("Story", Localized(hero.pCHT->m_Exp));
     m_Sheet.SetActive("New", hero.pCHT->m_isNew);
     m_Sheet.SetActive("Buttons", isOwn);
-    m_Sheet.SetActive("Lock", isOwn && hero.m_isLock != CharInvenData::kStored);
+    m_Sheet.SetActive("Lock", isAtHand);
     if (auto* lock = m_Sheet.Get<Toggle>("Lock")) lock->SetOn(hero.m_isLock == CharInvenData::kLocked);
     ShowSkill();
     ShowGrowthButtons();
     ShowRunes();
     ShowCardPieces();
-    ShowPassive(isOwn);
+    ShowPassive(isAtHand);
 }
 
 void CharCardInfoSlot::ShowStory() const { TurnTo(m_Sheet, "Story"); }
@@ -147,15 +148,15 @@ void CharCardInfoSlot::ShowCardPieces() const {
     m_Sheet.SetText("PieceCount", counted ? Format("{0}/{1}", counted->m_CharCardCnt, need) : "0/0");
 }
 
-void CharCardInfoSlot::ShowPassive(bool isOwn) const {
+void CharCardInfoSlot::ShowPassive(bool canChange) const {
     const CharInvenData& hero = *m_pCharInvenData;
     const int bornGrade = hero.pCHT->m_DefaultGrade;
     const bool hasOne = hero.m_PassiveIndex != CharInvenData::kNone;
-    const bool canOpen = isOwn && !hasOne && bornGrade >= kFirstPassiveGrade;
+    const bool canOpen = canChange && !hasOne && bornGrade >= kFirstPassiveGrade;
     m_Sheet.SetActive("PassiveEffect", false);
     m_Sheet.SetActive("PassiveEffect", hasOne);
     m_Sheet.SetActive("PassiveOpen", canOpen);
-    m_Sheet.SetActive("PassiveReset", isOwn && hasOne && bornGrade >= kEvolvingGrade);
+    m_Sheet.SetActive("PassiveReset", canChange && hasOne && bornGrade >= kEvolvingGrade);
 
     const PassiveTable* passive = Main::m_GameTableManager->Find_PSV_Table(hero.m_PassiveIndex);
     m_Sheet.SetActive("PassiveName", !canOpen);

@@ -55,7 +55,7 @@ private:
     void ShowGrowthButtons() const;
     void ShowRunes() const;
     void ShowCardPieces() const;
-    void ShowPassive(bool isOwn) const;
+    void ShowPassive(bool canChange) const;
     void LevelUpSkill(const SkillLevelUpSlot& step);
 
     HeroSheet m_Sheet;
