@@ -23,8 +23,12 @@ using Entries = std::vector<MaterialItemTable>;
 constexpr int kListId = 3305;
 constexpr int kCapacityGaugeId = 3307;
 constexpr int kCapacityLabelId = 3308;
-constexpr int kFirstTabId = 3310;
 constexpr int kEmptyId = 32100;
+
+constexpr std::pair<const char*, Tab> kTabHandlers[] = {
+    {"ClickTabMIT", Tab::MIT},   {"ClickTabItem", Tab::ITEM},           {"ClickTabWeapon", Tab::WEAPON},
+    {"ClickTabRune", Tab::RUNE}, {"ClickTabCharPiece", Tab::CHARPIECE}, {"ClickTabSeed", Tab::SEED},
+};
 
 constexpr std::int64_t kSortStep = 100'000;
 
@@ -108,8 +112,8 @@ void MaterialInvenWindow::InitGUI() {
     m_List->OnFill([this](Node& cell, int index) {
         cell.Get<MaterialInvenSlot>()->SetData(m_Entries[index], CellTypeOf(m_CurMaterialInvenWindowTabType));
     });
-    for (const Tab tab : {Tab::MIT, Tab::ITEM, Tab::WEAPON, Tab::RUNE, Tab::CHARPIECE, Tab::SEED}) {
-        Bind(kFirstTabId + static_cast<int>(tab), [this, tab] {
+    for (const auto& [handler, tab] : kTabHandlers) {
+        Handle(handler, [this, tab = tab] {
             m_CurMaterialInvenWindowTabType = tab;
             UpdateWindow();
         });

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
@@ -19,8 +18,6 @@ constexpr int kEffectId = 1802;
 constexpr int kAutoToggleId = 1804;
 constexpr int kGaugeId = 1810;
 constexpr int kPriceId = 1811;
-/// That of "any element" comes just before it.
-constexpr int kFirstElementId = 1821;
 constexpr int kHeroCountId = 32010;
 constexpr int kGaugeTextId = 32011;
 
@@ -37,8 +34,9 @@ void SpecialSummonWindow::InitGUI() {
     for (const int grade : {4, 5, 6}) {
         Handle(Format("ClickAuto{0}SellToggle", grade), [this, grade] { m_AutoSellOn = grade; });
     }
-    for (int element = kAnyElement; element < kSummonElementCount; ++element) {
-        Find<Button>(kFirstElementId + element).OnClick([this, element] { SelectElement(element); });
+    Handle("ClickElementTypeNone", [this] { SelectElement(kAnyElement); });
+    for (int element = 0; element < kSummonElementCount; ++element) {
+        Handle(Format("ClickElementType{0}", element), [this, element] { SelectElement(element); });
     }
     SelectElement(kAnyElement);
 }

@@ -18,6 +18,7 @@ public:
     static constexpr int kOwnedCount = -1;
 
     void SetData(const SummonStoneTable* stone, int count = kOwnedCount);
+    // TODO(items): give the cell a button that opens the sale of stones
     /// Selects the stone in the summon portal.
     void ClickBtn();
 
