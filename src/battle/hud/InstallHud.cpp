@@ -2,6 +2,7 @@
 
 #include "battle/hud/AutoWindow.h"
 #include "battle/hud/EnemyDieDropItemManager.h"
+#include "battle/hud/GameOverWindow.h"
 #include "battle/hud/PauseWindow.h"
 #include "battle/hud/StageResultWindow.h"
 #include "battle/hud/StageWindowManager.h"
@@ -17,6 +18,7 @@ namespace crownlane {
 void InstallHud(Node& parent) {
     Install(parent, Main::m_StageWindowManager, "StageWindowManager");
     Install(parent, Main::m_PauseWindow, "PauseWindow");
+    Install(parent, Main::m_GameOverWindow, "GameOverWindow");
     Install(parent, Main::m_EnemyDieDropItemManager, "EnemyDieDropItemManager").GetNode().SetLayer(Layer::BattleGround);
     StageResultWindow& result = Install(parent, Main::m_StageResultWindow, "StageResultWindow");
     AutoWindow& settings = Install(parent, Main::m_AutoWindow, "AutoWindow");
