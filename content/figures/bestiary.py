@@ -1,24 +1,26 @@
 """How each monster, boss, pet and battle suit looks. Every entry is a function that makes a new figure."""
 
-from dataclasses import replace
-
 import animals
+import dread_bosses
+import giant_bosses
+import great_beasts
 import headgear as hat
 import ornaments as orn
 import outfits
 import weapons as arms
+import wild_bosses
 from animals import bat, beast, bee, beetle, bird, brush, button_nose, crab, dragon, muzzle, snout
 from faces import embers, features
-from golems import clock_face, golem, idol_mask, robot, snowman, yeti
-from heroes import AQUA, BLACK, BROWN, CRIMSON, ECLIPSE, GREY, ICE, JADE, LAVENDER, MINT, SNOW, TAN, VIOLET
+from golems import golem, robot, snowman, yeti
+from heroes import AQUA, BLACK, BROWN, CRIMSON, GREY, ICE, LAVENDER, MINT, SNOW, TAN, VIOLET
 from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, NAVY, ORANGE, PINK, PURPLE, RED, RUBY, SILVER,
                      SKY, STEEL, STONE, TEAL, WHITE, WOOD, YELLOW, shade)
 from pen import chip, egg, flat, fluff, form, group, line, put, rod
 from people import Look, person
-from shapes import gear, twinkle
-from soft_bodies import bulb, cactus, cloud, ghost, great_eye, jellyfish, mushroom, pumpkin, slime, toad, tree, wisp
+from shapes import twinkle
+from soft_bodies import bulb, cactus, cloud, ghost, jellyfish, mushroom, pumpkin, slime, toad, tree, wisp
 
-BONE, SAND, COPPER, SLATE, GLOOM, WITCHFIRE = "#f1ead6", "#d9bd84", "#dd8552", "#78809e", "#3d3160", "#d08bff"
+BONE, SAND, COPPER, SLATE, WITCHFIRE = "#f1ead6", "#d9bd84", "#dd8552", "#78809e", "#d08bff"
 
 
 def sweet(colour, mouth="open"):
@@ -62,10 +64,10 @@ def _suit(colour, trim, eyes, plume=None, marks=None):
                          marks=marks)
 
 
-def _dark_knight(plume=None, horns=None, back=None, blade=60):
+def _dark_knight(plume):
     return _walker("knight", "bald", BLACK, "embers none", outfits.plate, "#544c74", PURPLE,
-                   arms.sword("#a79ed0", BLACK, PURPLE, blade, 8),
-                   [hat.helmet("#544c74", LAVENDER, horns, plume=plume)], back, outfits.shield(BLACK, LAVENDER),
+                   arms.sword("#a79ed0", BLACK, PURPLE, 60, 8),
+                   [hat.helmet("#544c74", LAVENDER, plume=plume)], None, outfits.shield(BLACK, LAVENDER),
                    "#211936", WITCHFIRE)
 
 
@@ -73,7 +75,6 @@ _MUMMY = Look("bald", BONE, "embers wrapped", outfits.wrappings, BONE, TEAL, arm
               back=outfits.scarf(BONE), skin=BONE, eyes=YELLOW)
 _RAM_HORN = rod("M-8 -20C-34 -34 -44 2 -24 6C-12 6 -14 -10 -23 -7", GOLD, 9)
 _FLOPPY_EAR = form("M4 -2C-14 -8 -26 16 -18 28C-8 32 0 12 4 -2Z", BROWN)
-_FOX_TAILS = orn.fan_of(brush(SNOW, RED), (-108, 18, -84, -8, -58, -32), 4, 0, 1.35)
 
 MONSTERS = {
     "dew_slime": lambda: slime("#8fe04e", sweet(BARK), top=orn.fan_of(orn.leaf("#3fae52"), (-65, 45, -10), -3, -76,
@@ -141,51 +142,32 @@ MONSTERS = {
 }
 
 BOSSES = {
-    "king_slime": lambda: slime("#5fcf5a", features(BARK, "calm", "smirk"), top=group(put(orn.crown(), 2, -62, 1.15, 6),
-            form(fluff(0, -7, 42, 5, 16, 1.2), WHITE), orn.gem(14, -6, 6)), back=put(outfits.cape(CRIMSON, WHITE), -6,
-                    6, 1.2)),
-    "old_oak": lambda: tree("#4fae4a", mean(GOLD, None), ancient=True),
-    "captain_claw": lambda: crab("#e0443e", mean(GOLD), group(put(hat.EYE_PATCH.front, 2, -51, 0.9),
-                                                              put(hat.tricorn(BLACK).front, 2, -44, 0.85))),
-    "pharaoh": lambda: person(replace(_MUMMY, trim=GOLD, gear=[hat.headdress()], back=outfits.cape(BLUE, GOLD),
-                                      weapon=arms.staff(orn.sun(RED), GOLD, ORANGE)), "magician", 1, 6),
-    "madam_morel": lambda: mushroom(PURPLE, "#8ff5e0", features(RUBY, "calm", "smirk", True), LAVENDER),
-    "prism_colossus": lambda: golem("#9fb8f5", WHITE, orn.crystal(PINK), PINK),
+    "king_slime": wild_bosses.king_slime,
+    "old_oak": wild_bosses.old_oak,
+    "captain_claw": wild_bosses.captain_claw,
+    "pharaoh": dread_bosses.pharaoh,
+    "madam_morel": wild_bosses.madam_morel,
+    "prism_colossus": giant_bosses.prism_colossus,
     "yeti": lambda: yeti(SNOW, "#7fa8d8"),
-    "warden": lambda: golem("#b09a78", "#5ff0d8", heart=TEAL, mask=idol_mask("#5ff0d8"), moss=GREEN),
-    "ninetails": lambda: beast(SNOW, WHITE, features(RUBY, "keen", None, True), muzzle(WHITE), _FOX_TAILS,
-                               put(orn.ear(SNOW, RED), scale=1.3), _ruff(RED), put(orn.flame(RED), 6, -13, 0.35),
-                               socks=RED),
-    "cinder_dragon": lambda: dragon("#d83a3a", "#ffc85a", mean(YELLOW, None), orn.horn(), orn.bat_wing(BLACK, CRIMSON),
-                                    put(orn.crystal(BLACK), scale=0.5)),
-    "lich": _walker("magician", "bald long", GREY, "embers teeth", outfits.robe, VIOLET, GOLD, arms.staff(orn.skull(),
-            BLACK, MINT), [hat.crown(GOLD, JADE, 1.15)], outfits.cape(GLOOM, JADE), skin=BONE, eyes=MINT),
-    "roc": lambda: bird(GOLD, CREAM, mean(BLUE, None), BLUE, ORANGE, orn.gem(9, -75, 4, SKY), orn.feather(BLUE), 1.15),
-    "titan": lambda: robot("#d9a441", BARK, ORANGE, clock_face(), form(gear(0, -12, 26, 20, 10), STEEL)),
-    "regent": _dark_knight(horns=GOLD, back=outfits.cape(VIOLET, GOLD), blade=82),
-    "hollow_king": _walker("magician", "parted wavy", "#cfc6ee", "embers none", outfits.robe, GLOOM, WITCHFIRE,
-                           arms.staff(ECLIPSE, BLACK, WITCHFIRE), [hat.crown(size=1.35)],
-                           outfits.wings(orn.bat_wing(VIOLET, BLACK), 1.1), skin="#211936", eyes=RUBY),
-    "night_dragon": lambda: dragon(BLACK, LAVENDER, mean(WITCHFIRE, None), orn.horn(GREY), orn.bat_wing(VIOLET),
-                                   put(orn.flame(PURPLE, WHITE), scale=0.55), orn.flame(PURPLE, WHITE)),
+    "warden": giant_bosses.warden,
+    "ninetails": wild_bosses.ninetails,
+    "cinder_dragon": wild_bosses.cinder_dragon,
+    "lich": dread_bosses.lich,
+    "roc": wild_bosses.roc,
+    "titan": giant_bosses.titan,
+    "regent": dread_bosses.regent,
+    "hollow_king": dread_bosses.hollow_king,
+    "night_dragon": great_beasts.night_dragon,
     "leviathan": lambda: animals.serpent("#2f86d6", MINT, mean(GOLD, None), orn.antler(PINK),
                                          put(orn.leaf(AQUA), scale=0.8)),
-    "ashfang": lambda: _canine(BLACK, SLATE, ORANGE, animals.flame_mane(), put(orn.flame(RED, ORANGE), scale=1.6,
-            turn=-45), ORANGE),
-    "hive_queen": lambda: bee(GOLD, features(RUBY, "keen", "smirk", True), group(form(fluff(10, -29, 22, 6, 10), WHITE),
-            put(orn.crown(), 6, -76, 0.9, 8))),
-    "gold_golem": lambda: golem(GOLD, RUBY, put(orn.crystal(RUBY), scale=0.75), RUBY),
-    "reaper": lambda: ghost(GLOOM, put(orn.skull(), 0, -1, 1.55), held=put(arms.scythe().art, 42, -40, 0.9, 8),
-                            hood=True, marks=line("M-34 -36Q0 -28 36 -38", CRIMSON, 4)),
-    "tide_calamity": lambda: dragon(SNOW, BLUE, mean(BLUE, None), orn.crystal(SKY), orn.bat_wing(NAVY, ICE),
-                                    put(orn.crystal(SKY), scale=0.7), orn.crystal(SKY)),
-    "blaze_calamity": lambda: golem("#4a3a4e", ORANGE, orn.flame(), ORANGE).add("head", _horns(ORANGE, 8, -102, 0.9),
-            behind=True),
-    "storm_calamity": lambda: dragon("#2fb57c", CREAM, mean(YELLOW, None), orn.bolt(), orn.feathered_wing(JADE, YELLOW),
-                                     tail_tip=orn.bolt()),
-    "void_calamity": lambda: ghost("#2c2560", great_eye(GOLD), group(_horns(WITCHFIRE, 2, -86, 0.9),
-            put(orn.halo(WITCHFIRE), 2, -108, 0.8)), marks=_stars((-20, -40), (14, -32), (-22, -72), (-2, -26),
-                    (24, -42))),
+    "ashfang": great_beasts.ashfang,
+    "hive_queen": great_beasts.hive_queen,
+    "gold_golem": giant_bosses.gold_golem,
+    "reaper": dread_bosses.reaper,
+    "tide_calamity": great_beasts.tide_calamity,
+    "blaze_calamity": giant_bosses.blaze_calamity,
+    "storm_calamity": great_beasts.storm_calamity,
+    "void_calamity": dread_bosses.void_calamity,
 }
 
 COMPANIONS = {

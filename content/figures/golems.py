@@ -2,7 +2,7 @@
 
 import faces
 import ornaments as orn
-from palette import BARK, CREAM, GOLD, INK, IRON, ORANGE, RED, STEEL, WHITE, light, shade
+from palette import BARK, GOLD, INK, IRON, ORANGE, RED, STEEL, WHITE, light, shade
 from pen import chip, egg, flat, fluff, form, gleam, glow, group, line, put, rod, slab
 from rig import Figure, part
 
@@ -17,7 +17,7 @@ def _brute(body, head, arm, leg):
     ], face=(6, -82, 41), brow=(7, -104), girth=42)
 
 
-def golem(colour, light_colour, growth=None, heart=None, mask=None, moss=None):
+def golem(colour, light_colour, growth=None, heart=None, moss=None):
     """`growth` stands on its shoulders, and `light_colour` shines from its eyes and cracks."""
     def rock(data, *details):
         return form(data, colour, *details, depth=5)
@@ -33,23 +33,14 @@ def golem(colour, light_colour, growth=None, heart=None, mask=None, moss=None):
                       cracks("M-16 -58L-6 -50L-10 -38L-2 -28M28 -56L18 -48L21 -36"),
                       line("M-26 -34L-8 -30L24 -33", shade(colour, 0.5))),
                  heart and (glow(7, -50, 17, heart), orn.gem(7, -50, 8, heart)))
-    head = mask or group(rock("M-22 -8L-13 -21L14 -22L24 -10L23 12L12 19L-14 18L-23 9Z", mossy(-8, -21),
-                              flat(slab(-15, -8, 23, 7, 5), shade(colour, 0.8)), line("M-4 13L2 11L8 13L14 11")),
-                         put(faces.embers(light_colour, 9), 4, -1))
+    head = group(rock("M-22 -8L-13 -21L14 -22L24 -10L23 12L12 19L-14 18L-23 9Z", mossy(-8, -21),
+                      flat(slab(-15, -8, 23, 7, 5), shade(colour, 0.8)), line("M-4 13L2 11L8 13L14 11")),
+                 put(faces.embers(light_colour, 9), 4, -1))
     arm = group(growth and put(growth, -7, -6, 0.85, -32), rock("M-14 6L4 8L2 28L-16 26Z"),
                 rock("M-17 -6L-6 -15L9 -10L11 6L-2 14L-16 9Z", mossy(-5, -14)),
                 rock("M-22 26L-10 19L6 23L10 40L0 51L-17 49L-24 40Z", cracks("M-14 28L-7 33L-10 40"),
                      line("M-2 42L-3 50M5 38L4 47")))
     return _brute(body, head, arm, rock("M-10 -28L10 -28L11 -12L16 -7L15 0L-13 0L-13 -12Z"))
-
-
-def idol_mask(eyes):
-    rays = orn.fan_of(put(orn.feather("#3fc596"), 0, -10), (-60, -30, 60, 30, 0), 0, -4, 0.9)
-    return group(rays, form("M-24 -22L26 -22L24 10L12 24L-10 24L-22 10Z", GOLD, line("M-24 -14L26 -14M2 -4L-1 9L6 9",
-            shade(GOLD, 0.5)),
-                            [flat(slab(x, -8, x + 16, 4), INK) for x in (-18, 6)], chip(slab(-8, 13, 12, 19, 2),
-                                    CREAM)),
-                 put(faces.embers(eyes, 12), 2, -2))
 
 
 def robot(colour, trim, eyes, chest=None, top=None, marks=None):
@@ -67,11 +58,6 @@ def robot(colour, trim, eyes, chest=None, top=None, marks=None):
     leg = group(rod("M0 -26L0 -12", IRON, 10), form("M-12 0C-14 -22 16 -22 17 0Z", colour,
                                                     line("M-14 -2L18 -2", trim, 5)))
     return _brute(body, head, arm, leg)
-
-
-def clock_face():
-    return group(form(egg(0, 0, 18), GOLD), chip(egg(0, 0, 14), CREAM), line("M0 -10L0 0L7 4", INK, 2.2),
-                 line("M-12 0L-10 0M12 0L10 0M0 12L0 10", RED, 2))
 
 
 def snowman(colour=WHITE):

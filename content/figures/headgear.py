@@ -107,12 +107,6 @@ def shako(colour, trim=GOLD):
                       put(orn.sun(), 9, -38, 0.55), chip("M-4 -18Q30 -24 42 -11Q20 -8 -4 -18Z", INK)))
 
 
-def headdress(colour=GOLD, stripe="#2f63c9"):
-    stripes = line("".join(f"M-60 {y}Q0 {y - 12} 60 {y}" for y in range(-34, 50, 12)), stripe, 5)
-    return Gear(group(form("M-36 2C-44 -54 44 -54 36 -4L32 -12Q0 -20 -26 -8Z", colour, stripes), orn.gem(7, -24, 6)),
-                form("M-30 -32L-54 18L-36 44L-20 42L-16 20L22 20L24 38L36 40L52 14L30 -34Z", colour, stripes))
-
-
 def crown(colour=GOLD, jewel=RUBY, size=1):
     return Gear(put(orn.crown(colour, jewel), 0, -31, size, -5))
 

@@ -7,11 +7,11 @@ from pen import chip, egg, flat, fluff, form, gleam, glow, group, line, put, rod
 from rig import Figure, part
 
 
-def slime(colour, face, marks=None, top=None, behind=None, back=None):
+def slime(colour, face, marks=None, top=None, behind=None):
     outline = "M-42 -14C-44 -44 -18 -58 -6 -68Q0 -74 -3 -80C18 -70 44 -48 43 -16C43 3 -42 4 -42 -14Z"
     body = form(outline, colour, marks, flat(egg(4, -4, 30, 7), light(colour, 0.5), 0.6), gleam(21, -52, 9, 4, 45),
                 gleam(32, -40, 2.4, 2.4), depth=6)
-    return Figure("blob", [part("back", (-10, -45), back), part("body", (0, 0), behind, body, put(face, 10, -31), top)],
+    return Figure("blob", [part("body", (0, 0), behind, body, put(face, 10, -31), top)],
                   face=(3, -42, 48), brow=(0, -64), girth=42)
 
 
@@ -37,22 +37,14 @@ def _plant(body, limb, reach, face, brow, hand=None):
                            part("body", (0, -10), body)], face, brow, girth=32)
 
 
-def tree(foliage, face, ancient=False):
+def tree(foliage, face):
     grain = line("M-18 -62Q-22 -40 -17 -16M-9 -24L-10 -12M22 -26L23 -14M-6 -66L-7 -58", shade(WOOD, 0.45), 1.5)
     trunk = form("M-26 -70L26 -70Q22 -34 32 -10Q18 -14 12 -7Q0 -14 -10 -7Q-20 -14 -33 -9Q-23 -34 -26 -70Z", WOOD, grain,
                  depth=5)
-    if not ancient:
-        top = group(chip(egg(0, -70, 26, 8), "#f2cf94"), line(egg(0, -70, 14, 4), WOOD, 1.3),
-                    orn.fan_of(orn.leaf(foliage), (-50, 20, -12), -14, -72))
-        return _plant(group(trunk, top, put(face, 5, -44)), WOOD, 24, (2, -54, 44), (4, -73),
-                      put(orn.leaf(foliage), scale=0.6))
-    crown = [form(fluff(x, y, rx, ry, 9), shade(foliage, dark), depth=5) for x, y, rx, ry, dark in (
-        (-34, -80, 24, 17, 0.2), (36, -82, 23, 17, 0.15), (0, -104, 36, 20, 0.05), (-14, -78, 22, 12, 0),
-        (18, -80, 20, 11, 0))]
-    beard = form("M-14 -33Q6 -42 24 -33Q26 -18 16 -10L12 -16L5 -2L-2 -15L-7 -10Q-16 -20 -14 -33Z", "#a9c97a")
-    apples = [orn.orb(x, y, 4.5, "#f0483c") for x, y in ((-34, -84), (8, -108), (38, -88), (-14, -98))]
-    return _plant(group(trunk, put(face, 5, -50), beard, crown, apples), WOOD, 26, (2, -66, 52), (0, -120),
-                  form(fluff(2, -6, 11, 9, 6), foliage))
+    top = group(chip(egg(0, -70, 26, 8), "#f2cf94"), line(egg(0, -70, 14, 4), WOOD, 1.3),
+                orn.fan_of(orn.leaf(foliage), (-50, 20, -12), -14, -72))
+    return _plant(group(trunk, top, put(face, 5, -44)), WOOD, 24, (2, -54, 44), (4, -73),
+                  put(orn.leaf(foliage), scale=0.6))
 
 
 def cactus(face):
@@ -64,14 +56,13 @@ def cactus(face):
     return _plant(body, "#5cb85a", 25, (2, -56, 44), (4, -80))
 
 
-def mushroom(colour, spots, face, frill=None):
+def mushroom(colour, spots, face):
     dots = [(glow(x, y, r * 2, spots, 0.5), flat(egg(x, y, r, r * 0.8), spots))
             for x, y, r in ((-26, -72, 8), (2, -86, 9), (28, -72, 7), (0, -66, 4), (-42, -60, 4))]
     stem = form("M-20 -60L20 -60C30 -26 28 -8 0 -8C-28 -8 -30 -26 -20 -60Z", CREAM, flat(egg(0, -60, 30, 9), INK, 0.2),
                 depth=4)
-    skirt = frill and form(fluff(0, -13, 33, 8, 12), frill)
     cap = form("M-48 -58C-46 -110 46 -110 48 -60Q46 -52 0 -56Q-44 -48 -48 -58Z", colour, dots, depth=6)
-    return _plant(group(stem, skirt, put(face, 4, -39), cap), "#ecd9b0", 20, (2, -56, 48), (0, -94))
+    return _plant(group(stem, put(face, 4, -39), cap), "#ecd9b0", 20, (2, -56, 48), (0, -94))
 
 
 def pumpkin(colour):
