@@ -12,9 +12,11 @@ SPRITES = {file.stem: file for file in (DATA / "sprites").glob("*.svg")}
 
 SPRITE_COLUMN = re.compile(r"(face|icon|image|picture|sprite)\d*$")
 SPRITE_ATTRIBUTE = re.compile(r"(sprite|backdrop|icon|background|bar|knob|thumb|\w+Icon|\w+Background)$")
-# A literal handed to a sprite setter, or one that begins like the sprite families that code chooses from.
+# A literal handed to a sprite setter (after the part's name, where it takes one), or one that begins like the sprite
+# families that code chooses from.
 SPRITE_LITERAL = re.compile(
-    r'(?:SetSprite\w*\((?:Format\()?"|"(?=(?:icon|hub|ui|loby_icon|box|card_job|chest)_))([\w{}:]+)"')
+    r'(?:SetSprite\w*\((?:"\w+", |(?!"\w+",))(?:Format\()?"|"(?=(?:icon|hub|ui|loby_icon|box|card_job|chest(?!_key))_))'
+    r'([\w{}:]+)"')
 PARAMETER = re.compile(r"\$\{?(\w+)\}?")
 
 
