@@ -5,11 +5,13 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "engine/draw/DrawList.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "frame/ErrorList.h"
+#include "frame/Main.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "tools/drive/Driver.h"
 
@@ -69,7 +71,7 @@ private:
     }
 
     bool IsAskedToQuit() {
-        return m_Driver.Shows(kMessageText) &&
+        return Main::m_MessageBoxManager.IsOpen() &&
                ShownText(m_Driver.Shown(kMessageText)) == ErrorList::GetErrorText(Text::ExitingGame);
     }
 
@@ -94,15 +96,18 @@ private:
     }
 
     void TapAnInput() {
-        std::vector<TextInput*> inputs = m_Driver.GetScene().Root().AllBelow<TextInput>();
-        std::erase_if(inputs, [](const TextInput* input) { return !input->IsShown(); });
+        const DrawList shown(m_Driver.GetScene());
+        std::vector<Widget*> inputs;
+        for (const DrawItem& item : shown.Items()) {
+            if (dynamic_cast<TextInput*>(item.m_Widget)) inputs.push_back(item.m_Widget);
+        }
         if (!inputs.empty()) Tap(m_Random.Pick(inputs)->GetNode());
     }
 
     /// A message box that comes and goes over a screen is no way out of it.
     void NoteScreen(const std::vector<Button*>& buttons) {
         bool isNew = false;
-        if (!buttons.empty() && !m_Driver.Shows(kMessageText)) {
+        if (!buttons.empty() && !Main::m_MessageBoxManager.IsOpen()) {
             const std::set<const Button*> screen(buttons.begin(), buttons.end());
             isNew = std::exchange(m_Screen, screen) != screen;
         }

@@ -17,14 +17,21 @@
 namespace crownlane {
 namespace {
 
+template <class Predicate>
+Node* FirstMatch(Node& node, bool shownOnly, const Predicate& matches) {
+    if (shownOnly && !node.IsShown()) return nullptr;
+    if (matches(node)) return &node;
+    for (const auto& child : node.Children()) {
+        if (Node* found = FirstMatch(*child, shownOnly, matches)) return found;
+    }
+    return nullptr;
+}
+
 /// The first shown node at or below `root` that `matches`; failing that, the first hidden one.
 template <class Predicate>
 Node* Search(Node& root, Predicate matches) {
-    Node* found = nullptr;
-    root.Visit([&](Node& node) {
-        if ((!found || (!found->IsShown() && node.IsShown())) && matches(node)) found = &node;
-    });
-    return found;
+    Node* shown = FirstMatch(root, true, matches);
+    return shown ? shown : FirstMatch(root, false, matches);
 }
 
 Node* Named(Node& root, std::string_view name) {
