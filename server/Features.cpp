@@ -17,6 +17,7 @@ void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
+void AddShopCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
@@ -37,6 +38,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMapCommands(commands);
     AddOtherUserCommands(commands);
     AddRosterCommands(commands);
+    AddShopCommands(commands);
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);

@@ -12,6 +12,7 @@ constexpr const char* kNameRefused = "6";
 constexpr int kLongestName = 12;
 constexpr int kLastLanguage = 2;
 constexpr int kRecommenderRubies = 100;
+constexpr size_t kRankingLength = 16;
 
 /// Refuses a name that cannot be shown as it was typed, or that passes for the game's own.
 std::string CheckedName(const Call& call, const char* codeWhenUnfit) {
@@ -50,12 +51,28 @@ Reply ChangeLanguage(Call& call) {
     return Row("", call.account.m_Language);
 }
 
+/// A command changes one world only, so the local server moves no accounts.
+Reply MoveServer(Call&) { return Refuse(); }
+
+/// The players who have come furthest, each with their floor and a play time, which is not kept.
+Reply Score(Call& call) {
+    const auto floorOf = [](const Account* player) { return player->m_Progress.m_MaxClearNormalStage + 1; };
+    std::vector<const Account*> players = call.world.Players();
+    std::ranges::stable_sort(players, std::greater(), floorOf);
+    players.resize(std::min(players.size(), kRankingLength));
+    Reply reply;
+    for (const Account* player : players) reply.AddRow(player->m_Identity.m_ID, floorOf(player), 0);
+    return reply;
+}
+
 }  // namespace
 
 void AddAccountCommands(Commands& commands) {
     commands.m_Game["createnickname"] = CreateNickname;
     commands.m_Game["changenickname"] = ChangeNickname;
     commands.m_Game["changelanguage"] = ChangeLanguage;
+    commands.m_Game["moveserver"] = MoveServer;
+    commands.m_Game["score"] = Score;
 }
 
 }  // namespace crownlane::server

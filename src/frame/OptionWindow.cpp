@@ -15,6 +15,7 @@
 #include "frame/ShowText.h"
 #include "frame/gui/UI_IDManager.h"
 #include "net/PHPServerLayer.h"
+#include "net/Refusals.h"
 #include "net/UserData.h"
 #include "tables/data/GameTableManager.h"
 
@@ -155,8 +156,7 @@ void OptionWindow::ClickMoveServer() {
 Routine OptionWindow::REQ_MoveServer() { return Main::m_PHPServerLayer->Send("moveserver"); }
 
 void OptionWindow::RES_moveserver(const ReplyPacket& reply) {
-    if (reply.m_Result == kResultFailed) ShowText("");
-    if (reply.IsOk()) ShowText(Text::ServerMoved);
+    if (!Refused(reply)) ShowText(Text::ServerMoved);
 }
 
 }  // namespace crownlane

@@ -10,6 +10,7 @@
 #include "frame/ShowText.h"
 #include "growth/CharCardInfoSlot.h"
 #include "growth/CharEnchantWindow.h"
+#include "lobby/Lobby.h"
 #include "lobby/deck/DeckWindowManager.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/inn/INNWindowManager.h"
@@ -41,6 +42,16 @@ const StageStateTable* PieceStageOf(int charIndex) {
         if (const auto* boss = tables.Find_SST_Table((area.m_Index + 1) * kStagesPerArea - 1)) return boss;
     }
     return nullptr;
+}
+
+/// Any of these would hide the deck window, and then the battle.
+void CloseWindowsUnderCard() {
+    for (Window* window : {Main::m_CharEnchantWindow.AsWindow(), Main::m_EnchantCharWindow.AsWindow(),
+                           Main::m_SummonAllResultWindow.AsWindow(), Main::m_SummonWindowManager.AsWindow(),
+                           Main::m_SpecialSummonWindow.AsWindow(), Main::m_StoreHouseWindow.AsWindow(),
+                           Main::m_INNWindowManager.AsWindow()}) {
+        if (window && window->m_isVisible) window->CloseWindow();
+    }
 }
 
 /// `turn` runs from -1, face down, through the edge to 1.
@@ -85,6 +96,8 @@ void CharCardWindow::ShowPicture() const {
     widgets.SetSprite("Illustration", kind.illustFileName);
     widgets.SetText("PiecesOwned", FormatText(Text::HeroPieceCount, kind.m_CharCardCnt, kPiecesPerHero));
     widgets.SetActive("PieceActions", kind.IsHero());
+    // It would switch a running battle to the elite mode.
+    FindNode(kGoMapButtonId).SetActive(Main::m_Lobby->GetState() == LOBBYSTATE::LOBBY);
     FindNode(kMasterButtonId).SetActive(kind.m_InAlbum > 0);
 }
 
@@ -182,6 +195,7 @@ void CharCardWindow::ClickGoMap() {
     CloseWindow();
     if (Window* album = Main::m_CharListWindow.AsWindow()) album->CloseWindow();
     if (user.m_iMaxClearEliteStageIndex + 1 < boss->m_Floor) return ShowText(Text::PieceStageNotReached, name);
+    CloseWindowsUnderCard();
     Main::m_DeckWindowManager->OpenWindow(*boss, name, StageType::Normal, boss->m_WMTCategory);
 }
 

@@ -4,7 +4,11 @@
 #include <sstream>
 
 #include "base/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "frame/Text.h"
 #include "growth/CharCard.h"
 #include "growth/CharCardInfoSlot.h"
 #include "growth/CharCardWindow.h"
@@ -48,6 +52,18 @@ protected:
         const std::vector<std::string> shown = Holdings();
         m_Driver.Run("restart\nlogin");
         EXPECT_EQ(Holdings(), shown);
+    }
+
+    /// Changes the account on the server, and signs in to it anew.
+    void Arrange(const std::function<void(server::Call&)>& change) {
+        m_Driver.GetServer().GetBackend().Act(std::stoi(Main::m_UserData->m_UserInfo.m_ID), change);
+        m_Driver.Run("restart\nlogin");
+    }
+
+    bool Says(int text) {
+        return std::ranges::any_of(m_Driver.GetScene().Root().AllBelow<Label>(), [text](const Label* label) {
+            return label->IsShown() && label->Text() == ErrorList::GetErrorText(text);
+        });
     }
 
     Driver m_Driver{{.m_Veteran = true}};
@@ -125,16 +141,70 @@ TEST_F(Growth, ACardWonInBattleClosesItselfAndOpensTheResult) {
 TEST_F(Growth, EightyPiecesMakeAHero) {
     m_Driver.Run("login");
     const int kind = Main::m_CharacterManager->GetCharacter(0)->m_CharIndex;
-    m_Driver.GetServer().GetBackend().Act(std::stoi(Main::m_UserData->m_UserInfo.m_ID), [kind](server::Call& call) {
-        call.account.m_Belongings.m_CardPieces.Set(kind, 2 * kPiecesPerHero - 1);
-    });
-    m_Driver.Run("restart\nlogin");
+    Arrange([kind](server::Call& call) { call.account.m_Belongings.m_CardPieces.Set(kind, 2 * kPiecesPerHero - 1); });
     const size_t owned = Main::m_CharacterManager->m_CharInven.size();
     Main::m_CharCard->OpenWindow(kind);
     m_Driver.Settle();
     m_Driver.Run("expect 31810 *159 / 80\ncheck\ntap 14603\ntap 6170\ntap 9400/Make\ntap 9400/Make");
     EXPECT_EQ(Main::m_CharacterManager->m_CharInven.size(), owned + 1);
     ExpectAFreshLoginToAgree();
+}
+
+TEST_F(Growth, RubiesPayForAPassiveResetAndForAnEnchantThatFails) {
+    m_Driver.Run("login");
+    Arrange([](server::Call& call) {
+        call.account.m_Belongings.m_CardPieces = {};
+        for (auto& [uniqueIndex, hero] : call.account.m_Heroes) hero.m_EnchantLevel = kMaxEnchantLevel - 1;
+    });
+    const auto& rubies = Main::m_UserData->m_JewelController;
+    m_Driver.Run("tap 6103\ntalk\ntap 9890/5\ntap 9809/PassiveTab\ntap 9809/PassiveOpen");
+    const std::int64_t beforeReset = rubies.GetValue();
+    m_Driver.Run("tap 9809/PassiveReset\ncheck\ntap 1301\nuntil 9809/PassiveOpen");
+    const std::int64_t beforeEnchant = rubies.GetValue();
+    EXPECT_LT(beforeEnchant, beforeReset);
+
+    // One try in eight succeeds at this level; with the driver's seed this one does not.
+    m_Driver.Run("tap 9809/Enchant\ntap 14737\ntap 1301");
+    EXPECT_TRUE(Says(Text::HeroEnchantFailed));
+    EXPECT_FALSE(Main::m_CharCardWindow->m_isVisible);
+    EXPECT_EQ(rubies.GetValue(), beforeEnchant - kMasteryRubyPrice);
+    ExpectAFreshLoginToAgree();
+}
+
+TEST_F(Growth, FindPiecesLeadsToTheEliteBossOnceItCanBeReached) {
+    const auto findPieces = [this] {
+        const GameTableManager& tables = *Main::m_GameTableManager;
+        const HeroPtr hero = std::make_shared<CharInvenData>(*Spare(0));
+        hero->m_CharIndex = tables.Find_WMT_Table(0)->m_DropCardIndex;
+        hero->pCHT = tables.Find_CHT_Table(hero->m_CharIndex);
+        Main::m_CharCardWindow->OpenWindow(hero, false, false);
+        m_Driver.Settle();
+        m_Driver.Run("tap 9407");
+    };
+    m_Driver.Run("login");
+    Arrange([](server::Call& call) { call.account.m_Progress.m_MaxClearNormalStage = 698; });
+    findPieces();
+    EXPECT_TRUE(Says(Text::PiecesNeedAllStages));
+
+    Arrange([](server::Call& call) {
+        call.account.m_Progress.m_MaxClearNormalStage = 699;
+        call.account.m_Progress.m_MaxClearEliteStage = 8;
+    });
+    m_Driver.Run("tap 6103\ntalk");
+    findPieces();
+    m_Driver.Run("until 14500\ncheck\ntap 14525\nuntil 8540");
+    EXPECT_FALSE(Main::m_INNWindowManager->m_isVisible);
+}
+
+/// Only the end of an elite boss fight opens it, which no journey plays.
+TEST(PiecePopUp, PassesTheScreenCheckInEachLanguage) {
+    for (const char* language : {"ko", "en", "ja"}) {
+        Driver driver({.m_Veteran = true, .m_Language = language, .m_Size = {1024, 768}});
+        driver.Run("login");
+        Main::m_CharCard->OpenWindow(Main::m_CharacterManager->GetCharacter(0)->m_CharIndex);
+        driver.Settle();
+        driver.Run("check");
+    }
 }
 
 }  // namespace

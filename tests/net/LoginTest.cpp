@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "base/Files.h"
 #include "engine/widgets/Button.h"
@@ -8,6 +7,7 @@
 #include "items/MaterialItemManager.h"
 #include "items/UsePotionWindow.h"
 #include "net/PHPServerLayer.h"
+#include "platform/CurlHttp.h"
 #include "protocol/LoginReply.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -97,15 +97,15 @@ TEST_F(Login, ANewerServerAsksForAnUpdate) {
     EXPECT_TRUE(Shows("A new version is out"));
 }
 
-/// Carries the client's requests over real HTTP to the addresses that it posted them to, until it sends no more.
+/// Carries the client's requests through the game's own HTTP port, until it sends no more.
 void Relay(TestClient& client) {
+    CurlHttp http;
     for (size_t post = 0; post < client.PostCount(); ++post) {
         const FakePorts::Posted posted = client.m_Ports.m_Posts[post];
         if (posted.m_Transfer->m_Done) continue;
-        const size_t path = posted.m_Url.rfind('/');
-        const httplib::Params form(posted.m_Form.begin(), posted.m_Form.end());
-        const auto response = httplib::Client(posted.m_Url.substr(0, path)).Post(posted.m_Url.substr(path), form);
-        *posted.m_Transfer = {.m_Done = true, .m_Failed = !response, .m_Text = response ? response->body : ""};
+        const auto transfer = http.Post(posted.m_Url, posted.m_Form);
+        http.Wait(CurlHttp::kTimeLimit);
+        *posted.m_Transfer = *transfer;
         client.Play(0.5f);
     }
 }

@@ -77,8 +77,9 @@ TEST(ServerAccess, ACommandNeedsTheLatestKeyOfItsOwnUser) {
     EXPECT_TRUE(answer(0, me, me, key).IsOk());
     EXPECT_EQ(answer(kBattleAddress, me, me, key).m_Payload, "battle&");
     EXPECT_EQ(answer(kFiveWinAddress, me, me, key).m_Command, "error");
-    for (const ReplyPacket& reply : {answer(0, me, me, staleKey), answer(0, other, me, key), answer(0, other, other, key),
-                                     answer(1, me, me, key), answer(0, seeded, seeded, 0), answer(0, -5, -5, key)}) {
+    for (const ReplyPacket& reply :
+         {answer(0, me, me, staleKey), answer(0, other, me, key), answer(0, other, other, key), answer(1, me, me, key),
+          answer(0, seeded, seeded, 0), answer(0, -5, -5, key)}) {
         EXPECT_EQ(reply.m_Command, "keyerror");
     }
 }
@@ -89,8 +90,9 @@ TEST(ServerAccounts, NamesAreCheckedAndARenameIsPaidFor) {
     server.Send("createnickname", {{"NickName", "Ada"}, {"RecomCode", ""}});
     server.Login("second");
 
-    const std::pair<const char*, const char*> refusals[]{{"Ada", "2"}, {"Puddle", "2"}, {" ", "6"},     {"a&b", "6"},
-                                                         {"a`b", "6"}, {"Admin", "6"},  {"[u]x", "6"}, {"ThirteenChars", "6"}};
+    const std::pair<const char*, const char*> refusals[]{{"Ada", "2"},  {"Puddle", "2"},       {" ", "6"},
+                                                         {"a&b", "6"},  {"a`b", "6"},          {"Admin", "6"},
+                                                         {"[u]x", "6"}, {"ThirteenChars", "6"}};
     for (const auto& [name, code] : refusals) {
         EXPECT_TRUE(server.Refuses("createnickname", {{"NickName", name}, {"RecomCode", ""}}, code)) << name;
     }
@@ -106,6 +108,15 @@ TEST(ServerAccounts, NamesAreCheckedAndARenameIsPaidFor) {
 
     server.Login("tester");
     EXPECT_EQ(server.Me().m_Mails.back().m_Kind, "RecomFriend");
+}
+
+TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthestAndNoAccountMoves) {
+    TestServer server;
+    server.Arrange([](Call& call) { call.account.m_Progress.m_MaxClearNormalStage = 699; });
+    const ReplyPacket ranking = server.Send("score");
+    EXPECT_EQ(ranking.Row().Int(0), server.m_UserID);
+    EXPECT_EQ(std::ranges::count(ranking.m_Payload, kRowEnd), 16);
+    EXPECT_TRUE(server.Refuses("moveserver"));
 }
 
 TEST(ServerAccounts, AllOfAnAccountSurvivesARestart) {

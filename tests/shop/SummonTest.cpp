@@ -37,5 +37,17 @@ TEST(Summon, AFreshLoginAgreesAfterRepeatedAndAutomaticallySoldSummons) {
     EXPECT_EQ(Holdings(), shown);
 }
 
+TEST(Summon, TheOptionLocksAFineHeroBeforeItCanBeSoldAutomatically) {
+    Driver driver({.m_Veteran = true});
+    // An element's summons are of grade 5 at least.
+    driver.Run("login\ntap 6105\ntap 5320\ntap 5301");
+    const size_t heroes = Main::m_CharacterManager->m_CharInven.size();
+    driver.Run("tap 6188\ntap 1824\ntap 1807\ntap 1804\ntap 1803\nwait 16\nback\nback\nwait 2\nrestart\nlogin");
+
+    const auto& roster = Main::m_CharacterManager->m_CharInven;
+    ASSERT_GT(roster.size(), heroes + 10);
+    for (size_t i = heroes; i < roster.size(); ++i) EXPECT_EQ(roster[i]->m_isLock, CharInvenData::kLocked) << i;
+}
+
 }  // namespace
 }  // namespace crownlane

@@ -6,8 +6,10 @@
 #include "engine/widgets/Label.h"
 #include "frame/CommonFuctions.h"
 #include "frame/Main.h"
+#include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
 #include "items/runes/RuneSlot.h"
+#include "net/UserData.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
 
@@ -16,6 +18,8 @@ namespace crownlane {
 namespace {
 
 constexpr std::array kUnlockPrices{1'000'000, 2'000'000, 3'000'000, 5'000'000, 10'000'000};
+/// In rubies, from grade 1.
+constexpr std::array kRemovalPrices{50, 500, 1500};
 
 }  // namespace
 
@@ -61,6 +65,26 @@ void RuneExplainSlot::UpdateButtons() {
     common.SetCaption(FormatText(Text::Unequip));
     if (InRange(m_iSlotIndex, kUnlockPrices)) m_iUpgradePrice = kUnlockPrices[m_iSlotIndex];
     FindPart<Label>(GetNode(), "UnLock/Amount").SetText(Format("{0:N0}", m_iUpgradePrice));
+}
+
+// TODO(items): open the extraction and pet windows, and hand the rune window what a Yes to these boxes is about
+void RuneExplainSlot::ClickCommonBtn() const {
+    if (!m_pRuneTable) return;
+    MessageBoxManager& boxes = *Main::m_MessageBoxManager;
+    const std::string name = CommonFuctions::GetRuneFullName(*m_pRuneTable);
+    if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) {
+        boxes.Add_Message(GameMessageType::SettingRune, FormatText(Text::AskSetRune, name));
+    } else if (m_RuneExplainSlotType == RuneExplainSlotType::Setting) {
+        const int place = m_pRuneTable->RuneGrade - 1;
+        const int price = InRange(place, kRemovalPrices) ? kRemovalPrices[place] : 0;
+        boxes.Add_Message(GameMessageType::RemoveRune, FormatText(Text::AskRemoveRune, name, price));
+    }
+}
+
+void RuneExplainSlot::ClickUnLockBtn() const {
+    if (!Main::m_UserData->m_GoldController.isEnoughValue(m_iUpgradePrice)) return ShowText(Text::NotEnoughGold);
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::UnlockRuneSlot,
+                                           FormatText(Text::AskUnlockRuneSlot, m_iUpgradePrice));
 }
 
 }  // namespace crownlane

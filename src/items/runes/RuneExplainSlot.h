@@ -17,6 +17,9 @@ public:
     /// Takes a position in RNT, or the mark of an open or a locked slot.
     void SetData(int runeIndex);
     void UpdateWindow();
+    /// Each asks whether to set the rune, take it out or unlock the slot, and names the price.
+    void ClickCommonBtn() const;
+    void ClickUnLockBtn() const;
     static Color GetRuneGradeShoadowColor(int grade);
 
     RuneExplainSlotType m_RuneExplainSlotType = RuneExplainSlotType::None;

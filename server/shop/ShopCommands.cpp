@@ -1,0 +1,84 @@
+#include "server/core/Commands.h"
+
+namespace crownlane::server {
+namespace {
+
+/// A run of `ShopTable::gettype` values that one command sells, and what they are paid in.
+struct Goods {
+    int m_First;
+    int m_Last;
+    Currency m_PaidIn;
+};
+
+constexpr Goods kGold{1, 1, Currency::Ruby};
+constexpr Goods kTickets{3, 3, Currency::Gold};
+constexpr Goods kStones{4, 8, Currency::Gold};
+constexpr Goods kMaterialBoxes{9, 18, Currency::Ruby};
+constexpr Goods kPotions{20, 22, Currency::Ruby};
+
+// The replies carry neither the material of a box nor these amounts: the client knows them.
+constexpr int kFirstBoxMaterial = 88;
+constexpr int kMaterialsPerBox = 10;
+constexpr int kPotionsPerPurchase = 1;
+
+/// Takes the price of the request's product, which must be of these goods and on sale to the player.
+const ShopTable& PayFor(Call& call, const Goods& goods) {
+    for (const ShopTable& product : call.tables.m_SHT) {
+        if (product.googlecode != call.Text("productId")) continue;
+        Require(product.gettype >= goods.m_First && product.gettype <= goods.m_Last);
+        Require(product.m_UnlockStageIndex <= call.account.m_Progress.m_MaxClearNormalStage);
+        call.account.Pay(goods.m_PaidIn, product.needprice);
+        return product;
+    }
+    throw Refusal();
+}
+
+Reply BuyGold(Call& call) {
+    const int gold = PayFor(call, kGold).getvalue;
+    call.account.Grant(Currency::Gold, gold);
+    return Row("", gold, call.account.Gold(), call.account.Rubies());
+}
+
+Reply BuyTicket(Call& call) {
+    const int tickets = PayFor(call, kTickets).getvalue;
+    call.account.Grant(Currency::Ticket, tickets);
+    return Row("", tickets, call.account.Balance(Currency::Ticket), call.account.Gold());
+}
+
+Reply BuySummonStone(Call& call) {
+    const ShopTable& product = PayFor(call, kStones);
+    const int stone = product.gettype - kStones.m_First;
+    Counts& stones = call.account.m_Belongings.m_SummonStones;
+    stones.Add(stone, product.getvalue);
+    return Row("", stone, product.getvalue, stones, call.account.Gold());
+}
+
+Reply BuyMaterialBox(Call& call) {
+    const int box = PayFor(call, kMaterialBoxes).gettype - kMaterialBoxes.m_First;
+    call.account.m_Belongings.m_Materials.Add(kFirstBoxMaterial + box, kMaterialsPerBox);
+    return Row("", box, call.account.Rubies());
+}
+
+Reply BuyPotion(Call& call) {
+    const int kind = PayFor(call, kPotions).gettype;
+    for (const MaterialItemTable& item : call.tables.m_MIT) {
+        if (item.m_ItemType != kind) continue;
+        call.account.m_Belongings.m_Materials.Add(item.m_iIndex, kPotionsPerPurchase);
+        return Row("", item.m_iIndex, call.account.Rubies());
+    }
+    return Refuse();
+}
+
+}  // namespace
+
+void AddShopCommands(Commands& commands) {
+    commands.m_Game.insert({
+        {"buygold", BuyGold},
+        {"buyticket", BuyTicket},
+        {"buysummonstone", BuySummonStone},
+        {"buymitbox", BuyMaterialBox},
+        {"buypotion", BuyPotion},
+    });
+}
+
+}  // namespace crownlane::server
