@@ -73,7 +73,7 @@ Routine Lobby::FSM() {
         co_await EndOfFrame();
         if (!std::exchange(m_StateLoop, true)) {
             co_await EnterState();
-        } else if (m_CurState == LOBBYSTATE::LOGIN && m_ClickLoginBtn) {
+        } else if (m_CurState == LOBBYSTATE::LOGIN && m_EventState.m_ClickLoginBtn) {
             co_await TryLogin();
         }
     }
@@ -95,7 +95,7 @@ void Lobby::EnterLogin() {
     Main::m_SFXManager->PlaySound("Battle04");
     Main::m_LobbyBGWindow->SetLoadingText("");
     Main::m_LobbyBGWindow->OpenWindow();
-    m_ClickLoginBtn = false;
+    m_EventState.m_ClickLoginBtn = false;
 }
 
 Routine Lobby::TryLogin() {
@@ -105,7 +105,7 @@ Routine Lobby::TryLogin() {
     if (Main::m_PHPServerLayer->ParseDownloadData() == kResultOk) {
         co_await LoadAccount();
     } else {
-        m_ClickLoginBtn = false;
+        m_EventState.m_ClickLoginBtn = false;
         Main::m_LobbyBGWindow->SetLoadingText("");
         Main::m_LoginWindow->OpenWindow(false);
     }

@@ -21,6 +21,7 @@ constexpr int kFirstSideId = 4701;
 constexpr int kBoxFrameId = 4703;
 constexpr int kPassAreaId = 4704;
 constexpr int kAnimationRootId = 4705;
+constexpr std::string_view kTapAction = "mouseclick";
 constexpr float kAutoPassSeconds = 1;
 
 void StepForward(Node& face) {
@@ -31,6 +32,10 @@ void StepForward(Node& face) {
 
 }  // namespace
 
+void TalkWindowRightFace::ShowWindow(bool show) const { m_Root->SetActive(show); }
+
+bool TalkWindowRightFace::isShow() const { return m_Root->IsActive(); }
+
 void TalkWindowManager::InitGUI() {
     for (int side = 0; TalkWindowRightFace & face : m_TalkWindowRightFace) {
         Node& root = FindNode(kFirstSideId + side++);
@@ -39,7 +44,9 @@ void TalkWindowManager::InitGUI() {
     }
     m_TalkBoxFrameObj = &FindNode(kBoxFrameId);
     m_AnimationRoot = &FindNode(kAnimationRootId);
-    Find<Button>(kPassAreaId).OnPress([this](bool pressed) { m_TalkPass |= pressed; });
+    Find<Button>(kPassAreaId).OnPress([this](bool pressed) {
+        if (pressed) SetTalkPassAction(kTapAction);
+    });
 }
 
 void TalkWindowManager::OpenWindow(TalkType type, const TalkScript& script) {
@@ -63,9 +70,16 @@ void TalkWindowManager::Update() {
     m_ClickInterval -= DeltaTime();
     if (m_ClickInterval < 0) {
         m_ClickInterval = kAutoPassSeconds;
-        m_TalkPass |= Main::m_AutoWindow->IsRepeating();
+        if (Main::m_AutoWindow->IsRepeating()) SetTalkPassAction(kTapAction);
     }
     if (std::exchange(m_TalkPass, false)) ShowNextSpeech();
+}
+
+void TalkWindowManager::SetTalkPassAction(std::string_view action) { m_TalkPass |= action == kTapAction; }
+
+void TalkWindowManager::AttachFaceObj(int charIndex, Sprite& holder) {
+    const TalkTable* speaker = Main::m_GameTableManager->Find_TKT_Table(charIndex);
+    holder.SetSprite(speaker ? speaker->ImageFileName : "");
 }
 
 void TalkWindowManager::ShowNextSpeech() { m_Reader.Next() ? ShowSpeech(m_Reader.State()) : EndTalk(); }
@@ -76,7 +90,7 @@ void TalkWindowManager::ShowSpeech(const TalkWindowState& state) {
 
     const TalkTable* speaker = Main::m_GameTableManager->Find_TKT_Table(state.m_CharIndex);
     const TalkWindowRightFace& side = m_TalkWindowRightFace.at(state.m_CharSide);
-    side.m_Face->SetSprite(speaker ? speaker->ImageFileName : "");
+    AttachFaceObj(state.m_CharIndex, *side.m_Face);
     side.m_CharName->SetText(speaker ? speaker->CharName[Main::m_UserData->m_SelectedLanguageIndex] : "");
     side.m_CharName->GetNode().Parent()->SetActive(speaker != nullptr);
     side.m_Root->Find("FaceRoom")->SetActive(speaker != nullptr);
@@ -84,7 +98,7 @@ void TalkWindowManager::ShowSpeech(const TalkWindowState& state) {
 
     const bool speaks = !state.m_Speech.empty();
     m_TalkBoxFrameObj->SetActive(speaks);
-    for (const TalkWindowRightFace& each : m_TalkWindowRightFace) each.m_Root->SetActive(speaks && &each == &side);
+    for (const TalkWindowRightFace& each : m_TalkWindowRightFace) each.ShowWindow(speaks && &each == &side);
     StepForward(side.m_Face->GetNode());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "frame/Window.h"
 #include "shop/TalkScriptReader.h"
@@ -15,6 +16,9 @@ enum class TalkType { Intro, StageIntro, StageEnd, Tutorial, FirstLobbyTalk, Tut
 
 /// One side of the talk window.
 struct TalkWindowRightFace {
+    void ShowWindow(bool show) const;
+    bool isShow() const;
+
     Node* m_Root = nullptr;
     Sprite* m_Face = nullptr;
     Label* m_CharName = nullptr;
@@ -32,11 +36,15 @@ public:
     /// Breaks the talk off, without what follows its end.
     void CloseWindow() override;
     void ShowNextSpeech();
+    /// Reports what the player did. A tap, "mouseclick", passes any speech; no other action does.
+    void SetTalkPassAction(std::string_view action);
 
 private:
     using Window::OpenWindow;
     void Update() override;
     void ShowSpeech(const TalkWindowState& state);
+    /// An unknown speaker has no face.
+    static void AttachFaceObj(int charIndex, Sprite& holder);
     void ShowAnimation(const TalkWindowState& state);
     void EndTalk();
 

@@ -16,12 +16,20 @@ constexpr int kTipId = 1602;
 constexpr int kFirstButtonId = 1610;
 constexpr int kTipCount = static_cast<int>(TipType::StageList) + 1;
 
+/// By `TipType`.
+constexpr void (TipWindow::*kOpeners[kTipCount])() = {
+    &TipWindow::OpenPvpTipWindow,  &TipWindow::OpenLogbridgeTipWindow, &TipWindow::OpenRaidTipWindow,
+    &TipWindow::OpenAzitTipWindow, &TipWindow::OpenInnTipWindow,       &TipWindow::OpenPWChestTipWindow,
+    &TipWindow::OpenFarmTipWindow, &TipWindow::OpenEquipTipWindow,     &TipWindow::OpenStageListTipWindow};
+
+void Replay(TutorialType talk) { Main::m_OptionWindow->ShowTutorialTalk(talk, true); }
+
 }  // namespace
 
 void TipWindow::InitGUI() {
     for (Button* button : GetScene().Root().AllBelow<Button>()) {
         const int tip = button->GetNode().Id() - kFirstButtonId;
-        if (tip >= 0 && tip < kTipCount) button->OnClick([this, tip] { ClickTip(static_cast<TipType>(tip)); });
+        if (tip >= 0 && tip < kTipCount) button->OnClick([this, tip] { (this->*kOpeners[tip])(); });
     }
 }
 
@@ -34,19 +42,16 @@ void TipWindow::OpenWindow(TipType type) {
     Window::OpenWindow();
 }
 
-void TipWindow::ClickTip(TipType type) {
-    const auto replay = [](TutorialType talk) { Main::m_OptionWindow->ShowTutorialTalk(talk, true); };
-    switch (type) {
-        case TipType::Pvp:
-        case TipType::Azit:
-        case TipType::Farm: return OpenWindow(type);
-        case TipType::Logbridge: return replay(TutorialType::LOGBRIDGE);
-        case TipType::Raid: return replay(TutorialType::RAID);
-        case TipType::Inn: return replay(TutorialType::INN);
-        case TipType::PWChest: return replay(TutorialType::PWCHAST);
-        case TipType::Equip: return replay(TutorialType::EQUIP);
-        case TipType::StageList: return replay(TutorialType::STAGELIST);
-    }
-}
+void TipWindow::OpenLogbridgeTipWindow() { Replay(TutorialType::LOGBRIDGE); }
+
+void TipWindow::OpenRaidTipWindow() { Replay(TutorialType::RAID); }
+
+void TipWindow::OpenInnTipWindow() { Replay(TutorialType::INN); }
+
+void TipWindow::OpenPWChestTipWindow() { Replay(TutorialType::PWCHAST); }
+
+void TipWindow::OpenEquipTipWindow() { Replay(TutorialType::EQUIP); }
+
+void TipWindow::OpenStageListTipWindow() { Replay(TutorialType::STAGELIST); }
 
 }  // namespace crownlane

@@ -14,9 +14,19 @@ public:
     void InitGUI() override;
     void OpenWindow(TipType type);
 
+    void OpenPvpTipWindow() { OpenWindow(TipType::Pvp); }
+    void OpenAzitTipWindow() { OpenWindow(TipType::Azit); }
+    void OpenFarmTipWindow() { OpenWindow(TipType::Farm); }
+    // These replay their window's tutorial talk instead.
+    void OpenLogbridgeTipWindow();
+    void OpenRaidTipWindow();
+    void OpenInnTipWindow();
+    void OpenPWChestTipWindow();
+    void OpenEquipTipWindow();
+    void OpenStageListTipWindow();
+
 private:
     using Window::OpenWindow;
-    void ClickTip(TipType type);
 };
 
 }  // namespace crownlane

@@ -94,8 +94,12 @@ TEST_F(Deck, EliteLimitsBindOnlyNormalStages) {
     m_Game.Run("expect 14531 @340\ngone 14533 1\ngone 14596 1");
 
     Open(StageType::Normal);
-    m_Game.Run("gone 14525 1\ncheck\nreply resetelitedungeon resetelitedungeon?1&`0&\ntap 14529\ntap 1301");
+    m_Game.Run("gone 14525 1\nreply resetelitedungeon resetelitedungeon?1&`0&\ntap 14529\ntap 1301");
     m_Game.Run("expect 14531 Enter (0/10)");
+
+    Main::m_Stage->m_StageType = StageType::DayDungeon;
+    Main::m_Stage->OpenStage(*Main::m_GameTableManager->Find_SST_Table(9));
+    EXPECT_FALSE(Main::m_Stage->m_isEliteDungeon);
 }
 
 TEST_F(Deck, AGateAsksOnlyAPlayerWhoCanPay) {
@@ -123,6 +127,20 @@ TEST_F(Deck, AnOpponentsSpoiledTeamShowsWhatCanBeRead) {
     Main::m_DeckWindowManager->m_PvPOpponent = std::make_shared<FriendData>(opponent);
     Open(StageType::PVP);
     m_Game.Run("until 14516/ShowRoot 1\ngone 14515/ShowRoot 1\ngone 14517/ShowRoot 1");
+}
+
+TEST(EliteReset, FitsTheDeckWindowInEveryLanguageAndSize) {
+    for (const char* language : {"ko", "en", "ja"}) {
+        for (const Pixels size : {Pixels{1280, 720}, Pixels{1024, 768}}) {
+            Driver game({.m_Veteran = true, .m_Language = language, .m_Size = size});
+            game.Run("login");
+            Main::m_Stage->m_isEliteDungeon = true;
+            Main::m_GameTableManager->Find_WMT_Table(0)->m_TodayEliteDungeonEnterCnt = 10;
+            Main::m_DeckWindowManager->OpenWindow(*Main::m_GameTableManager->Find_SST_Table(9), "", StageType::Normal,
+                                                  0);
+            game.Run("until 14529\ncheck\ntap 14529\ncheck");
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "protocol/ReplyPacket.h"
 #include "shop/TalkWindowManager.h"
 #include "shop/TipWindow.h"
+#include "tables/data/GameTableManager.h"
 #include "tools/drive/Driver.h"
 
 namespace crownlane {
@@ -80,12 +81,28 @@ TEST_F(VeteranLobby, AnEmptyTalkEndsAtOnceAndLeavesNothingOnScreen) {
     m_Driver.Run("gone 4700 0\nuntil 4100 1");
 }
 
-TEST(Tips, EachFitsItsWindowInEveryLanguage) {
+TEST_F(VeteranLobby, ATalksSecondAnimationReplacesItsFirstAndGoesWithIt) {
+    const auto& kinds = *Main::m_GameTableManager;
+    const std::string first = kinds.Find_CHT_Table(0)->m_ModelName;
+    const std::string second = kinds.Find_CHT_Table(1)->m_ModelName;
+    TalkWindowManager& talk = *Main::m_TalkWindowManager;
+    talk.OpenWindow(TalkType::Tutorial, {"loadanifile=" + first, "speech=One", "loadanifile=" + second, "speech=Two"});
+    Node& stand = talk.FindNode(4705);
+    m_Driver.Run("tap 4704");
+    EXPECT_FALSE(stand.Find(first));
+    EXPECT_TRUE(stand.Find(second));
+    m_Driver.Run("talk");
+    EXPECT_TRUE(stand.Children().empty());
+}
+
+TEST(Tips, EachFitsItsWindowInEveryLanguageAndSize) {
     for (const char* language : {"ko", "en", "ja"}) {
-        Driver driver({.m_Language = language});
-        for (int tip = 0; tip <= static_cast<int>(TipType::StageList); ++tip) {
-            Main::m_TipWindow->OpenWindow(static_cast<TipType>(tip));
-            driver.Run(Format("wait 1\nexpect 1602 @{0}\ncheck\ntap 1603", 521 + 2 * tip));
+        for (const Pixels size : {Pixels{1280, 720}, Pixels{1024, 768}}) {
+            Driver driver({.m_Language = language, .m_Size = size});
+            for (int tip = 0; tip <= static_cast<int>(TipType::StageList); ++tip) {
+                Main::m_TipWindow->OpenWindow(static_cast<TipType>(tip));
+                driver.Run(Format("wait 1\nexpect 1602 @{0}\ncheck\ntap 1603", 521 + 2 * tip));
+            }
         }
     }
 }

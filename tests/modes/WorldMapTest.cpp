@@ -59,7 +59,7 @@ TEST_F(WorldMapTest, ProgressChoosesTheTabAndMarksTheAreas) {
     }
 }
 
-TEST_F(WorldMapTest, TheOpeningGlideEndsAndTheMapFollowsADrag) {
+TEST_F(WorldMapTest, TheOpeningGlideEndsAndTheMapFollowsADragAndAZoom) {
     OpenMap(0);
     m_Driver.Play(2);
     const Node& icon = m_Driver.Shown("9227");
@@ -67,6 +67,13 @@ TEST_F(WorldMapTest, TheOpeningGlideEndsAndTheMapFollowsADrag) {
     m_Driver.Run("drag 9227 -200 0\nwait 1");
     EXPECT_NEAR(icon.WorldPosition().x, before.x - 200, 20);
     EXPECT_FALSE(Main::m_StageListWindow->m_isVisible) << "a drag is no tap";
+
+    const Node& neighbour = m_Driver.Shown("9226");
+    const Vec2 under = icon.WorldPosition();
+    const float gap = neighbour.WorldPosition().x - under.x;
+    m_Driver.Run("zoom 9227 4");
+    EXPECT_NEAR(icon.WorldPosition().x, under.x, 5);
+    EXPECT_GT((neighbour.WorldPosition().x - under.x) / gap, 1.5f);
 }
 
 TEST_F(WorldMapTest, OnlyReachedStagesOpenAndTheEliteBossWaitsForTheTenth) {

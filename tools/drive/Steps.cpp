@@ -16,7 +16,11 @@
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "lobby/Lobby.h"
+#include "net/UserData.h"
 #include "platform/draw/OffscreenCanvas.h"
+#include "server/LocalServer.h"
+#include "server/core/Backend.h"
+#include "server/core/Call.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Wiretap.h"
@@ -81,6 +85,23 @@ void Drag(Driver& driver, Words& words) {
     const Vec2 distance{words.Number(), words.Number()};
     driver.Drag(from, from + distance * pixelsPerUnit);
     driver.Settle();
+}
+
+void Zoom(Driver& driver, Words& words) {
+    const Vec2 at = driver.Reach(words.Word());
+    driver.GetScene().PushInput({InputEvent::Kind::Wheel, at, words.Number()});
+    driver.Frame();
+}
+
+void Cleared(Driver& driver, Words& words) {
+    const int normal = ToInt(words.Number());
+    const int elite = ToInt(words.Number());
+    const auto userID = ParseInt(Main::m_UserData->m_UserInfo.m_ID);
+    if (!userID) throw StepFailed("nobody is logged in");
+    driver.GetServer().GetBackend().Act(*userID, [&](server::Call& call) {
+        call.account.m_Progress.m_MaxClearNormalStage = normal - 1;
+        call.account.m_Progress.m_MaxClearEliteStage = elite - 1;
+    });
 }
 
 void Type(Driver& driver, Words& words) {
@@ -195,6 +216,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"login", Login},
     {"tap", [](Driver& driver, Words& words) { Tap(driver, words.Word()); }},
     {"drag", Drag},
+    {"zoom", Zoom},
     {"type", Type},
     {"back", Back},
     {"wait", [](Driver& driver, Words& words) { driver.Play(words.Number()); }},
@@ -213,6 +235,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"reply", Replace},
     {"lose", Lose},
     {"delay", Delay},
+    {"cleared", Cleared},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, ToInt(words.Number())); }},
     {"restart", [](Driver& driver, Words&) { driver.Restart(); }},
 };

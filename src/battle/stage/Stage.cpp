@@ -42,6 +42,8 @@ Stage::Stage() : m_OwnSST(std::make_unique<StageStateTable>(StageStateTable{.m_i
 Stage::~Stage() = default;
 
 void Stage::OpenStage(const StageStateTable& stage) {
+    // The flag outlives the battle against an elite boss, and means nothing to the other modes.
+    if (m_StageType != StageType::Normal) SetEliteDungeon(false);
     m_CurSST = Main::m_GameTableManager->Find_SST_Table(stage.m_Floor);
     if (m_CurSST != &stage) m_CurSST = &(*m_OwnSST = stage);
     Main::m_Lobby->SetState(LOBBYSTATE::STAGE);

@@ -47,8 +47,6 @@ Party DeckWindowManager::GatherEnemies() const {
     switch (m_StageType) {
         case StageType::LogBridge: return {};
         case StageType::Raid: return {MakePreviewMonster(tables, m_pRaidBossTable->m_BossCHTIndex, level)};
-        case StageType::PVP:
-            return ReadShownParty(m_PvPOpponent->m_strChar4Infos, m_PvPOpponent->m_CurSelectedChar, tables);
         default: break;
     }
     const MonsterGroupTable* group = tables.Find_MGT_Table(m_pSST->m_iMGT_Index);
@@ -60,8 +58,11 @@ Party DeckWindowManager::GatherEnemies() const {
 
 void DeckWindowManager::UpdateEnemySlot() {
     const bool isPvP = m_StageType == StageType::PVP;
-    if (isPvP) Main::m_BattleManager->m_ClientStageStartInfo.iLevelIndex = m_PvPChairIndex;
-    m_Enemies = GatherEnemies();
+    if (isPvP) {
+        UpdateEnemyPvP();
+    } else {
+        m_Enemies = GatherEnemies();
+    }
     for (int slot = 0; slot < kPartySize; ++slot) {
         m_EnemyCharSlot[slot]->SetActive(isPvP || m_Enemies[slot]);
         m_EnemyCharSlot[slot]->SetData(m_Enemies[slot]);
@@ -69,9 +70,24 @@ void DeckWindowManager::UpdateEnemySlot() {
     UpdateElementMultipleLabel();
 }
 
+void DeckWindowManager::UpdateEnemyPvP() {
+    Main::m_BattleManager->m_ClientStageStartInfo.iLevelIndex = m_PvPChairIndex;
+    m_Enemies =
+        ReadShownParty(m_PvPOpponent->m_strChar4Infos, m_PvPOpponent->m_CurSelectedChar, *Main::m_GameTableManager);
+}
+
+float DeckWindowManager::GetCurAttackElementMultiple() const {
+    return ElementMultiples::Between(Main::m_CharacterManager->m_MYChars, m_Enemies).m_Attack;
+}
+
+float DeckWindowManager::GetCurDefenceElementMultiple() const {
+    return ElementMultiples::Between(Main::m_CharacterManager->m_MYChars, m_Enemies).m_Defence;
+}
+
 void DeckWindowManager::UpdateElementMultipleLabel() {
-    const auto [attack, defence] = ElementMultiples::Between(Main::m_CharacterManager->m_MYChars, m_Enemies);
-    Find<Label>(DeckId::kMultiples).SetText(Format("Ally ATK x{0:F1}\nEnemy ATK x{1:F1}", attack, defence));
+    Find<Label>(DeckId::kMultiples)
+        .SetText(Format("Ally ATK x{0:F1}\nEnemy ATK x{1:F1}", GetCurAttackElementMultiple(),
+                        GetCurDefenceElementMultiple()));
 }
 
 void DeckWindowManager::UpdateMap() {

@@ -115,8 +115,10 @@ void DeckWindowManager::FindEmptySlot() {
 void DeckWindowManager::ChooseSlot(int slot) {
     m_iEmptySlotIndex = slot;
     for (LobbyCharSlot* ally : m_AllyCharSlot) ally->m_FocusObj->SetActive(ally->m_CharSlotIndex == slot);
-    m_List->Refresh();
+    UpdateCharListMask();
 }
+
+void DeckWindowManager::UpdateCharListMask() { m_List->Refresh(); }
 
 void DeckWindowManager::ClickInvenChar(int uniqueIndex) {
     if (m_iEmptySlotIndex == kEmptySlot) return;

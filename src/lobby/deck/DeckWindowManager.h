@@ -33,10 +33,16 @@ public:
     void UpdateWindow();
     /// Each mode fills its entry in its `Install`.
     DeckMode& Mode(StageType type) { return m_Modes[type]; }
+    /// The presets are always on show beside the party, so there is no view to switch.
+    void ClickDeckSettingMode() {}
+    void ShowDeckRoot() {}
+    void ShowNormalRoot() {}
 
     // The party.
     void UpdateAllySlot();
     void UpdateCharList();
+    /// While the party is full, the list dims those who are not in it.
+    void UpdateCharListMask();
     void ClickInvenChar(int uniqueIndex);
     void ClickDeckChar(const LobbyCharSlot& slot);
     /// Presets count from 0.
@@ -45,13 +51,16 @@ public:
     void isChangeCharExistChange();
     Routine REQ_SetSelectedChar();
     Routine REQ_ChangeSelectedChar();
-    /// Also takes the replies to "setselectedchar".
+    void RES_SetSelectedChar(const ReplyPacket& reply) { RES_ChangeSelectedChar(reply); }
     void RES_ChangeSelectedChar(const ReplyPacket& reply);
 
     // Entering, in DeckWindowBattle.cpp.
     void ClickEnterStage();
     void ClickSotang();
     void UpdateBtns();
+    /// The mean element multiples of the party against the enemies shown, and theirs against it.
+    float GetCurAttackElementMultiple() const;
+    float GetCurDefenceElementMultiple() const;
     void ClickEliteResetBtn();
     Routine REQ_resetelitedungeon();
     void RES_resetelitedungeon(const ReplyPacket& reply);
@@ -77,6 +86,7 @@ private:
     bool IsOutOfEntries() const;
     Party GatherEnemies() const;
     void UpdateEnemySlot();
+    void UpdateEnemyPvP();
     void UpdateElementMultipleLabel();
     void UpdateMap();
     void UpdateDropCharCard();

@@ -15,7 +15,7 @@ void InstallDeck(Node& parent) {
                                      [&deck] { deck.Start(deck.REQ_resetelitedungeon()); });
 
     PHPServerLayer& server = *Main::m_PHPServerLayer;
-    server.On("setselectedchar", deck, &DeckWindowManager::RES_ChangeSelectedChar);
+    server.On("setselectedchar", deck, &DeckWindowManager::RES_SetSelectedChar);
     server.On("changeselectedchar", deck, &DeckWindowManager::RES_ChangeSelectedChar);
     server.On("resetelitedungeon", deck, &DeckWindowManager::RES_resetelitedungeon);
 }

@@ -13,6 +13,12 @@ bool Admits(Filter filter, int value) {
     return filter == Filter::All || static_cast<int>(filter) == value + 1;
 }
 
+template <class Key>
+int Compare(Key first, Key second, bool largerFirst) {
+    const int ascending = (first > second) - (first < second);
+    return largerFirst ? -ascending : ascending;
+}
+
 /// The n-th handler gives `setting` the value n.
 template <class Setting>
 void BindChoice(Component& window, Setting& setting, std::initializer_list<const char*> handlers,
@@ -45,19 +51,28 @@ bool HeroQuery::Passes(const CharInvenData& hero) const {
            Admits(m_CurElimentFilterType, hero.pCHT->m_Elements);
 }
 
+int HeroQuery::ListLevelSort(const CharInvenData& first, const CharInvenData& second) const {
+    return Compare(std::int64_t{first.m_CurExp} + first.m_CurGrade, std::int64_t{second.m_CurExp} + second.m_CurGrade,
+                   m_UpSort);
+}
+
+int HeroQuery::ListGradeSort(const CharInvenData& first, const CharInvenData& second) const {
+    // Within a grade the more experienced lead, in either direction.
+    if (first.m_CurGrade == second.m_CurGrade) return Compare(first.m_CurExp, second.m_CurExp, true);
+    return Compare(first.m_CurGrade, second.m_CurGrade, m_UpSort);
+}
+
+int HeroQuery::ListMultipleSort(const CharInvenData& first, const CharInvenData& second) const {
+    return Compare(first.m_SkillMultiple, second.m_SkillMultiple, m_UpSort);
+}
+
 bool HeroQuery::Precedes(const CharInvenData& first, const CharInvenData& second) const {
-    const auto before = [this](auto a, auto b) { return m_UpSort ? a > b : a < b; };
     switch (m_CurSortType) {
-        case INNWindowManagerSortingType::Level:
-            return before(std::int64_t{first.m_CurExp} + first.m_CurGrade,
-                          std::int64_t{second.m_CurExp} + second.m_CurGrade);
-        case INNWindowManagerSortingType::Grade:
-            // Within a grade the more experienced lead, in either direction.
-            if (first.m_CurGrade == second.m_CurGrade) return first.m_CurExp > second.m_CurExp;
-            return before(first.m_CurGrade, second.m_CurGrade);
+        case INNWindowManagerSortingType::Level: return ListLevelSort(first, second) < 0;
+        case INNWindowManagerSortingType::Grade: return ListGradeSort(first, second) < 0;
         case INNWindowManagerSortingType::Multiple: break;
     }
-    return before(first.m_SkillMultiple, second.m_SkillMultiple);
+    return ListMultipleSort(first, second) < 0;
 }
 
 std::vector<HeroPtr> HeroQuery::Select(const std::vector<HeroPtr>& heroes, const Predicate& keep) const {

@@ -27,6 +27,10 @@ struct HeroQuery {
 
     bool Passes(const CharInvenData& hero) const;
     bool Precedes(const CharInvenData& first, const CharInvenData& second) const;
+    /// The three orders. A negative result puts the first hero before the second.
+    int ListLevelSort(const CharInvenData& first, const CharInvenData& second) const;
+    int ListGradeSort(const CharInvenData& first, const CharInvenData& second) const;
+    int ListMultipleSort(const CharInvenData& first, const CharInvenData& second) const;
 
     INNWindowManagerSortingType m_CurSortType = INNWindowManagerSortingType::Level;
     INNWindowManagerFilterType m_CurFilterType = INNWindowManagerFilterType::All;

@@ -5,6 +5,7 @@
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
+#include "frame/gui/ItemCellData.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/HeroRecords.h"
 
@@ -36,6 +37,10 @@ void InnCharListSlot::Awake() {
 void InnCharListSlot::SetData(HeroPtr hero) {
     m_pCharInvenData = std::move(hero);
     UpdateWindow();
+}
+
+void InnCharListSlot::UpdateData(const ItemCellData* data) {
+    if (const HeroPtr* hero = data ? std::get_if<HeroPtr>(&data->m_Row) : nullptr) SetData(*hero);
 }
 
 bool InnCharListSlot::ShowsHero() const {

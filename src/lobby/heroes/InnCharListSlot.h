@@ -10,6 +10,7 @@
 namespace crownlane {
 
 class Gauge;
+struct ItemCellData;
 
 /// The cell that every list shows a hero in. Its owner adds it to a "HeroCell" or "HeroTile" layout, or to a layout of
 /// its own with the same names, and says what a press does.
@@ -24,6 +25,8 @@ public:
 
     /// Null empties the cell.
     void SetData(HeroPtr hero);
+    /// Shows the hero of a list's row. A row of another kind, or none, changes nothing.
+    void UpdateData(const ItemCellData* data);
     void SetOpenType(InnCharListSlotOpenType openType) { m_InnCharListSlotOpenType = openType; }
     void UpdateWindow();
     void SetFocus(bool focused) const;

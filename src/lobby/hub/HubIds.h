@@ -59,6 +59,7 @@ enum : int {
     kAddGold = 31303,
     kAddRuby = 31304,
     kJoystick = 31305,
+    kMyPicture = 31306,
     kFirstTown = 31310,
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Toggle.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
@@ -102,6 +103,8 @@ void LobbyWindowManager::UpdateUserInfo() {
     m_UserNickNameLabel->SetText(user.m_NickName);
     m_ClanNameLabel->SetText(user.m_MyClanName);
 }
+
+void LobbyWindowManager::SetMyPicture(std::string_view sprite) { Find<Sprite>(HubId::kMyPicture).SetSprite(sprite); }
 
 void LobbyWindowManager::UpdateHeroCntLabel() {
     m_CurHeroCntLabel->SetText(Format("{0} / {1}", static_cast<int>(Main::m_CharacterManager->m_CharInven.size()),

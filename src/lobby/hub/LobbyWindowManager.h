@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "frame/Window.h"
 #include "tables/data/DeckRules.h"
@@ -30,6 +31,8 @@ public:
 
     void ShowGoldPanel(bool show);
     void UpdateUserInfo();
+    /// Lays a picture over the master hero's face; an empty name takes it away.
+    void SetMyPicture(std::string_view sprite);
     void UpdateHeroCntLabel();
     /// Redraws the party and its rating.
     void UpdateCharStateWindow();
@@ -65,7 +68,13 @@ private:
     void OpenWorldMap(int maxClearStageIndex);
     void ClickDungeonShortcut();
     void ClickTown(int town);
-    void ShowGameServiceButtons(bool show);
+    void ClickArrive();
+    void ClickBoxBtn();
+    void ClickRubyGiftBoxOnOffToggle();
+    void ClickGooglePlayBtn();
+    void ClickGooglePlayAchievementBtn();
+    void ClickGooglePlayRankingBtn();
+    void HideGoogleBtn();
 
     InnCharListSlot* m_ExpCharSlot = nullptr;
     Label* m_CurHeroCntLabel = nullptr;

@@ -22,6 +22,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kLastNormalStage = 699;
+constexpr int kServiceButtons[] = {HubId::kAchievements, HubId::kLeaderboards};
 constexpr float kServiceButtonStep = 65;
 constexpr float kServiceSlideSeconds = 0.25f;
 
@@ -84,18 +85,16 @@ void LobbyWindowManager::BindButtons() {
         button.Bind(GetNode(), door.m_Handler);
         if (window) Handle(door.m_Handler, [window] { window->OpenWindow(); });
     }
-    Bind(HubId::kArrive, [] { Main::m_SummonManager->ClickArriveBtn(); });
+    Bind(HubId::kArrive, &LobbyWindowManager::ClickArrive);
     Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);
     Bind(HubId::kEliteDungeon, &LobbyWindowManager::ClickEliteDungeon);
     Bind(HubId::kShortcut, &LobbyWindowManager::ClickDungeonShortcut);
     for (int town = 0; town < kTownCount; ++town) Bind(HubId::kFirstTown + town, [this, town] { ClickTown(town); });
-    Bind(HubId::kGiftBox, [] { ShowText(Text::GiftBoxExplanation); });
-    m_GiftGaugeOnOffToggle->OnChange([this](bool on) { Start(REQ_ChangeGiftBoxToggle(on)); });
-
-    GameServices& services = GetPorts().m_GameServices;
-    Bind(HubId::kGameService, [this] { ShowGameServiceButtons(!m_isLobbyGooglePlaySubBtnShow); });
-    Bind(HubId::kAchievements, [&services] { ShowServiceScreen(services, &GameServices::ShowAchievements); });
-    Bind(HubId::kLeaderboards, [&services] { ShowServiceScreen(services, &GameServices::ShowLeaderboards); });
+    Bind(HubId::kGiftBox, &LobbyWindowManager::ClickBoxBtn);
+    m_GiftGaugeOnOffToggle->OnChange([this](bool) { ClickRubyGiftBoxOnOffToggle(); });
+    Bind(HubId::kGameService, &LobbyWindowManager::ClickGooglePlayBtn);
+    Bind(HubId::kAchievements, &LobbyWindowManager::ClickGooglePlayAchievementBtn);
+    Bind(HubId::kLeaderboards, &LobbyWindowManager::ClickGooglePlayRankingBtn);
 }
 
 void LobbyWindowManager::ClickDungeon() {
@@ -134,18 +133,37 @@ void LobbyWindowManager::ClickTown(int town) {
     Main::m_LobbyCharManager->SetLobbyStage(town);
 }
 
-void LobbyWindowManager::ShowGameServiceButtons(bool show) {
-    m_isLobbyGooglePlaySubBtnShow = show;
+void LobbyWindowManager::ClickArrive() { Main::m_SummonManager->ClickArriveBtn(); }
+
+void LobbyWindowManager::ClickBoxBtn() { ShowText(Text::GiftBoxExplanation); }
+
+void LobbyWindowManager::ClickRubyGiftBoxOnOffToggle() {
+    Start(REQ_ChangeGiftBoxToggle(m_GiftGaugeOnOffToggle->IsOn()));
+}
+
+void LobbyWindowManager::ClickGooglePlayAchievementBtn() {
+    ShowServiceScreen(GetPorts().m_GameServices, &GameServices::ShowAchievements);
+}
+
+void LobbyWindowManager::ClickGooglePlayRankingBtn() {
+    ShowServiceScreen(GetPorts().m_GameServices, &GameServices::ShowLeaderboards);
+}
+
+void LobbyWindowManager::HideGoogleBtn() {
+    for (const int id : kServiceButtons) FindNode(id).SetActive(false);
+}
+
+void LobbyWindowManager::ClickGooglePlayBtn() {
+    const bool show = m_isLobbyGooglePlaySubBtnShow = !m_isLobbyGooglePlaySubBtnShow;
     float x = 0;
-    for (const int id : {HubId::kAchievements, HubId::kLeaderboards}) {
+    for (const int id : kServiceButtons) {
         Node& button = FindNode(id);
         if (show) x += kServiceButtonStep;
         button.SetActive(true);
         Tween::StopAll(button);
-        Tween::MoveX(button, x,
-                     {.m_Time = kServiceSlideSeconds, .m_Ease = Ease::InQuart, .m_OnComplete = [&button, show] {
-                          button.SetActive(show);
-                      }});
+        Tween::MoveX(button, x, {.m_Time = kServiceSlideSeconds, .m_Ease = Ease::InQuart, .m_OnComplete = [this, show] {
+                                     if (!show) HideGoogleBtn();
+                                 }});
     }
 }
 

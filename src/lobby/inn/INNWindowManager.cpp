@@ -58,8 +58,8 @@ void INNWindowManager::InitGUI() {
         Bind(kFirstPresetId + preset, [this, preset] { ClickDeck(preset); });
     }
     Bind(kExpandId, &INNWindowManager::ClickAddInvenSlot);
-    Bind(kStoreHouseId, [] { Main::m_StoreHouseWindow->OpenWindow(); });
-    Bind(kSellId, [] { Main::m_SellCharWindow->OpenWindow(); });
+    Bind(kStoreHouseId, &INNWindowManager::ClickStoreHouse);
+    Bind(kSellId, &INNWindowManager::ClickSellHero);
     // TODO(social): open the board of recommended decks (9841) and the window that posts a deck (9842)
 }
 
@@ -159,7 +159,11 @@ void INNWindowManager::ClickDeck(int preset) {
 void INNWindowManager::LoadPreset(int deck) {
     Main::m_CharacterManager->m_CurSelectedDeckIndex = m_LastShowDeck = deck;
     Main::m_CharacterManager->LoadDeckSetting(deck);
-    Find<Toggle>(kFirstPresetId + deck - kFirstPresetDeck).SetOn(true);
+    FocusCurDeckToggle();
+}
+
+void INNWindowManager::FocusCurDeckToggle() {
+    Find<Toggle>(kFirstPresetId + m_LastShowDeck - kFirstPresetDeck).SetOn(true);
 }
 
 void INNWindowManager::isChangeCharExistChange() {
@@ -167,6 +171,10 @@ void INNWindowManager::isChangeCharExistChange() {
 }
 
 Routine INNWindowManager::REQ_ChangeSelectedChar() { return SendDecks(DeckPets::LeftOut); }
+
+void INNWindowManager::ClickStoreHouse() { Main::m_StoreHouseWindow->OpenWindow(); }
+
+void INNWindowManager::ClickSellHero() { Main::m_SellCharWindow->OpenWindow(); }
 
 void INNWindowManager::ClickAddInvenSlot() {
     const UserData& user = *Main::m_UserData;

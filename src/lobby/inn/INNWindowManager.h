@@ -33,6 +33,8 @@ public:
     void isChangeCharExistChange();
     Routine REQ_ChangeSelectedChar();
     void ClickAddInvenSlot();
+    void ClickStoreHouse();
+    void ClickSellHero();
 
     // In InnRequests.cpp. The three requests about passives are dropped while the connection is busy.
     Routine REQ_ExpandInn();
@@ -58,6 +60,7 @@ private:
     void SelectHero(const HeroPtr& hero) override;
     void ClickPartySlot(LobbyCharSlot& slot);
     void LoadPreset(int deck);
+    void FocusCurDeckToggle();
     void UpdateHeroCount();
     void RedrawHero();
     void SetPassive(int uniqueIndex, int passiveIndex);

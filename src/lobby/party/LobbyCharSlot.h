@@ -24,6 +24,8 @@ public:
     /// A null hero empties the slot.
     void SetData(HeroPtr hero);
     void UpdateWindow();
+    /// Removes the figure until the next redraw.
+    void CloseWindow() { SetCharImage(nullptr); }
     void SetTalk(std::string_view text, float delay) { m_Balloon->SetTalk(text, delay); }
     /// Opens the hero's card.
     void ClickShowInfo();

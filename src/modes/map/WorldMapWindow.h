@@ -42,6 +42,8 @@ public:
     void SetMapFocus(const MapIcon& icon);
     /// The map stays where it is when a window over it closes.
     void SetResetFocus() {}
+    /// The other modes are entered from the lobby, not from the map.
+    void ClickArenaBtn() {}
 
     void ClickGetEliteClearBtn() { Start(REQ_eliteclearreward()); }
     Routine REQ_eliteclearreward();
