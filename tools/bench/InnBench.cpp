@@ -16,9 +16,16 @@ namespace {
 constexpr size_t kFullInn = 220;
 constexpr int kFirstSpareIndex = 100'000;
 
-void DrawFrame(Driver& game) {
+/// False when some of the picture is still to come.
+bool DrawFrame(Driver& game) {
     game.Frame();
-    game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+    RasterCanvas& canvas = game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving);
+    game.GetScene().Draw(canvas);
+    return canvas.IsComplete();
+}
+
+void DrawUntilComplete(Driver& game) {
+    while (!DrawFrame(game)) continue;
 }
 
 void EnterLobbyWithFullInn(Driver& game) {
@@ -30,24 +37,28 @@ void EnterLobbyWithFullInn(Driver& game) {
         twin->m_UniqueIndex = kFirstSpareIndex + i;
         roster.AddInvenChar(twin);
     }
-    DrawFrame(game);
+    DrawUntilComplete(game);
 }
 
 /// From the press to the first drawn frame; the budget is 50 ms. The very first opening of a run also rasterises the
-/// inn's pictures, and is reported apart.
+/// inn's pictures and texts, over a few frames, and is reported apart.
 void InnOpen(benchmark::State& state) {
     Driver game({.m_Veteran = true});
     EnterLobbyWithFullInn(game);
-    const auto visit = [&game] {
+    std::chrono::duration<double> untilComplete{};
+    const auto visit = [&] {
         const auto pressed = std::chrono::steady_clock::now();
         Main::m_INNWindowManager->OpenWindow();
         DrawFrame(game);
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - pressed;
+        DrawUntilComplete(game);
+        untilComplete = std::chrono::steady_clock::now() - pressed;
         game.Run("back");
-        DrawFrame(game);
+        DrawUntilComplete(game);
         return taken.count();
     };
     state.counters["FirstOpenMs"] = visit() * 1000;
+    state.counters["FirstCompleteMs"] = untilComplete.count() * 1000;
     for (auto _ : state) state.SetIterationTime(visit());
 }
 

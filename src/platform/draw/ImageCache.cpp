@@ -14,7 +14,6 @@ constexpr std::chrono::milliseconds kSharpeningTime{4};
 /// An image looks blurred when it is enlarged more than this, and jagged when it is shrunk more.
 constexpr float kMostEnlarged = 1.2f;
 constexpr float kMostShrunk = 2.1f;
-constexpr int kLongestSide = 8000;
 /// An image's bookkeeping, so that thousands of tiny texts count for something.
 constexpr size_t kOverheadBytes = 512;
 
@@ -52,6 +51,12 @@ const Image& ImageCache::Get(const Request& request, const std::function<void(Im
     }
     variant->m_LastFrame = m_Frame;
     return variant->m_Image;
+}
+
+void ImageCache::Put(const std::string& key, Image image) {
+    m_Bytes += image.Bytes() + kOverheadBytes;
+    ++m_Rasterised;
+    m_Drawings[key].m_Variants.push_back({std::move(image), m_Frame});
 }
 
 ImageCache::Variant* ImageCache::Closest(Drawing& drawing, Pixels size) {

@@ -14,6 +14,8 @@ namespace crownlane {
 /// changing, an image of about that size stands in. The images unused for longest make room for new ones.
 class ImageCache {
 public:
+    static constexpr int kLongestSide = 8000;
+
     struct Request {
         std::string m_Key;
         Pixels m_Size;
@@ -26,6 +28,12 @@ public:
     /// The image lives at least until the next frame begins.
     const Image& Get(const Request& request, const std::function<void(Image&)>& rasterise);
 
+    /// Whether it has the drawing in any size.
+    bool Has(const std::string& key) const { return m_Drawings.contains(key); }
+    void Put(const std::string& key, Image image);
+
+    /// The time that this frame has spent on rasterising.
+    std::chrono::steady_clock::duration Spent() const { return m_Spent; }
     size_t Bytes() const { return m_Bytes; }
     /// How many images have been made so far.
     int Rasterised() const { return m_Rasterised; }

@@ -21,6 +21,10 @@ constexpr float kLongestSide = 1e5f;
 /// Room around a text for what its letters draw outside the measured size, as a share of the text size.
 constexpr float kOverhang = 0.15f;
 
+/// A moving frame spends this long on what is new, and never waits for a picture of more than `kQuickPixels`.
+constexpr std::chrono::milliseconds kPatience{14};
+constexpr float kQuickPixels = 200'000;
+
 Vec2 Nearest(Vec2 pixels) { return glm::floor(pixels + 0.5f); }
 
 /// Rounding up leaves no gap between pictures that are laid side by side.
@@ -58,7 +62,21 @@ void RasterCanvas::BeginFrame(Quality quality) {
     const Pixels size = m_Painter.Size();
     const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
     m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
+    m_IsMoving = quality == Quality::Moving;
+    m_IsComplete = true;
+    CollectFinished();
     SetClip(std::nullopt);
+}
+
+void RasterCanvas::CollectFinished() {
+    for (auto job = m_Pending.begin(); job != m_Pending.end();) {
+        if (m_IsMoving && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        m_Cache.Put(job->first, job->second.get());
+        job = m_Pending.erase(job);
+    }
 }
 
 void RasterCanvas::Clear(Color color) { m_Painter.Clear(color); }
@@ -109,9 +127,25 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
     Paint(m_White, m_White.Bounds(), place->Whole(), *place);
 }
 
-const Image& RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom) {
-    const auto address = reinterpret_cast<std::uintptr_t>(&picture);
-    return m_Cache.Get({std::to_string(address), size, zoom}, [&](Image& image) { RasteriseSvg(picture, image); });
+bool RasterCanvas::PutsOff(const std::string& key, bool isSlow) {
+    const bool putsOff = m_IsMoving && (isSlow || m_Cache.Spent() > kPatience) && !m_Cache.Has(key);
+    m_IsComplete &= !putsOff;
+    return putsOff;
+}
+
+const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom) {
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&picture));
+    if (!PutsOff(key, m_Pending.contains(key) || size.x * size.y > kQuickPixels)) {
+        return &m_Cache.Get({std::move(key), size, zoom}, [&](Image& image) { RasteriseSvg(picture, image); });
+    }
+    if (!m_Pending.contains(key)) {
+        m_Pending[key] = std::async(std::launch::async, [picture, pixels = glm::min(Pixels(size), ImageCache::kLongestSide)] {
+            Image image(pixels);
+            RasteriseSvg(picture, image);
+            return image;
+        });
+    }
+    return nullptr;
 }
 
 void RasterCanvas::DrawPicture(const PictureDraw& draw) {
@@ -122,15 +156,17 @@ void RasterCanvas::DrawPicture(const PictureDraw& draw) {
     place->m_Shown = {Vec2(draw.m_Shown.m_Min.x, 1 - draw.m_Shown.m_Max.y) * place->m_Size,
                       Vec2(draw.m_Shown.m_Max.x, 1 - draw.m_Shown.m_Min.y) * place->m_Size};
     if (draw.m_Picture.IsSliced()) return DrawSliced(draw, *place);
-    const Image& image = ImageOf(draw.m_Picture, place->m_Size, place->m_Zoom);
-    Paint(image, image.Bounds(), place->Whole(), *place);
+    const Image* image = ImageOf(draw.m_Picture, place->m_Size, place->m_Zoom);
+    if (image) Paint(*image, image->Bounds(), place->Whole(), *place);
 }
 
 void RasterCanvas::DrawSliced(const PictureDraw& draw, const Placement& place) {
     const Picture& picture = draw.m_Picture;
     const Insets& border = picture.m_Slice;
     const Vec2 natural = WholeSize(picture.m_Size * place.m_PixelsPerUnit);
-    const Image& image = ImageOf(picture, natural, place.m_Zoom);
+    const Image* found = ImageOf(picture, natural, place.m_Zoom);
+    if (!found) return;
+    const Image& image = *found;
     const auto cut = [&](Vec2 size, Vec2 wholePicture) {
         const Vec2 scale = wholePicture / picture.m_Size;
         return std::pair(Cuts(size.x, border.m_Left * scale.x, border.m_Right * scale.x),
@@ -155,7 +191,9 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
     auto place = Place(box, toScreen);
     if (!place || size.x <= 0 || tint.a == 0) return;
     place->m_Tint = tint;
-    const Image& image = m_Cache.Get({m_Typesetter.KeyOf(text), place->m_Size, place->m_Zoom}, [&](Image& blank) {
+    std::string key = m_Typesetter.KeyOf(text);
+    if (PutsOff(key, false)) return;
+    const Image& image = m_Cache.Get({std::move(key), place->m_Size, place->m_Zoom}, [&](Image& blank) {
         const Vec2 scale = place->m_PixelsPerUnit * Vec2(blank.Size()) / place->m_Size;
         m_Typesetter.Rasterise(text, blank, scale * room, scale);
     });

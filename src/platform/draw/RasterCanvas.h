@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <map>
+
 #include <optional>
 
 #include "engine/ports/Canvas.h"
@@ -14,7 +17,8 @@ class Typesetter;
 class RasterCanvas final : public Canvas {
 public:
     enum class Quality {
-        /// For one frame among many: what is changing its size may be a little soft.
+        /// For one frame among many: what is changing its size may be a little soft, and when much is new at once
+        /// some of it comes a frame or two late, so that a window never stalls the game as it opens.
         Moving,
         /// For a screenshot.
         Still
@@ -23,6 +27,8 @@ public:
     RasterCanvas(Painter& painter, Typesetter& typesetter);
 
     void BeginFrame(Quality quality);
+    /// False when this frame has left something for a later one.
+    bool IsComplete() const { return m_IsComplete; }
     const ImageCache& Cache() const { return m_Cache; }
 
     void Clear(Color color) override;
@@ -37,7 +43,11 @@ private:
     struct Placement;
 
     std::optional<Placement> Place(const Rect& box, const Affine& toScreen) const;
-    const Image& ImageOf(const Picture& picture, Vec2 size, float zoom);
+    /// Null while it is still being rasterised.
+    const Image* ImageOf(const Picture& picture, Vec2 size, float zoom);
+    void CollectFinished();
+    /// Whether a drawing that has no image yet must wait for a later frame.
+    bool PutsOff(const std::string& key, bool isSlow);
     void DrawSliced(const PictureDraw& draw, const Placement& place);
     /// Maps `source` onto `target`, both in pixels, and paints what of that lies in the shown part of the placement.
     void Paint(const Image& image, const Rect& source, const Rect& target, const Placement& place);
@@ -45,6 +55,10 @@ private:
     Painter& m_Painter;
     Typesetter& m_Typesetter;
     ImageCache m_Cache;
+    /// Pictures that other threads are rasterising, by their keys in the cache.
+    std::map<std::string, std::future<Image>> m_Pending;
+    bool m_IsMoving = false;
+    bool m_IsComplete = true;
     Rect m_Clip;
     Image m_White{{1, 1}};
     Image m_Blurred;
