@@ -22,7 +22,7 @@ constexpr float kLongestSide = 1e5f;
 constexpr float kOverhang = 0.15f;
 
 /// A moving frame spends this long on what is new, and never waits for a picture of more than `kQuickPixels`.
-constexpr std::chrono::milliseconds kPatience{14};
+constexpr std::chrono::milliseconds kPatience{8};
 constexpr float kQuickPixels = 200'000;
 
 Vec2 Nearest(Vec2 pixels) { return glm::floor(pixels + 0.5f); }
@@ -91,8 +91,8 @@ std::optional<RasterCanvas::Placement> RasterCanvas::Place(const Rect& box, cons
     const Vec2 scale{glm::length(toScreen.m_X), glm::length(toScreen.m_Y)};
     const Vec2 exact = box.Size() * scale;
     const Vec2 corner = toScreen.Apply(Vec2{box.m_Min.x, box.m_Max.y});
-    const bool drawable = exact.x > 0.25f && exact.y > 0.25f && exact.x + exact.y < kLongestSide &&
-                          std::isfinite(corner.x + corner.y);
+    const bool drawable =
+        exact.x > 0.25f && exact.y > 0.25f && exact.x + exact.y < kLongestSide && std::isfinite(corner.x + corner.y);
     if (!drawable || toScreen.Apply(box).Intersection(m_Clip).IsEmpty()) return std::nullopt;
 
     const Vec2 size = WholeSize(exact);
@@ -139,11 +139,12 @@ const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom
         return &m_Cache.Get({std::move(key), size, zoom}, [&](Image& image) { RasteriseSvg(picture, image); });
     }
     if (!m_Pending.contains(key)) {
-        m_Pending[key] = std::async(std::launch::async, [picture, pixels = glm::min(Pixels(size), ImageCache::kLongestSide)] {
-            Image image(pixels);
-            RasteriseSvg(picture, image);
-            return image;
-        });
+        m_Pending[key] =
+            std::async(std::launch::async, [picture, pixels = glm::min(Pixels(size), ImageCache::kLongestSide)] {
+                Image image(pixels);
+                RasteriseSvg(picture, image);
+                return image;
+            });
     }
     return nullptr;
 }

@@ -94,13 +94,13 @@ TEST_F(FigureTest, AnInterruptedClipSendsNoMoreEvents) {
 }
 
 TEST_F(FigureTest, PlayGoesOnWhereRestartBeginsAgainAndSpeedScalesTime) {
-    const auto framesToHit = [this](void (Figure::*ask)(std::string_view), float speed) {
+    const auto framesToHit = [this](const std::function<void(Figure&, std::string_view)>& ask, float speed) {
         m_Events.clear();
         m_Figure.Play("idle");
         m_Figure.SetSpeed(speed);
         int frames = 0;
         for (; m_Events.empty() && frames < 100; ++frames) {
-            (m_Figure.*ask)("attack1");
+            ask(m_Figure, "attack1");
             Frames(1);
         }
         return frames;
