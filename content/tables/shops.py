@@ -12,13 +12,14 @@ ITEM_TAB, WEAPON_TAB, GOLD_TAB = 0, 1, 2
 GOLD, TICKETS, FIRST_STONE, FIRST_BOX, FIRST_POTION, FIRST_CLAN_POTION = 1, 3, 4, 9, 20, 23
 ALWAYS = NONE
 
-# (name, seconds a summon takes, price in gold, the floor that puts it on sale)
+# (name, seconds a summon takes, price in gold, the floor that puts it on sale). Each costs more than the hero that
+# it calls sells for on average, or buying and selling would make gold from nothing.
 STONES = [
-    (Text("갈색 깃털", "Brown Feather", "茶色の羽根"), 10, 1_500, ALWAYS),
-    (Text("초록 깃털", "Green Feather", "緑の羽根"), 60, 6_000, 19),
-    (Text("파란 깃털", "Blue Feather", "青い羽根"), 180, 20_000, 49),
-    (Text("황금 깃털", "Golden Feather", "金の羽根"), 600, 60_000, 89),
-    (Text("검은 깃털", "Black Feather", "黒い羽根"), 1800, 150_000, 139),
+    (Text("갈색 깃털", "Brown Feather", "茶色の羽根"), 10, 60_000, ALWAYS),
+    (Text("초록 깃털", "Green Feather", "緑の羽根"), 60, 130_000, 19),
+    (Text("파란 깃털", "Blue Feather", "青い羽根"), 180, 220_000, 49),
+    (Text("황금 깃털", "Golden Feather", "金の羽根"), 600, 320_000, 89),
+    (Text("검은 깃털", "Black Feather", "黒い羽根"), 1800, 440_000, 139),
 ]
 STONE_ABOUT = [
     Text("이웃 마을의 용사를 부릅니다.", "Calls a hero from the next village.", "隣村の勇者を呼びます。"),

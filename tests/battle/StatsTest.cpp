@@ -90,6 +90,16 @@ TEST_F(Stats, MonstersByMode) {
     EXPECT_EQ(Block(Monster(true), false).m_SettingCharLevel, 14 + 26 + 300 + 5 + 1);
 }
 
+TEST_F(Stats, AMonsterBeyondTheLevelTableFightsAtItsEnd) {
+    const auto hitPointsAt = [this](int level) {
+        m_Stage.m_iMonsterLevel = level;
+        return Block(Monster(), false).m_CurHP;
+    };
+    m_Room.m_StageType = StageType::Raid;
+    EXPECT_GT(hitPointsAt(5000), hitPointsAt(1000));
+    EXPECT_EQ(hitPointsAt(5000), hitPointsAt(9000));
+}
+
 TEST_F(Stats, BonusesAddUpBeforeThePetsPercentages) {
     using enum PetPassiveArrayType;
     const HeroPtr hero = m_Battle.m_AllyCharsList[0] = Hero();

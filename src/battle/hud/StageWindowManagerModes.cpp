@@ -34,6 +34,7 @@ void StageWindowManager::SetStageTypeNormalUI() {
     const Stage& room = *Main::m_Stage;
     const StageStateTable& stage = room.GetCurStageTable();
     const GameTableManager& tables = *Main::m_GameTableManager;
+    m_DropItemShowRoot->SetActive(room.m_StageType != StageType::Normal || !room.m_isEliteNormalDungeon);
     const MaterialItemTable* drop = tables.Find_MIT_Table(stage.m_DropItemIndex[0]);
     m_ResultObtainItemSlots->SetActive(drop != nullptr);
     if (drop) ShowObtainedItem(*drop, 0);
