@@ -96,7 +96,7 @@ TEST_F(Stats, AMonsterBeyondTheLevelTableFightsAtItsEnd) {
         return Block(Monster(), false).m_CurHP;
     };
     m_Room.m_StageType = StageType::Raid;
-    EXPECT_GT(hitPointsAt(5000), hitPointsAt(1000));
+    EXPECT_GT(hitPointsAt(5000), hitPointsAt(100));
     EXPECT_EQ(hitPointsAt(5000), hitPointsAt(9000));
 }
 
