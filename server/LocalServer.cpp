@@ -29,14 +29,14 @@ std::string CipherSection(const std::filesystem::path& file) {
     if (auto text = ReadFile(file)) return *text;
     const std::string key = RandomSecret(CipherKey::kKeyLength);
     const std::string vector = Fingerprint(RandomSecret(CipherKey::kKeyLength)).substr(0, 2 * CipherKey::kVectorLength);
-    const std::string text = Format("[cipher]\ngame_key = \"{0}\"\nvector = \"{1}\"\n", key, vector);
+    std::string text = Format("[cipher]\ngame_key = \"{0}\"\nvector = \"{1}\"\n", key, vector);
     if (!ReplaceFile(file, text, FileAccess::OwnerOnly)) throw std::runtime_error("Cannot write " + file.string());
     return text;
 }
 
 CipherKey KeyOf(const std::filesystem::path& file) {
     const Settings settings = Settings::Load(file);
-    const CipherKey key{settings.m_GameKey, settings.m_Vector};
+    CipherKey key{settings.m_GameKey, settings.m_Vector};
     if (!key.IsValid()) throw std::runtime_error(file.string() + " lacks its key or its vector");
     return key;
 }
@@ -67,7 +67,7 @@ struct LocalServer::State {
         };
         const bool whole = !post.is_multipart_form_data() && read(append);
         if (const auto request = whole ? ReadRequest(form, m_Key) : std::nullopt) {
-            response.set_content(*Encipher(m_Backend.Answer(address, *request).ToText(), m_Key), "text/plain");
+            response.set_content(Encipher(m_Backend.Answer(address, *request).ToText(), m_Key).value(), "text/plain");
         } else if (response.status != kPayloadTooLarge) {
             response.status = kBadRequest;
         }

@@ -8,9 +8,11 @@
 #include "base/Random.h"
 #include "server/LocalServer.h"
 
-int main(int argc, char** argv) {
-    using namespace crownlane;
+namespace crownlane {
+namespace {
 
+/// Serves until interrupted, and returns the exit code.
+int Serve(int argc, char** argv) {
     server::LocalServerOptions options{.m_Seed = FreshSeed(), .m_Port = 7450};
     CLI::App app("Runs Crownlane's local server alone, for several clients.");
     app.add_option("--data-dir", options.m_DataFolder, "Where the accounts and the key are kept")->required();
@@ -29,16 +31,24 @@ int main(int argc, char** argv) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    const SystemClock clock;
+    const server::LocalServer server(options, clock);
+    const std::filesystem::path settings = options.m_DataFolder / "client-settings.toml";
+    if (!ReplaceFile(settings, server.SettingsText(), FileAccess::OwnerOnly)) {
+        throw std::runtime_error("Cannot write " + settings.string());
+    }
+    std::cout << "Listening on port " << server.Port() << ". Clients' settings: " << settings.string() << std::endl;
+    int ending = 0;
+    sigwait(&endings, &ending);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace crownlane
+
+int main(int argc, char** argv) {
     try {
-        const SystemClock clock;
-        const server::LocalServer server(options, clock);
-        const std::filesystem::path settings = options.m_DataFolder / "client-settings.toml";
-        if (!ReplaceFile(settings, server.SettingsText(), FileAccess::OwnerOnly)) {
-            throw std::runtime_error("Cannot write " + settings.string());
-        }
-        std::cout << "Listening on port " << server.Port() << ". Clients' settings: " << settings.string() << std::endl;
-        int ending = 0;
-        sigwait(&endings, &ending);
+        return crownlane::Serve(argc, argv);
     } catch (const std::exception& fault) {
         std::cerr << "crownlane-server: " << fault.what() << '\n';
         return EXIT_FAILURE;

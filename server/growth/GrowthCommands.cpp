@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "server/core/Commands.h"
+#include "server/tables/HeroKind.h"
 #include "tables/data/GrowthRules.h"
 #include "tables/data/LevelRules.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr const char* kTargetKey = "TargetCharUniqueIndex";
 constexpr const char* kResourceKey = "ResourceCharUniqueIndex";
-
-const CharTable& KindOf(const Call& call, const Hero& hero) {
-    return Found(call.tables.Find_CHT_Table(hero.m_CharIndex));
-}
 
 bool IsCapped(const Call& call, const Hero& hero) { return IsAtLevelCap(call.tables, hero.m_Grade, hero.m_Exp); }
 

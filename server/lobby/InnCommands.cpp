@@ -1,14 +1,11 @@
 #include <algorithm>
 
 #include "server/core/Commands.h"
+#include "server/tables/HeroKind.h"
 #include "tables/data/InnRules.h"
 
 namespace crownlane::server {
 namespace {
-
-const CharTable& KindOf(const Call& call, const Hero& hero) {
-    return Found(call.tables.Find_CHT_Table(hero.m_CharIndex));
-}
 
 Reply ExpandInn(Call& call) {
     Account& account = call.account;

@@ -16,7 +16,7 @@ constexpr size_t kRankingLength = 16;
 
 /// Refuses a name that cannot be shown as it was typed, or that passes for the game's own.
 std::string CheckedName(const Call& call, const char* codeWhenUnfit) {
-    const std::string name = call.PlayerText("NickName");
+    std::string name = call.PlayerText("NickName");
     const auto letters = std::ranges::count_if(name, [](unsigned char c) { return (c & 0xC0) != 0x80; });
     // Labels read square brackets as colour marks.
     const bool plain = name == Trim(call.Text("NickName")) && name.find_first_of("[]") == std::string::npos;

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "server/core/Commands.h"
+#include "server/tables/HeroKind.h"
 #include "tables/data/GrowthRules.h"
 #include "tables/data/SummonRules.h"
 
@@ -115,7 +116,7 @@ Reply InstantSummon(Call& call) {
 void SellNewHero(Call& call, int uniqueIndex) {
     const Hero hero = call.account.ConsumeHero(uniqueIndex);
     call.account.Grant(Currency::Gold, HeroSaleGold(call.tables, hero.m_Grade, hero.m_Exp, 0));
-    call.account.Grant(Currency::Ruby, HeroSaleRubies(Found(call.tables.Find_CHT_Table(hero.m_CharIndex))));
+    call.account.Grant(Currency::Ruby, HeroSaleRubies(KindOf(call, hero)));
 }
 
 /// Only the heroes that are summoned are paid for. Those sold on the spot are not listed.

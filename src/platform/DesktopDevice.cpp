@@ -31,7 +31,7 @@ std::string_view Variable(const char* name) {
 
 std::string StoredRandomId(const fs::path& file) {
     if (std::error_code error; fs::exists(file, error)) {
-        const std::string id(Trim(ReadFile(file).value_or("")));
+        std::string id(Trim(ReadFile(file).value_or("")));
         if (id.size() == kIdLength && id.find_first_not_of(kIdDigits) == std::string::npos) return id;
         throw std::runtime_error(
             Format("{0} is damaged. Restore it, or remove it to start with a new account", file.string()));

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
+#include "lobby/heroes/OptionalPart.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/GrowthRules.h"
@@ -18,12 +19,6 @@ namespace crownlane {
 namespace {
 
 constexpr float kExpCountSeconds = 3;
-
-template <class T>
-T* OptionalPart(Node& root, std::string_view name) {
-    const Node* node = root.Find(name);
-    return node ? node->Get<T>() : nullptr;
-}
 
 void Write(Label* label, std::string_view text) {
     if (label) label->SetText(text);
@@ -78,7 +73,8 @@ void InGameCharStat::OnEnable() { m_ExpUpdateDelayTime = 1; }
 void InGameCharStat::Update() {
     if (!m_pMasterHeron) return;
     if (m_OpenType == InGameCharStatOpenType::Stage) return ShowHitPoints();
-    if ((m_ExpUpdateDelayTime -= DeltaTime()) <= 0) CountExpUp();
+    m_ExpUpdateDelayTime -= DeltaTime();
+    if (m_ExpUpdateDelayTime <= 0) CountExpUp();
 }
 
 void InGameCharStat::ShowHitPoints() {

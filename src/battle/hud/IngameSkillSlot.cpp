@@ -98,7 +98,8 @@ void IngameSkillSlot::Advance() {
 }
 
 void IngameSkillSlot::Auto() {
-    if ((fAutoInterval -= DeltaTime()) > 0) return;
+    fAutoInterval -= DeltaTime();
+    if (fAutoInterval > 0) return;
     fAutoInterval = Main::m_Stage->m_StageType == StageType::Normal ? 1.5f : 0.1f;
     const BattleManager& battle = *Main::m_BattleManager;
     if (!battle.m_AutoSkill[m_iAllyType] || (m_AutoToggle && !m_AutoToggle->IsOn())) return;

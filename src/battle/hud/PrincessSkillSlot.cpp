@@ -89,7 +89,8 @@ void PrincessSkillSlot::EnterState() {
     } else {
         battle.OffPrincessSkill(m_isAlly, m_Group, *m_pPST);
         // Not in a pause, which this would end behind its window.
-        if (m_pPST->m_SkillType == kHaste && GetTime().m_Scale > 0) GetScene().SetTimeScale(display.m_CurBoostTimeScale);
+        if (m_pPST->m_SkillType == kHaste && GetTime().m_Scale > 0)
+            GetScene().SetTimeScale(display.m_CurBoostTimeScale);
     }
 }
 
@@ -100,7 +101,9 @@ void PrincessSkillSlot::ShowTime(float secondsLeft, float fraction) {
 }
 
 void PrincessSkillSlot::Auto() {
-    if (IsDuel(Main::m_Stage->m_StageType) || (fAutoInterval -= DeltaTime()) > 0) return;
+    if (IsDuel(Main::m_Stage->m_StageType)) return;
+    fAutoInterval -= DeltaTime();
+    if (fAutoInterval > 0) return;
     fAutoInterval = 1;
     const BattleManager& battle = *Main::m_BattleManager;
     if (!battle.m_AutoSkill[m_Group + !m_isAlly]) return;

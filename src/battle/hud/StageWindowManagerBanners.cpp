@@ -1,7 +1,7 @@
-#include "battle/hud/StageWindowManager.h"
 #include "battle/field/BattleManager.h"
-#include "battle/hud/Unfold.h"
 #include "battle/hud/HudIds.h"
+#include "battle/hud/StageWindowManager.h"
+#include "battle/hud/Unfold.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/Heron.h"
 #include "engine/widgets/Gauge.h"
@@ -27,8 +27,9 @@ constexpr float kFlashes = 3;
 
 std::string IntroCaption(const Stage& room) {
     constexpr std::array<std::string_view, kStageTypeCount> kCaptions{
-        "", "Raid", "PvP", "CastleWar", "aLogbridge", "InfinityDungeon", "DayDungeon", "CastleWar", "ServerBattle",
-        "Private Azit", "빙고점령전", "TestTower", "", "RubyDungeon", "MaxDPSBattle", "AvgDPSBattle", "WorldBoss"};
+        "",           "Raid",        "PvP",          "CastleWar",    "aLogbridge", "InfinityDungeon",
+        "DayDungeon", "CastleWar",   "ServerBattle", "Private Azit", "빙고점령전", "TestTower",
+        "",           "RubyDungeon", "MaxDPSBattle", "AvgDPSBattle", "WorldBoss"};
     if (room.m_StageType == StageType::Normal) return room.GetNormalStageName(room.GetCurStageTable());
     if (room.m_StageType != StageType::GuildBoss) return std::string(kCaptions[static_cast<size_t>(room.m_StageType)]);
     const UserData& user = *Main::m_UserData;
@@ -53,7 +54,8 @@ void StageWindowManager::HideStageIntro() {
 }
 
 void StageWindowManager::ShowWave(int wave) {
-    const MonsterGroupTable* group = Main::m_GameTableManager->Find_MGT_Table(Main::m_Stage->GetCurStageTable().m_iMGT_Index);
+    const MonsterGroupTable* group =
+        Main::m_GameTableManager->Find_MGT_Table(Main::m_Stage->GetCurStageTable().m_iMGT_Index);
     Label& banner = Find<Label>(kWave);
     banner.SetText(Format("{0} / {1} WAVE", wave, group ? group->m_ActiveLineCnt : 0));
     Unfold(banner.GetNode());
@@ -62,7 +64,9 @@ void StageWindowManager::ShowWave(int wave) {
 
 void StageWindowManager::Wavedisapear() {
     Node& banner = FindNode(kWave);
-    Tween::ScaleTo(banner, {1, 0}, {.m_Time = kFoldSeconds, .m_Ease = Ease::InQuart, .m_OnComplete = [&banner] { banner.SetActive(false); }});
+    Tween::ScaleTo(banner, {1, 0}, {.m_Time = kFoldSeconds, .m_Ease = Ease::InQuart, .m_OnComplete = [&banner] {
+                                        banner.SetActive(false);
+                                    }});
 }
 
 void StageWindowManager::OpenBossWarning() {
@@ -86,7 +90,8 @@ void StageWindowManager::UpdateStageBossHP(const Heron* boss, bool hpOnly) {
 }
 
 void StageWindowManager::ShowWarningTexture() {
-    if ((fShowWarningTextureUpdateTime -= DeltaTime()) >= 0) return;
+    fShowWarningTextureUpdateTime -= DeltaTime();
+    if (fShowWarningTextureUpdateTime >= 0) return;
     if (Main::m_Stage->m_RoomState != GAMEROOMSTATE::PLAYING) return EndFlash();
     fShowWarningTextureUpdateTime = 1;
     if (!Main::m_BattleManager->isExistLowHPChar(true, 0)) return EndFlash();
@@ -97,7 +102,8 @@ void StageWindowManager::ShowWarningTexture() {
     };
     m_WarningTexture->SetOpacity(0);
     m_WarningTexture->SetActive(true);
-    Tween::Value(*m_WarningTexture, 0, kFlashes, pulse, {.m_Time = kFlashes * kFlashSeconds, .m_OnComplete = [this] { EndFlash(); }});
+    Tween::Value(*m_WarningTexture, 0, kFlashes, pulse,
+                 {.m_Time = kFlashes * kFlashSeconds, .m_OnComplete = [this] { EndFlash(); }});
 }
 
 void StageWindowManager::EndFlash() {

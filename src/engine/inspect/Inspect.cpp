@@ -122,7 +122,7 @@ TapTarget AimAt(Node& node) {
     const DrawList list(node.GetScene());
     const DrawItem* item = ItemOf(list, node);
     if (!item) return {{0, 0}, "hidden"};
-    const TapTarget reach = FindReach(list, *item);
+    TapTarget reach = FindReach(list, *item);
     if (!reach.m_Obstacle.empty()) return reach;
     const auto* button = dynamic_cast<const Button*>(list.Hit(reach.m_Pixel));
     return {reach.m_Pixel, button && !button->IsEnabled() ? "disabled" : ""};

@@ -27,8 +27,9 @@ void RecyclingList::SetCount(int count) {
 }
 
 void RecyclingList::ScrollTo(int index) {
+    const int line = index / m_Lanes;
     Vec2 offset(0);
-    offset[MainAxis()] = static_cast<float>(index / m_Lanes) * Pitch();
+    offset[MainAxis()] = static_cast<float>(line) * Pitch();
     SetOffset(offset);
     m_IsStale = true;
 }

@@ -39,11 +39,15 @@ void UISpriteAnimation2::OnEnable() {
 
 void UISpriteAnimation2::Update() {
     const float seconds = GetTime().m_RealDelta;
-    if (m_LoopDelay != 0 && (m_LeftLoopDelayime -= seconds) > 0) return;
+    if (m_LoopDelay != 0) {
+        m_LeftLoopDelayime -= seconds;
+        if (m_LeftLoopDelayime > 0) return;
+    }
     if (!mActive || frames() < 2 || framesPerSecond <= 0) return;
 
     const float frameTime = 1.0f / static_cast<float>(framesPerSecond);
-    if ((mDelta += seconds) <= frameTime) return;
+    mDelta += seconds;
+    if (mDelta <= frameTime) return;
     mDelta -= frameTime;
     if (++mIndex == frames()) {
         mIndex = 0;

@@ -19,7 +19,7 @@ HeroPtr MakePreviewHero(const GameTableManager& tables, int charIndex, int exp) 
 
 HeroPtr MakePreviewMonster(const GameTableManager& tables, int charIndex, int level) {
     constexpr int kSkilledAddLevel = 2;
-    const HeroPtr monster = MakePreviewHero(tables, charIndex);
+    HeroPtr monster = MakePreviewHero(tables, charIndex);
     if (!monster) return nullptr;
     const CharLevelTable* record = tables.Find_LVT_Table(level + (monster->pCHT->HasSkill() ? kSkilledAddLevel : 0));
     if (record) monster->m_CurExp = record->m_iMinExp;

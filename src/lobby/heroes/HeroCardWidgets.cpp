@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
+#include "lobby/heroes/OptionalPart.h"
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr std::array kArmyIcons{"card_job_knight", "card_job_archer", "card_job_wizard", "card_job_healer"};
 constexpr int kElementCount = 6;
-
-template <class T>
-T* Named(Node& root, std::string_view name) {
-    const Node* node = root.Find(name);
-    return node ? node->Get<T>() : nullptr;
-}
 
 void Set(Label* label, std::string_view text) {
     if (label) label->SetText(text);
@@ -47,19 +42,19 @@ std::optional<float> OptionPercent(const CharInvenData& hero) {
 HeroCardWidgets::HeroCardWidgets(Node& root)
     : m_ShowRoot(root.Find("ShowRoot")),
       m_HideRoot(root.Find("HideRoot")),
-      m_GradeBG(Named<Sprite>(root, "GradeBG")),
-      m_CharSprite(Named<Sprite>(root, "CharSprite")),
-      m_StarSprite(Named<Sprite>(root, "StarSprite")),
-      m_ArmyTypeIcon(Named<Sprite>(root, "ArmyTypeIcon")),
-      m_ElementTypeIcon(Named<Sprite>(root, "ElementTypeIcon")),
-      m_PassiveLevelBG(Named<Sprite>(root, "PassiveLevelBG")),
-      m_PassiveIcon(Named<Sprite>(root, "PassiveIcon")),
-      m_LevelLabel(Named<Label>(root, "LevelLabel")),
-      m_CharNameLabel(Named<Label>(root, "CharNameLabel")),
-      m_UpgradeCntLabel(Named<Label>(root, "UpgradeCntLabel")),
-      m_BattlePointLabel(Named<Label>(root, "BattlePointLabel")),
-      m_EnchantOptionLabel(Named<Label>(root, "EnchantOptionLabel")),
-      m_EnchantLevelLabel(Named<Label>(root, "EnchantLevelLabel")) {}
+      m_GradeBG(OptionalPart<Sprite>(root, "GradeBG")),
+      m_CharSprite(OptionalPart<Sprite>(root, "CharSprite")),
+      m_StarSprite(OptionalPart<Sprite>(root, "StarSprite")),
+      m_ArmyTypeIcon(OptionalPart<Sprite>(root, "ArmyTypeIcon")),
+      m_ElementTypeIcon(OptionalPart<Sprite>(root, "ElementTypeIcon")),
+      m_PassiveLevelBG(OptionalPart<Sprite>(root, "PassiveLevelBG")),
+      m_PassiveIcon(OptionalPart<Sprite>(root, "PassiveIcon")),
+      m_LevelLabel(OptionalPart<Label>(root, "LevelLabel")),
+      m_CharNameLabel(OptionalPart<Label>(root, "CharNameLabel")),
+      m_UpgradeCntLabel(OptionalPart<Label>(root, "UpgradeCntLabel")),
+      m_BattlePointLabel(OptionalPart<Label>(root, "BattlePointLabel")),
+      m_EnchantOptionLabel(OptionalPart<Label>(root, "EnchantOptionLabel")),
+      m_EnchantLevelLabel(OptionalPart<Label>(root, "EnchantLevelLabel")) {}
 
 void HeroCardWidgets::Show(const CharInvenData& hero, std::string_view levelFormat) const {
     const CharTable& kind = *hero.pCHT;
