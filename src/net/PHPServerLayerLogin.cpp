@@ -27,8 +27,11 @@ void ApplyProfile(const LoginReply& login, UserInfo& user) {
     user.m_LastEnterAzitBattleUniqueIndex = login.m_LastAzitBattle;
     user.m_AzitBattleEnterCnt = login.m_AzitBattleEnterCount;
 
-    user.m_iMaxClearStageIndex = user.m_iMaxClearNormalStageIndex = login.m_MaxClearNormalStage;
-    user.m_iMaxClearEliteStageIndex = login.m_MaxClearEliteStage;
+    // The floor after the highest cleared one must still fit an int.
+    constexpr int kHighestFloor = std::numeric_limits<int>::max() - 1;
+    user.m_iMaxClearStageIndex = user.m_iMaxClearNormalStageIndex =
+        std::min(login.m_MaxClearNormalStage, kHighestFloor);
+    user.m_iMaxClearEliteStageIndex = std::min(login.m_MaxClearEliteStage, kHighestFloor);
     user.m_StageStartCnt = login.m_StageStartCount;
     user.m_Exp = login.m_Exp;
     user.m_CurExpCharTableIndex = login.m_MasterCharIndex;

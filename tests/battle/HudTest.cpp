@@ -132,6 +132,11 @@ TEST_F(Hud, AHeroThatWasWonIsShownBeforeTheResult) {
     EXPECT_TRUE(Main::m_StageResultWindow->m_isVisible);
 }
 
+TEST_F(Hud, TheHighestStageOfAResultLeavesRoomForANextOne) {
+    EndAndAnswer("stageclear?1&`100`9`2147483647`1,0,0,0,0`0`-1`0`0`0`0`-1`0&");
+    EXPECT_EQ(Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex, std::numeric_limits<int>::max() - 1);
+}
+
 TEST_F(Hud, UnsavedAutoSettingsAreDropped) {
     const std::string saved = "1,0,0;0,1,0,0;1,0,1,0.5;0,0,0,1;1,1,1,0;1,1,1,0.25;1,1,1,1;1,1,1,1;1,1,1,1;0,1,0,0.75;";
     AutoWindow& settings = *Main::m_AutoWindow;

@@ -91,6 +91,14 @@ TEST_F(Login, TheReplyReachesItsOwners) {
     EXPECT_THAT(std::span(roster.m_CurDeckCharUniqueIndex20).first(4), testing::ElementsAre(11, -1, 12, -1));
 }
 
+TEST_F(Login, TheHighestStagesLeaveRoomForANextOne) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    LogIn(
+        {.m_NickName = "Ada", .m_ClanIndex = -1, .m_MaxClearNormalStage = kLargest, .m_MaxClearEliteStage = kLargest});
+    EXPECT_EQ(Main::m_UserData->m_UserInfo.m_iMaxClearNormalStageIndex, kLargest - 1);
+    EXPECT_EQ(Main::m_UserData->m_UserInfo.m_iMaxClearEliteStageIndex, kLargest - 1);
+}
+
 TEST_F(Login, ANewerServerAsksForAnUpdate) {
     LogIn({.m_NickName = "Ada", .m_ClanIndex = -1, .m_LowestClientVersion = "7.91"});
     EXPECT_TRUE(Main::m_MustUpdate);

@@ -15,6 +15,8 @@ struct Content {
     Content() {
         std::filesystem::create_directory_symlink(ContentFolder() / "GameTable", m_Folder.Path() / "GameTable");
         m_Tables.emplace(m_Folder.Path()).LoadGameTable();
+        // The game shows these to the player. With nobody listening, they would be logged as errors.
+        m_Tables->m_OnTableWarning = [](std::string_view) {};
     }
 
     TempFolder m_Folder;

@@ -53,12 +53,20 @@ constexpr int kDefeatNameId = 2098;
 constexpr float kRepeatSeconds = 3;
 constexpr int kNothing = -1;
 constexpr int kCardGameOffered = 5;
+/// The floor after the highest cleared one must still fit an int.
+constexpr int kHighestFloor = std::numeric_limits<int>::max() - 1;
 
 struct StageClearReplyRow {
     explicit StageClearReplyRow(const ReplyRow& row)
-        : m_Gold(row.Long(1)), m_StartCount(row.Int(2)), m_HighestStage(row.Int(3)), m_SummonStones(row.Text(4)),
-          m_HeroWon{.m_CharIndex = row.Int(6), .m_UniqueIndex = row.Int(7), .m_CurExp = row.Int(9), .m_CurGrade = row.Int(8)},
-          m_OffersCardGame(row.Int(10) == kCardGameOffered), m_CardPiece(row.Int(11)), m_CountedEliteEntry(row.Flag(12)) {}
+        : m_Gold(row.Long(1)),
+          m_StartCount(row.Int(2)),
+          m_HighestStage(std::min(row.Int(3), kHighestFloor)),
+          m_SummonStones(row.Text(4)),
+          m_HeroWon{
+              .m_CharIndex = row.Int(6), .m_UniqueIndex = row.Int(7), .m_CurExp = row.Int(9), .m_CurGrade = row.Int(8)},
+          m_OffersCardGame(row.Int(10) == kCardGameOffered),
+          m_CardPiece(row.Int(11)),
+          m_CountedEliteEntry(row.Flag(12)) {}
 
     std::int64_t m_Gold;
     int m_StartCount;
@@ -78,7 +86,8 @@ void TakeProgress(const StageClearReplyRow& row) {
     user.m_SummonStoneManager->LoadStatString(row.m_SummonStones);
     info.m_StageStartCnt = row.m_StartCount;
     info.m_iMaxClearStageIndex = row.m_HighestStage;
-    (room.m_isEliteNormalDungeon ? info.m_iMaxClearEliteStageIndex : info.m_iMaxClearNormalStageIndex) = row.m_HighestStage;
+    (room.m_isEliteNormalDungeon ? info.m_iMaxClearEliteStageIndex : info.m_iMaxClearNormalStageIndex) =
+        row.m_HighestStage;
 
     StageStateTable& stage = room.GetCurStageTable();
     stage.m_DropItemIndex = StageDropItems(stage);
@@ -186,7 +195,8 @@ void StageResultWindow::ShowOutcome() {
 void StageResultWindow::ShowRewards() {
     const ServerStageStartInfo& tally = Main::m_BattleManager->m_ClientStageStartInfo;
     for (size_t i = 0; i < m_ResultObtainItemSlots.size(); ++i) {
-        const auto* item = Main::m_GameTableManager->Find_MIT_Table(Main::m_Stage->GetCurStageTable().m_DropItemIndex[i]);
+        const auto* item =
+            Main::m_GameTableManager->Find_MIT_Table(Main::m_Stage->GetCurStageTable().m_DropItemIndex[i]);
         m_ResultObtainItemSlots[i]->SetData(item, ItemSlotOpenType::StageResult, tally.m_ItemDropCnt[i]);
         m_ResultObtainItemSlots[i]->SetActive(item && tally.m_ItemDropCnt[i] > 0);
     }
@@ -200,13 +210,14 @@ void StageResultWindow::ShowRewards() {
 void StageResultWindow::ProgressAuto() {
     const auto show = [](float fraction) { Main::m_AutoWindow->ShowRepeatProgress(fraction); };
     show(0);
-    Tween::Value(GetNode(), 0, 1, show, {.m_Time = kRepeatSeconds, .m_Ease = Ease::InSine, .m_OnComplete = [this] { RepeatIfWanted(); }});
+    Tween::Value(GetNode(), 0, 1, show,
+                 {.m_Time = kRepeatSeconds, .m_Ease = Ease::InSine, .m_OnComplete = [this] { RepeatIfWanted(); }});
 }
 
 void StageResultWindow::RepeatIfWanted() {
     const AutoWindow& settings = *Main::m_AutoWindow;
     if (Main::m_Stage->m_isEliteDungeon || !settings.IsRepeating()) return;
-    m_isClear && settings.IsOn(AutoWindow::kAdvance) ? ClickNextStageBtn() : ClickRetryBtn();
+    m_isClear&& settings.IsOn(AutoWindow::kAdvance) ? ClickNextStageBtn() : ClickRetryBtn();
 }
 
 void StageResultWindow::ClickRetryBtn() {
