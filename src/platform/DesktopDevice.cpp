@@ -31,8 +31,9 @@ std::string_view Variable(const char* name) {
 
 std::string StoredRandomId(const fs::path& file) {
     if (std::error_code error; fs::exists(file, error)) {
-        std::string id(Trim(ReadFile(file).value_or("")));
-        if (id.size() == kIdLength && id.find_first_not_of(kIdDigits) == std::string::npos) return id;
+        const std::string stored = ReadFile(file).value_or("");
+        const std::string_view id = Trim(stored);
+        if (id.size() == kIdLength && id.find_first_not_of(kIdDigits) == id.npos) return std::string(id);
         throw std::runtime_error(
             Format("{0} is damaged. Restore it, or remove it to start with a new account", file.string()));
     }

@@ -1,5 +1,7 @@
 #include "platform/window/DesktopWindow.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -46,6 +48,13 @@ void AvoidEmulatedGraphics() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+/// Images come and go, some on other threads; left to itself the allocator would keep all that memory.
+void ReturnFreedImagesToTheSystem() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 /// The design's size, larger on a large display and smaller on one that it does not fit.
 Pixels DefaultSize() {
     const Vec2 design{kDesignWidth, kDesignHeight};
@@ -83,9 +92,10 @@ struct DesktopWindow::State {
             throw std::runtime_error("Cannot open a window: there is no display");
         }
         AvoidEmulatedGraphics();
+        ReturnFreedImagesToTheSystem();
         const Pixels size = options.m_Size.value_or(DefaultSize());
-        const Uint32 flags =
-            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.m_FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options.m_FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         m_Window.reset(SDL_CreateWindow(options.m_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, flags));
         if (!m_Window) Fail("Cannot open a window");
