@@ -101,7 +101,7 @@ void CharCardInfoSlot::ShowSkill() const {
     m_Sheet.SetText("SkillText", skill ? SkillSpecificString(*skill) : "");
     m_Sheet.SetSprite("SkillIcon", skill ? skill->m_SkillIconName : "");
     m_Sheet.SetSprite("SkillGradeBG", Format("box_{0}grade", hero.m_CurGrade));
-    m_Sheet.SetText("SkillLevel", Format("Lv.{0:N0}", hero.m_SkillLevel + 1));
+    m_Sheet.SetText("SkillLevel", Format("Lv.{0:N0}", std::int64_t{hero.m_SkillLevel} + 1));
     for (SkillLevelUpSlot* step : {m_SkillLevelUpSlot_1, m_SkillLevelUpSlot_10}) {
         if (step) step->SetData(hero);
     }

@@ -9,7 +9,7 @@
 namespace crownlane {
 
 void SkillLevelUpSlot::SetData(const CharInvenData& hero) {
-    const int target = hero.m_SkillLevel + m_LevelUpBtnType;
+    const int target = std::min(hero.m_SkillLevel, kSkillLevelLimit) + m_LevelUpBtnType;
     m_LevelUpEnable = target < kSkillLevelLimit;
     m_LevelUpValue = m_LevelUpEnable ? m_LevelUpBtnType : 0;
     m_LevelUpPrice = m_LevelUpEnable ? Main::m_GameTableManager->Get_SLU_NeedPrice(hero.m_SkillLevel, target) : 0;

@@ -6,6 +6,7 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "tables/CharacterManager.h"
+#include "tables/data/DeckRules.h"
 
 namespace crownlane {
 namespace {
@@ -91,7 +92,7 @@ void ApplyValues(const LoginReply& login, UserData& data) {
     data.m_CurDayDungeonDefaultAttackStrMulti = login.m_DayDungeonAttackMulti;
     data.m_CurAzitDefaultAttackStrMulti = login.m_AzitAttackMulti;
     data.m_CurDayDungeonDefaultHPMulti = login.m_DayDungeonHPMulti;
-    data.m_AddInnSlot = login.m_AddInnSlot;
+    data.m_AddInnSlot = std::min(login.m_AddInnSlot, std::numeric_limits<int>::max() - kBaseInnCapacity);
     data.m_FaceBookRubyEventState = login.m_EventRubiesTaken;
     data.m_iLevelBonusResetCnt = login.m_LevelBonusResets;
     data.m_isEventTime = login.m_EventTime;

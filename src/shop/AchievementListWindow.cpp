@@ -30,11 +30,13 @@ std::string AchievementListWindow::CreateAchievementString() const {
 }
 
 void AchievementListWindow::UpdateNoticeOnly() {
-    m_LobbyNoticeCnt = 0;
+    std::int64_t due = 0;
     for (const AchievementTable& achievement : Main::m_GameTableManager->m_ACV) {
         if (achievement.NeedCnts <= 0) continue;
-        m_LobbyNoticeCnt += std::max(0, achievement.m_CurCnt / achievement.NeedCnts - achievement.m_CurGetRewardCnt);
+        const std::int64_t earned = achievement.m_CurCnt / achievement.NeedCnts;
+        due += std::max<std::int64_t>(0, earned - achievement.m_CurGetRewardCnt);
     }
+    m_LobbyNoticeCnt = static_cast<int>(std::min<std::int64_t>(due, std::numeric_limits<int>::max()));
 }
 
 Routine AchievementListWindow::REQ_summitAchive() {

@@ -9,6 +9,8 @@
 #include "net/PHPServerLayer.h"
 #include "platform/CurlHttp.h"
 #include "protocol/LoginReply.h"
+#include "shop/AchievementListWindow.h"
+#include "shop/summon/SummonManager.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
 #include "tests/support/ServerProcess.h"
@@ -97,6 +99,16 @@ TEST_F(Login, TheHighestStagesLeaveRoomForANextOne) {
         {.m_NickName = "Ada", .m_ClanIndex = -1, .m_MaxClearNormalStage = kLargest, .m_MaxClearEliteStage = kLargest});
     EXPECT_EQ(Main::m_UserData->m_UserInfo.m_iMaxClearNormalStageIndex, kLargest - 1);
     EXPECT_EQ(Main::m_UserData->m_UserInfo.m_iMaxClearEliteStageIndex, kLargest - 1);
+}
+
+TEST_F(Login, TheLargestCountsDoNotWrapAround) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    LogIn({.m_NickName = "Ada",
+           .m_ClanIndex = -1,
+           .m_Achievements = WireText(std::vector(26, kLargest)),
+           .m_AddInnSlot = kLargest});
+    EXPECT_EQ(InnCapacity(), kLargest);
+    EXPECT_EQ(Main::m_AchievementListWindow->m_LobbyNoticeCnt, kLargest);
 }
 
 TEST_F(Login, ANewerServerAsksForAnUpdate) {

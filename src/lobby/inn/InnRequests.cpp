@@ -8,6 +8,7 @@
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
+#include "tables/data/DeckRules.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {
@@ -52,7 +53,7 @@ void INNWindowManager::RES_ExpandInn(const ReplyPacket& reply) {
     if (!reply.IsOk()) return ShowText("RES_ExpandInn " + reply.m_Result);
     reply.ForEachRow([this](const ReplyRow& row) {
         const std::int64_t rubies = row.Long(1);
-        Main::m_UserData->m_AddInnSlot = row.Int(2);
+        Main::m_UserData->m_AddInnSlot = std::min(row.Int(2), std::numeric_limits<int>::max() - kBaseInnCapacity);
         Main::m_UserData->m_JewelController.SetValue(rubies);
         ShowText(Text::InnExpanded);
         UpdateCharList();
