@@ -29,7 +29,7 @@ void Replay(TutorialType talk) { Main::m_OptionWindow->ShowTutorialTalk(talk, tr
 void TipWindow::InitGUI() {
     for (Button* button : GetScene().Root().AllBelow<Button>()) {
         const int tip = button->GetNode().Id() - kFirstButtonId;
-        if (tip >= 0 && tip < kTipCount) button->OnClick([this, tip] { (this->*kOpeners[tip])(); });
+        if (tip >= 0 && tip < kTipCount) button->OnClick(std::bind_front(kOpeners[tip], this));
     }
 }
 
