@@ -4,7 +4,6 @@
 #include "frame/Main.h"
 #include "items/FarmWindow.h"
 #include "items/MakingWindow.h"
-#include "items/materials/MaterialInvenWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
 #include "items/RefiningWindow.h"
@@ -12,6 +11,7 @@
 #include "items/SellMaterialWindow.h"
 #include "items/SpecialWeaponSettingWindow.h"
 #include "items/UsePotionWindow.h"
+#include "items/materials/MaterialInvenWindow.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 

@@ -178,7 +178,8 @@ TEST_P(SpoiledRepliesTest, LeaveASoundGame) {
         cases.erase(cases.begin() + random.Range(0, static_cast<int>(cases.size())));
     }
     for (const Case& spoiled : cases) {
-        const std::string name = Format("reply {0} ({1}): {2}", spoiled.m_Request, spoiled.m_Command, spoiled.m_Spoil->m_Name);
+        const std::string name =
+            Format("reply {0} ({1}): {2}", spoiled.m_Request, spoiled.m_Command, spoiled.m_Spoil->m_Name);
         LogDebug("Spoiling {0}", name);
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(Replay(spoiled));

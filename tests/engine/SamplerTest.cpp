@@ -28,7 +28,8 @@ TEST(SamplerTest, IsFlawlessAndAddressableAtEverySize) {
         EXPECT_NO_THROW(driver.Run(Format("shot {0}x{1}.png", size.x, size.y)));
         const std::vector<Button*> buttons = TappableButtons(scene);
         EXPECT_GE(buttons.size(), 15u);
-        for (const Button* button : buttons) EXPECT_EQ(FindNode(scene, AddressOf(button->GetNode())), &button->GetNode());
+        for (const Button* button : buttons)
+            EXPECT_EQ(FindNode(scene, AddressOf(button->GetNode())), &button->GetNode());
     }
 }
 

@@ -16,7 +16,8 @@ class CanvasTest : public testing::Test {
 protected:
     /// Green, with a red left border and a blue top border.
     static Picture Framed(const std::string& attributes) {
-        return Picture::Parse("framed", "<svg xmlns='http://www.w3.org/2000/svg' width=\"40\" height=\"40\" " + attributes +
+        return Picture::Parse("framed", "<svg xmlns='http://www.w3.org/2000/svg' width=\"40\" height=\"40\" " +
+                                            attributes +
                                             "><path d='M0 0H40V40H0z' fill='#0f0'/><path d='M0 0H10V40H0z' fill='red'/>"
                                             "<path d='M10 0H40V10H10z' fill='blue'/></svg>")
             .value();
@@ -85,7 +86,8 @@ TEST_F(CanvasTest, AGrowingPictureIsRarelyRasterisedAndChangingTextsDoNotPileUp)
 }
 
 TEST_F(CanvasTest, KnowsTheGlyphsOfThreeLanguagesAndWrapsThem) {
-    for (const char* text : {"The crown is gone again", "왕관이 또 사라졌어요 공주님", "王冠がまた消えてしまいました"}) {
+    for (const char* text :
+         {"The crown is gone again", "왕관이 또 사라졌어요 공주님", "王冠がまた消えてしまいました"}) {
         const TextMetrics wrapped = m_Typesetter.Measure({.m_Runs = {{text}}, .m_WrapWidth = 150});
         EXPECT_EQ(wrapped.m_MissingGlyphs, 0) << text;
         EXPECT_GE(wrapped.m_Lines, 2) << text;

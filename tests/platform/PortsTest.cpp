@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 TEST(CurlHttpTest, PostsAFormAndFailsOnAnErrorStatusOnSilenceAndOnOtherProtocols) {
     std::promise<void> testEnded;
     httplib::Server server;
-    server.Post("/echo", [](const auto& post, auto& reply) { reply.set_content(post.get_param_value("b"), "text/plain"); });
+    server.Post("/echo",
+                [](const auto& post, auto& reply) { reply.set_content(post.get_param_value("b"), "text/plain"); });
     server.Post("/silent", [ended = testEnded.get_future().share()](const auto&, auto&) { ended.wait(); });
     const std::string host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     const std::jthread listener([&server] { server.listen_after_bind(); });
@@ -76,7 +77,8 @@ TEST(SdlInputTest, ScalesThePointerAndTakesSteeringKeysByTheirPlace) {
     SdlInput input;
     const auto translate = [&input](const SDL_Event& event) { return input.Translate(event, {640, 360}, {1280, 720}); };
     const auto key = [](SDL_Scancode place, SDL_Keycode symbol, Uint8 repeat) {
-        return SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {place, symbol}}};
+        return SDL_Event{
+            .key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {place, symbol}}};
     };
     translate({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 20}});
     EXPECT_EQ(translate({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}}).value().m_Position, Vec2(20, 40));

@@ -21,8 +21,10 @@ TEST(Protocol, RequestMatchesAVectorMadeWithTheOpensslCommand) {
     const std::string json = R"({"select":"createnickname","UserID":"7","NickName":"\uC6A9\uC0AC\uD83D\uDC51",)"
                              R"("Odd":"\"\\u\n\t\u000B\u007F/","UserIDLoginKey":null,"LoginKey":"-1"})";
     // printf %s "$json" | openssl enc -aes-256-cbc -K <key in hex> -iv <vector in hex> -base64 -A
-    const std::string base64 = "Fvm8SftqdlEuy1aqnj5QyMHdG1JHi7Ow1+g9TfMRt9o3a/uCBkKq1wy/93K+bVpczXKyeIAv6JSIfLOq5JGL8298bTE204/UeEla"
-                               "eGN8npKjlqG/rQ5VzAf2mTrIgC0kBw5+/fwJPP25OqNGMmlNlEejI+5WF3z3cNt1COLqqEhHbu6MPpGLfWpH9WFCxDfx82frF1Cvp0T/gRQhR5cLtQ==";
+    const std::string base64 =
+        "Fvm8SftqdlEuy1aqnj5QyMHdG1JHi7Ow1+g9TfMRt9o3a/uCBkKq1wy/93K+bVpczXKyeIAv6JSIfLOq5JGL8298bTE204/UeEla"
+        "eGN8npKjlqG/rQ5VzAf2mTrIgC0kBw5+/fwJPP25OqNGMmlNlEejI+5WF3z3cNt1COLqqEhHbu6MPpGLfWpH9WFCxDfx82frF1Cvp0T/"
+        "gRQhR5cLtQ==";
     EXPECT_EQ(keys.ToJson(), json);
     EXPECT_EQ(Encipher(keys.ToJson(), kKey), base64);
     EXPECT_EQ(Decipher(base64 + "\r\n", kKey), json);
@@ -56,11 +58,11 @@ TEST(Protocol, LoginFieldsKeepTheirPlaces) {
     const std::string row = Join(places, "`");
     const LoginReply login = LoginReply::Read(ReplyRow(row));
 
-    EXPECT_EQ((std::vector{login.m_Admin, login.m_Rubies, login.m_LoginKey, login.m_SelectedPet,
-                           login.m_SummonStoneGrade, login.m_Tickets, login.m_MaterialInvenLevel,
-                           login.m_TicketMiningSeconds, login.m_LastStoryReward, login.m_Weekday, login.m_ServerState,
-                           login.m_SelectedDeck, login.m_SeventhGradeGauge}),
-              (std::vector{10, 15, 19, 30, 43, 57, 63, 72, 78, 92, 100, 108, 114}));
+    EXPECT_EQ(
+        (std::vector{login.m_Admin, login.m_Rubies, login.m_LoginKey, login.m_SelectedPet, login.m_SummonStoneGrade,
+                     login.m_Tickets, login.m_MaterialInvenLevel, login.m_TicketMiningSeconds, login.m_LastStoryReward,
+                     login.m_Weekday, login.m_ServerState, login.m_SelectedDeck, login.m_SeventhGradeGauge}),
+        (std::vector{10, 15, 19, 30, 43, 57, 63, 72, 78, 92, 100, 108, 114}));
     EXPECT_EQ((std::vector{login.m_Party, login.m_AutoSettings, login.m_SecondsSincePotions, login.m_Decks}),
               (std::vector<std::string>{"39", "66", "99", "109"}));
     EXPECT_EQ(login.ToRow(), row);

@@ -1,5 +1,3 @@
-#include "server/LocalServer.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -8,6 +6,7 @@
 
 #include "base/Files.h"
 #include "protocol/Cipher.h"
+#include "server/LocalServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestServer.h"
 
@@ -49,8 +48,8 @@ TEST(LocalServer, RefusesBodiesThatItCannotReadAndKeepsItsKeyPrivate) {
     server.FillSettings(settings);
     Client client(settings);
 
-    for (const std::string& data : {std::string("garbage"), *Encipher("not JSON", client.m_Key),
-                                    *Encipher(R"({"select":1})", client.m_Key)}) {
+    for (const std::string& data :
+         {std::string("garbage"), *Encipher("not JSON", client.m_Key), *Encipher(R"({"select":1})", client.m_Key)}) {
         EXPECT_EQ(client.Post(data)->status, 400);
     }
     EXPECT_EQ(client.Post(std::string(100'000, 'A'))->status, 413);
@@ -110,7 +109,9 @@ TEST(LocalServer, KilledAmidCommandsItKeepsAllThatItAnsweredAndNoHalves) {
         answered = stored;
         std::atomic<bool> streaming = true;
         const std::jthread stream([&] {
-            while (client.Send("changenickname", "NickName", std::to_string(answered + 1)).value_or(ReplyPacket()).IsOk()) {
+            while (client.Send("changenickname", "NickName", std::to_string(answered + 1))
+                       .value_or(ReplyPacket())
+                       .IsOk()) {
                 ++answered;
             }
             streaming = false;

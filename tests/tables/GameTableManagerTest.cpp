@@ -1,5 +1,3 @@
-#include "tables/data/GameTableManager.h"
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "tables/data/GameTableFile.h"
+#include "tables/data/GameTableManager.h"
 #include "tables/data/LevelRules.h"
 #include "tables/data/TableCells.h"
 
@@ -40,15 +39,15 @@ protected:
         return Format("{0}|{1}|0|{4}|5|{2}|{3}||4,0.05^19,10|1|||||icon||||", index, kind, slot, tier, needs);
     }
 
-    const std::filesystem::path m_Folder = std::filesystem::temp_directory_path() / Format("crownlane-tables-{0}", getpid());
+    const std::filesystem::path m_Folder =
+        std::filesystem::temp_directory_path() / Format("crownlane-tables-{0}", getpid());
     std::unique_ptr<GameTableManager> m_Tables;
 };
 
 TEST(TableFile, SkippedRowsKeepTheirPlaceAndAnUnendedRowIsNoRow) {
     const GameTableFile file("T", "header\r\n7|a\nb\r\n\r\n8|\r\n7|c;9|d\r\n10|unended");
-    const auto table = file.ReadTable(&TalkTable::m_Index, [](TableRow& row, TalkTable& record) {
-        row.Read(record.m_Index, record.ImageFileName);
-    });
+    const auto table = file.ReadTable(
+        &TalkTable::m_Index, [](TableRow& row, TalkTable& record) { row.Read(record.m_Index, record.ImageFileName); });
     std::vector<std::string> texts;
     for (const TalkTable& record : table) texts.push_back(record.ImageFileName);
     EXPECT_THAT(texts, ElementsAre("a\nb", "c", "d"));
@@ -78,7 +77,8 @@ TEST_F(TableReading, AFaultNamesTableRowAndCell) {
     auto& tables = *m_Tables;
     EXPECT_THAT([&] { tables.Load_DRT_CSVFile(Write({"0|0|5", "1|x|5"})); }, failsWith("TEST, row 2, cell 1: \"x\""));
     EXPECT_THAT([&] { tables.Load_DRT_CSVFile(Write({"0|0"})); }, failsWith("TEST, row 1, cell 2: the row ends"));
-    EXPECT_THAT([&] { tables.Load_RBT_CSVFile(Write({"0|55|0|1|face||||"})); }, failsWith("cell 1: LVT has no level 55"));
+    EXPECT_THAT([&] { tables.Load_RBT_CSVFile(Write({"0|55|0|1|face||||"})); },
+                failsWith("cell 1: LVT has no level 55"));
     EXPECT_THAT([&] { tables.Load_SFB_CSVFile(Write({"0|0"})); }, failsWith("32 bits"));
     EXPECT_THAT([&] { tables.Load_WMT_CSVFile(Write({""})); }, failsWith("row 1, cell 0"));
     EXPECT_THAT([&] { tables.LoadGameTable(); }, failsWith("GameTable/CHT: cannot read"));
@@ -92,8 +92,9 @@ TEST_F(TableReading, StagesTakeLevelGroupAndNameFromTheirArea) {
     const auto stages = m_Tables->Load_SST_CSVFile(Write(rows), kEnglishColumn);
     const auto describe = [&](int floor) {
         const StageStateTable& stage = *stages.Find(floor);
-        return Format("{0}: level {1}, group {2}, map {3}, tickets {4}, stone {5}", stage.m_StageName, stage.m_iMonsterLevel,
-            stage.m_iMGT_Index, stage.m_UseMapIndex, stage.m_NeedTicketCnt, stage.m_DropSummonStoneGrade);
+        return Format("{0}: level {1}, group {2}, map {3}, tickets {4}, stone {5}", stage.m_StageName,
+                      stage.m_iMonsterLevel, stage.m_iMGT_Index, stage.m_UseMapIndex, stage.m_NeedTicketCnt,
+                      stage.m_DropSummonStoneGrade);
     };
     EXPECT_EQ(describe(0), "Vale Easy-1: level 1, group 3, map 5, tickets 1, stone 0");
     EXPECT_EQ(describe(4), "Vale Easy-5: level 5, group 17, map 5, tickets 1, stone 0");
@@ -108,7 +109,8 @@ TEST_F(TableReading, AnEmptyWaveAfterTheFirstEndsItsGroup) {
         const MonsterGroupTable& group = *groups.Find(index);
         EXPECT_EQ(group.m_ActiveLineCnt, waves);
         EXPECT_EQ(group.m_MonsterCnt, monsters);
-        for (int wave = 0; wave < waves; ++wave) EXPECT_EQ(group.m_MonsterLines.at(wave).m_isEndLine, wave == waves - 1);
+        for (int wave = 0; wave < waves; ++wave)
+            EXPECT_EQ(group.m_MonsterLines.at(wave).m_isEndLine, wave == waves - 1);
     }
 }
 
@@ -139,8 +141,8 @@ TEST_F(TableReading, RecipesAreFoundByOwnerSlotAndTier) {
     std::vector<std::string> warnings;
     auto& tables = *m_Tables;
     tables.m_OnTableWarning = [&](std::string_view message) { warnings.emplace_back(message); };
-    tables.m_MIX = tables.Load_MIX_CSVFile(Write(
-        {Recipe(0, 4, 12, 1), Recipe(1, 4, 12, 0), Recipe(2, 4, 12, 2), Recipe(3, 4, 40, 7), Recipe(4, 5, 40, 3, "1,2,3|1,1")}));
+    tables.m_MIX = tables.Load_MIX_CSVFile(Write({Recipe(0, 4, 12, 1), Recipe(1, 4, 12, 0), Recipe(2, 4, 12, 2),
+                                                  Recipe(3, 4, 40, 7), Recipe(4, 5, 40, 3, "1,2,3|1,1")}));
     EXPECT_THAT(warnings, ElementsAre("MIX table error"));
 
     for (const int owned : {0, 1, 3, 4}) tables.m_MIX.At(owned)->m_isHave[7] = true;
@@ -162,7 +164,8 @@ TEST_F(TableReading, PricesGradesAndLevelsFollowTheirRules) {
     EXPECT_EQ(tables.Find_NextEnchat_RNT_Table(RuneBuffArrayType::AddATK, 2, 0), tables.m_RNT.At(0));
     EXPECT_EQ(tables.Find_NextEnchat_RNT_Table(RuneBuffArrayType::AddATK, 3, 0), tables.m_RNT.At(1));
 
-    for (const auto& [exp, level] : {std::pair{-5, 1}, {99, 1}, {100, 10}, {5000, 100}}) EXPECT_EQ(LevelAt(tables, exp), level);
+    for (const auto& [exp, level] : {std::pair{-5, 1}, {99, 1}, {100, 10}, {5000, 100}})
+        EXPECT_EQ(LevelAt(tables, exp), level);
     EXPECT_EQ(MaxExpOfGrade(tables, 1), 100);
     EXPECT_EQ(MaxExpOfGrade(tables, 2), 99'999'999);
 }

@@ -41,7 +41,8 @@ void ExpectRows(std::string_view code, const Table<Record>& table, int fewest, i
 }
 
 void ExpectTranslated(const LocalText& text) {
-    for (int language = 0; language < kShownLanguages; ++language) EXPECT_NE(text[language], "") << text[kEnglishColumn];
+    for (int language = 0; language < kShownLanguages; ++language)
+        EXPECT_NE(text[language], "") << text[kEnglishColumn];
 }
 
 class PackagedTables : public testing::Test, protected GameTableManager {
@@ -129,7 +130,8 @@ TEST_F(PackagedTables, StagesNameGroupsItemsAndTalksThatExist) {
         }
     }
     EXPECT_GE(Find_SST_Table(kIntroBattleFloor)->StageEndTalk[0].size(), 2U);
-    for (const auto& floor : m_TST) EXPECT_TRUE(Find_MGT_Table(floor.m_iMGT_Index) && Find_LVT_Table(floor.m_iMonsterLevel + 2));
+    for (const auto& floor : m_TST)
+        EXPECT_TRUE(Find_MGT_Table(floor.m_iMGT_Index) && Find_LVT_Table(floor.m_iMonsterLevel + 2));
     for (const auto& chapter : m_SQT) EXPECT_TRUE(Find_SST_Table(chapter.m_NeedClearStageIndex));
     for (const auto& area : m_WMT) {
         const CharTable* card = Find_CHT_Table(area.m_DropCardIndex);
@@ -137,7 +139,8 @@ TEST_F(PackagedTables, StagesNameGroupsItemsAndTalksThatExist) {
     }
     for (int language = 0; language < kShownLanguages; ++language) {
         Random random(1);
-        for (const auto& chatter : Load_CTT_CSVFile("GameTable/CTT", language, random)) EXPECT_FALSE(chatter.Talk.empty());
+        for (const auto& chatter : Load_CTT_CSVFile("GameTable/CTT", language, random))
+            EXPECT_FALSE(chatter.Talk.empty());
     }
 }
 
@@ -261,7 +264,8 @@ TEST_F(PackagedTables, EveryPictureFigureEffectAndTuneIsPackaged) {
         need("effects", {skill.m_FireEffectName, skill.m_ArrowEffectName, skill.m_HitEffectName});
     }
     for (const auto& recipe : m_MIX) {
-        need(recipe.m_iResultType == MaterialMixTable::kEquipment ? "sprites" : "figures", {recipe.m_ItemImageFileName});
+        need(recipe.m_iResultType == MaterialMixTable::kEquipment ? "sprites" : "figures",
+             {recipe.m_ItemImageFileName});
     }
     for (const auto& plant : m_FAT) {
         for (const std::string& step : plant.StepImages) need("sprites", {step});

@@ -25,8 +25,16 @@ constexpr int kMostMovesOnOneScreen = 1500;
 constexpr int kMovesBetweenDrawings = 50;
 /// Some moves follow each other at once, as a double tap does, and some give the game time.
 constexpr std::array kPauses{0.0, 0.0, 0.05, 0.1, 0.3, 0.3, 0.5, 1.5};
-constexpr std::array kTexts{"Bram", "왕관길",     "王冠の道",  "👑",           " ",
-                            "-1",   "9999999999", "a&b`c?d,e", "[ff0000]{0}{", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array kTexts{"Bram",
+                            "왕관길",
+                            "王冠の道",
+                            "👑",
+                            " ",
+                            "-1",
+                            "9999999999",
+                            "a&b`c?d,e",
+                            "[ff0000]{0}{",
+                            "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 class Monkey {
 public:
@@ -113,8 +121,8 @@ private:
         }
         if (isNew) m_ArrivedAt = m_Moves;
         if (m_Moves - m_ArrivedAt < kMostMovesOnOneScreen) return;
-        throw StepFailed(Format("no way off this screen since move {0}:\n{1}", m_ArrivedAt,
-                                DescribeScreen(m_Driver.GetScene())));
+        throw StepFailed(
+            Format("no way off this screen since move {0}:\n{1}", m_ArrivedAt, DescribeScreen(m_Driver.GetScene())));
     }
 
     Driver& m_Driver;

@@ -31,7 +31,8 @@ std::shared_ptr<const Transfer> Wiretap::Post(const std::string& url, const Form
     pending.m_DueAt += std::min(reply.m_DelaySeconds, limit);
     pending.m_Outcome = {.m_Done = true, .m_Failed = reply.m_Lost || reply.m_DelaySeconds >= limit};
     if (!pending.m_Outcome.m_Failed) {
-        pending.m_Outcome.m_Text = reply.m_Enciphered ? Encipher(reply.m_Text, KeyOf(m_Settings)).value() : reply.m_Text;
+        pending.m_Outcome.m_Text =
+            reply.m_Enciphered ? Encipher(reply.m_Text, KeyOf(m_Settings)).value() : reply.m_Text;
     }
     return pending.m_Transfer;
 }
@@ -66,9 +67,8 @@ void Wiretap::ChangeNth(size_t index, Change change) {
 }
 
 bool Wiretap::IsReplyDue() const {
-    return std::ranges::any_of(m_Pending, [this](const Pending& pending) {
-        return pending.m_DueAt <= m_Clock.Now() + kFrameSeconds;
-    });
+    return std::ranges::any_of(
+        m_Pending, [this](const Pending& pending) { return pending.m_DueAt <= m_Clock.Now() + kFrameSeconds; });
 }
 
 }  // namespace crownlane

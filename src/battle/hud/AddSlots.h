@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "frame/GuiComponent.h"
 
 namespace crownlane {

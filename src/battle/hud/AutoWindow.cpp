@@ -60,7 +60,8 @@ void AutoWindow::ShowRepeatProgress(float fraction) {
 }
 
 std::string AutoWindow::GetCurStateString() const {
-    std::string text = Format("{0};{1};", TogglesText(TogglesOf(m_StageAutoSlot)), TogglesText(TogglesOf(m_StageAutoRepeatSlot)));
+    std::string text =
+        Format("{0};{1};", TogglesText(TogglesOf(m_StageAutoSlot)), TogglesText(TogglesOf(m_StageAutoRepeatSlot)));
     for (const CharAutoSkillSlot* slot : m_SkillSlots) text += slot->GetCurStateString() + ';';
     return text;
 }
@@ -76,7 +77,8 @@ void AutoWindow::LoadServerSetting(std::string text) {
 }
 
 Routine AutoWindow::REQ_ChangeAutoState() {
-    return Main::m_PHPServerLayer->Send("changeautostate", [this](RequestPacket& keys) { keys.Add("AutoState", GetCurStateString()); });
+    return Main::m_PHPServerLayer->Send("changeautostate",
+                                        [this](RequestPacket& keys) { keys.Add("AutoState", GetCurStateString()); });
 }
 
 void AutoWindow::RES_ChangeAutoState(const ReplyPacket& reply) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "battle/StageType.h"
 #include "battle/hud/AutoSlots.h"
 #include "frame/Window.h"

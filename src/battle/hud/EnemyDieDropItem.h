@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/Geometry.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/hud/EnemyDieDropItem.h"
 
 namespace crownlane {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "frame/Window.h"
 
 namespace crownlane {

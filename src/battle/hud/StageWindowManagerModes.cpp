@@ -1,14 +1,14 @@
-#include "battle/hud/StageWindowManager.h"
 #include "base/Format.h"
 #include "battle/field/BattleManager.h"
 #include "battle/hud/HudIds.h"
+#include "battle/hud/StageLoot.h"
+#include "battle/hud/StageWindowManager.h"
 #include "battle/stage/Stage.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "items/materials/ItemSlot.h"
-#include "battle/hud/StageLoot.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {
@@ -18,7 +18,8 @@ namespace crownlane {
 using namespace HudId;
 
 void StageWindowManager::ShowModePanel(int panelId, bool hasPrincess) {
-    for (const int id : {kVersusRoot, kRaidRoot, kNormalRoot, kSiegeRoot, kTowerRoot}) FindNode(id).SetActive(id == panelId);
+    for (const int id : {kVersusRoot, kRaidRoot, kNormalRoot, kSiegeRoot, kTowerRoot})
+        FindNode(id).SetActive(id == panelId);
     FindNode(kPrincessRoot).SetActive(hasPrincess);
 }
 
@@ -40,7 +41,8 @@ void StageWindowManager::SetStageTypeNormalUI() {
     if (drop) ShowObtainedItem(*drop, 0);
 
     ShowStageLoot(*m_SummonStoneSlot, *this, kCoinFrame);
-    Find<Label>(kStageName).SetText(room.m_StageType == StageType::Normal ? room.GetNormalStageName(stage) : stage.m_StageName);
+    Find<Label>(kStageName)
+        .SetText(room.m_StageType == StageType::Normal ? room.GetNormalStageName(stage) : stage.m_StageName);
 }
 
 void StageWindowManager::ShowObtainedItem(const MaterialItemTable& item, int count) {
@@ -71,10 +73,13 @@ void StageWindowManager::SetNameUI() {
 void StageWindowManager::SettingStageBG() {
     Node& root = FindNode(kBackgroundRoot);
     root.DestroyChildren();
-    GetScene().GetTemplates().Instantiate(Format("BattleMap{0}", Main::m_Stage->GetCurStageTable().m_UseMapIndex), root);
+    GetScene().GetTemplates().Instantiate(Format("BattleMap{0}", Main::m_Stage->GetCurStageTable().m_UseMapIndex),
+                                          root);
 }
 
-void StageWindowManager::ShowTimeAttack() { FindNode(kTimeAttackRoot).SetActive(IsTimeAttack(Main::m_Stage->m_StageType)); }
+void StageWindowManager::ShowTimeAttack() {
+    FindNode(kTimeAttackRoot).SetActive(IsTimeAttack(Main::m_Stage->m_StageType));
+}
 
 void StageWindowManager::UpdateTimeAttack(float seconds) {
     m_TimeAttackLabel->SetText(Format(seconds < 10 ? "{0:F1}" : "{0:N0}", seconds));

@@ -17,7 +17,8 @@ inline void Unfold(Node& banner) {
 
 /// Fades it out, and then hides it.
 inline void FadeAway(Node& node, float seconds) {
-    Tween::FadeTo(node, 0, {.m_Time = seconds, .m_Ease = Ease::InSine, .m_OnComplete = [&node] { node.SetActive(false); }});
+    Tween::FadeTo(node, 0,
+                  {.m_Time = seconds, .m_Ease = Ease::InSine, .m_OnComplete = [&node] { node.SetActive(false); }});
 }
 
 }  // namespace crownlane

@@ -49,7 +49,8 @@ void ItemSlot::UpdateWindow() {
     m_ItemImageSprite->SetActive(item != nullptr);
     m_ItemCntLabel->SetText(item ? CountText(m_ItemSlotOpenType, item->m_CurCnt, m_TempValue) : "");
     if (m_MITShorCutBtn) m_MITShorCutBtn->SetActive(item != nullptr);
-    if (m_ItemNameLabel) m_ItemNameLabel->SetText(item ? item->m_ItemName[Main::m_UserData->m_SelectedLanguageIndex] : "");
+    if (m_ItemNameLabel)
+        m_ItemNameLabel->SetText(item ? item->m_ItemName[Main::m_UserData->m_SelectedLanguageIndex] : "");
     if (!item) return;
 
     const bool noneDropped = m_ItemSlotOpenType == ItemSlotOpenType::StageResult && m_TempValue == 0;

@@ -37,8 +37,8 @@ const Image& ImageCache::Get(const Request& request, const std::function<void(Im
     const Pixels size = glm::min(request.m_Size, kLongestSide);
     Variant* variant = Closest(drawing, size);
     if (!variant || variant->m_Image.Size() != size) {
-        const bool exact = !m_StandIns || drawing.m_Variants.empty() ||
-                           (IsResting(drawing, size) && m_Spent < kSharpeningTime);
+        const bool exact =
+            !m_StandIns || drawing.m_Variants.empty() || (IsResting(drawing, size) && m_Spent < kSharpeningTime);
         if (exact || !variant) {
             const auto start = std::chrono::steady_clock::now();
             drawing.m_Variants.push_back({Image(exact ? size : glm::min(AheadOf(request), kLongestSide))});

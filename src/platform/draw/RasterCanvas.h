@@ -2,7 +2,6 @@
 
 #include <future>
 #include <map>
-
 #include <optional>
 
 #include "engine/ports/Canvas.h"

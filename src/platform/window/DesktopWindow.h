@@ -26,8 +26,8 @@ public:
     DesktopWindow(const std::filesystem::path& dataFolder, const WindowOptions& options, Typesetter& typesetter);
     ~DesktopWindow() override;
 
-    /// Runs the scene until it quits or the window is closed. `rest` spends the given time between two frames, or a part
-    /// of it.
+    /// Runs the scene until it quits or the window is closed. `rest` spends the given time between two frames, or a
+    /// part of it.
     void Run(Scene& scene, const std::function<void(std::chrono::milliseconds)>& rest);
 
     std::string ClipboardText() override;

@@ -6,10 +6,10 @@
 #include "net/UserData.h"
 #include "shop/summon/SpecialSummonWindow.h"
 #include "shop/summon/SummonAllResultWindow.h"
-#include "shop/summon/SummonWindowManager.h"
-#include "shop/summon/SummoningWindowManager.h"
 #include "shop/summon/SummonManager.h"
 #include "shop/summon/SummonStoneManager.h"
+#include "shop/summon/SummonWindowManager.h"
+#include "shop/summon/SummoningWindowManager.h"
 
 namespace crownlane {
 

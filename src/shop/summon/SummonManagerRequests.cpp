@@ -46,7 +46,8 @@ bool SummonManager::Welcome(const HeroPtr& hero) {
     if (!hero->pCHT) return false;
     roster.UpdateCharAlbum(hero->m_CharIndex);
     Main::m_LobbyWindowManager->UpdateHeroCntLabel();
-    if (hero->m_CurGrade >= kAutoLockGrade && Main::m_OptionWindow->GetOptionOnOffState(OptionTypeIndex::AutoLock5Grade)) {
+    if (hero->m_CurGrade >= kAutoLockGrade &&
+        Main::m_OptionWindow->GetOptionOnOffState(OptionTypeIndex::AutoLock5Grade)) {
         Start(Main::m_INNWindowManager->REQ_setcharlock(CharInvenData::kLocked, hero->m_UniqueIndex));
     }
     return true;

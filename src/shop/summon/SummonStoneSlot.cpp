@@ -29,7 +29,8 @@ void SummonStoneSlot::SetData(const SummonStoneTable* stone, int count) {
     const int language = Main::m_UserData->m_SelectedLanguageIndex;
     m_GradeBG->SetSprite(Format("box_{0}grade", stone->m_iIndex + 1));
     m_SummonStonSprite->SetSprite(StoneSprite(stone->m_iIndex));
-    if (m_SummonStoneCntLabel) m_SummonStoneCntLabel->SetText(Format("{0}", count == kOwnedCount ? stone->m_CurCnt : count));
+    if (m_SummonStoneCntLabel)
+        m_SummonStoneCntLabel->SetText(Format("{0}", count == kOwnedCount ? stone->m_CurCnt : count));
     if (m_NameLabel) m_NameLabel->SetText(stone->m_Name[language]);
     if (m_ExplainLabel) m_ExplainLabel->SetText(stone->m_Exp[language]);
 }
