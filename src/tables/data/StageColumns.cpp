@@ -128,7 +128,7 @@ Table<RaidBossTable> GameTableManager::Load_RBT_CSVFile(std::string_view file) c
     return Open(file).ReadTable(&RaidBossTable::m_Index, [&](TableRow& row, RaidBossTable& boss) {
         row.Read(boss.m_Index, boss.m_BossLevel);
         boss.m_RewardGold = ToInt(static_cast<float>(NeededLevel(row, m_LVT, boss.m_BossLevel).m_iMinExp) / 3);
-        boss.m_NeedCouponCnt = boss.m_Index * 2 + 2;
+        boss.m_NeedCouponCnt = ToInt(boss.m_Index * 2.0 + 2);
         boss.m_BossGrade = boss.m_BossLevel / kLevelsPerGrade;
         row.Read(kUnusedCell, boss.m_BossCHTIndex, boss.m_BossImageFileName, boss.m_BossName);
     });
@@ -140,7 +140,7 @@ Table<AzitTable> GameTableManager::Load_AZT_CSVFile(std::string_view file) const
         const int level = hideout.m_AzitMonsterLevel;
         hideout.m_MaxHP = SiegeHitPoints(row, m_LVT, level, HideoutMultiple(level));
         constexpr int kGrandestHideout = 6;
-        hideout.m_RewardRubyCnt = hideout.m_Index == kGrandestHideout ? 9000 : hideout.m_Index * 300 + 300;
+        hideout.m_RewardRubyCnt = hideout.m_Index == kGrandestHideout ? 9000 : ToInt(hideout.m_Index * 300.0 + 300);
         row.Read(hideout.m_MITDropBonus, hideout.m_GoldDropBonus, hideout.m_ExpBonus, hideout.m_Name);
     });
 }
