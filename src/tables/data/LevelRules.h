@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace crownlane {
 
 class GameTableManager;
@@ -15,7 +17,8 @@ const CharLevelTable* LevelRecordAt(const GameTableManager& tables, int exp);
 /// 1 below the first level.
 int LevelAt(const GameTableManager& tables, int exp);
 
-constexpr int MaxLevelOfGrade(int grade) { return grade * kLevelsPerGrade; }
+/// A reply may name any grade, so one that no table could hold is cut short.
+constexpr int MaxLevelOfGrade(int grade) { return std::clamp(grade, 0, 1'000'000) * kLevelsPerGrade; }
 /// The total at which a grade's last level begins; a hero of that grade gains no more.
 int MaxExpOfGrade(const GameTableManager& tables, int grade);
 
