@@ -1,6 +1,8 @@
 #include "growth/HeroPickWindow.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -100,9 +102,12 @@ void HeroPickWindow::UpdateCharList() {
 }
 
 void HeroPickWindow::SortByChosenKey(std::vector<HeroPtr>& heroes, bool lowGradesFirst) const {
+    // Wide enough for a server's largest experience plus a grade.
+    using Key = std::pair<std::int64_t, std::int64_t>;
     std::ranges::stable_sort(heroes, std::greater(), [&](const HeroPtr& hero) {
-        if (!m_SortsByGrade) return std::pair(hero->m_CurExp + hero->m_CurGrade, 0);
-        return std::pair(lowGradesFirst ? -hero->m_CurGrade : hero->m_CurGrade, hero->m_CurExp);
+        const std::int64_t exp = hero->m_CurExp, grade = hero->m_CurGrade;
+        if (!m_SortsByGrade) return Key(exp + grade, 0);
+        return Key(lowGradesFirst ? -grade : grade, exp);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
 #include "server/LocalServer.h"
+#include "server/core/Account.h"
 #include "server/core/Backend.h"
 #include "tables/CharacterManager.h"
 #include "tools/drive/Journey.h"
@@ -81,25 +82,40 @@ struct Case {
     const Spoil* m_Spoil;
 };
 
-struct Wealth {
-    std::int64_t m_Gold = 0;
-    std::int64_t m_Rubies = 0;
-    size_t m_Heroes = 0;
-
-    bool operator==(const Wealth&) const = default;
+/// What the player owns, as the client shows it and as the server keeps it.
+struct Purse {
+    ValueController UserData::*m_Shown;
+    server::Currency m_Kept;
 };
 
+const Purse kPurses[]{
+    {&UserData::m_GoldController, server::Currency::Gold},
+    {&UserData::m_JewelController, server::Currency::Ruby},
+    {&UserData::m_MedalController, server::Currency::Medal},
+    {&UserData::m_RaidTicketController, server::Currency::Ticket},
+    {&UserData::m_KryptonController, server::Currency::Kryptonite},
+    {&UserData::m_PasswordChestController, server::Currency::ChestKey},
+    {&UserData::m_EnchantStoneController, server::Currency::EnchantStone},
+    {&UserData::m_MPPotionItemController, server::Currency::MPPotion},
+};
+
+/// Each purse of `kPurses` in turn, then the number of heroes.
+using Wealth = std::vector<std::int64_t>;
+
 Wealth WealthShown() {
-    return {Main::m_UserData->m_GoldController.GetValue(), Main::m_UserData->m_JewelController.GetValue(),
-            Main::m_CharacterManager->m_CharInven.size()};
+    Wealth wealth;
+    for (const Purse& purse : kPurses) wealth.push_back((Main::m_UserData->*purse.m_Shown).GetValue());
+    wealth.push_back(static_cast<std::int64_t>(Main::m_CharacterManager->m_CharInven.size()));
+    return wealth;
 }
 
-/// Of the account that is signed in.
+/// Of the account that is signed in; empty before a login.
 Wealth WealthKept(Driver& driver) {
     Wealth wealth;
     if (const auto userID = ParseInt(Main::m_UserData->m_UserInfo.m_ID)) {
         driver.GetServer().GetBackend().Act(*userID, [&wealth](server::Call& call) {
-            wealth = {call.account.Gold(), call.account.Rubies(), call.account.m_Heroes.size()};
+            for (const Purse& purse : kPurses) wealth.push_back(call.account.Balance(purse.m_Kept));
+            wealth.push_back(static_cast<std::int64_t>(call.account.m_Heroes.size()));
         });
     }
     return wealth;
@@ -160,11 +176,13 @@ protected:
     /// A lost reply may hide a payment, so the bound is the most that the account has held.
     static void ExpectNothingUngiven(Driver& driver, Wealth& most) {
         const Wealth kept = WealthKept(driver);
-        most = {std::max(most.m_Gold, kept.m_Gold), std::max(most.m_Rubies, kept.m_Rubies),
-                std::max(most.m_Heroes, kept.m_Heroes)};
-        EXPECT_LE(WealthShown().m_Gold, most.m_Gold);
-        EXPECT_LE(WealthShown().m_Rubies, most.m_Rubies);
-        EXPECT_LE(WealthShown().m_Heroes, most.m_Heroes);
+        if (kept.empty()) return;
+        most.resize(kept.size());
+        const Wealth shown = WealthShown();
+        for (size_t i = 0; i < kept.size(); ++i) {
+            most[i] = std::max(most[i], kept[i]);
+            EXPECT_LE(shown[i], most[i]) << "of purse " << i;
+        }
     }
 
     Journey m_Journey = Journey::Parse(ReadFile(kJourneyFolder / (GetParam() + ".txt")).value());

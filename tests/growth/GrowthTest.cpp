@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "base/Format.h"
+#include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
@@ -13,6 +15,7 @@
 #include "growth/CharCardInfoSlot.h"
 #include "growth/CharCardWindow.h"
 #include "growth/SellCharWindow.h"
+#include "lobby/heroes/HeroList.h"
 #include "lobby/inn/INNWindowManager.h"
 #include "net/UserData.h"
 #include "server/LocalServer.h"
@@ -109,6 +112,17 @@ TEST_F(Growth, AnAutomaticSaleSparesHeroesThatAreNoLongerFree) {
     m_Driver.Settle();
     EXPECT_FALSE(Owns(free));
     EXPECT_FALSE(sale.m_isVisible);
+}
+
+TEST_F(Growth, TheSaleListsTheMostExperiencedFirstUpToTheLargestExperience) {
+    m_Driver.Run("login");
+    const HeroPtr seasoned = Spare(0);
+    seasoned->m_CurExp = std::numeric_limits<int>::max();
+    Main::m_SellCharWindow->OpenWindow();
+    m_Driver.Settle();
+    const HeroList* candidates = FindNode(m_Driver.GetScene(), "1505")->FindBelow<HeroList>();
+    ASSERT_TRUE(candidates && !candidates->Heroes().empty());
+    EXPECT_EQ(candidates->Heroes().front(), seasoned);
 }
 
 TEST_F(Growth, OnlyTheRostersOwnRecordCanBeGrown) {
