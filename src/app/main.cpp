@@ -11,7 +11,6 @@
 #include "platform/LocalGameServices.h"
 #include "platform/draw/Typesetter.h"
 #include "platform/sound/MixerAudio.h"
-#include "platform/sound/SilentAudio.h"
 #include "platform/window/DesktopWindow.h"
 #include "platform/window/WindowSize.h"
 #include "server/LocalServer.h"
@@ -73,8 +72,7 @@ void Play(const Flags& flags) {
         server->FillSettings(settings);
     }
 
-    std::unique_ptr<Audio> audio = OpenMixerAudio();
-    if (!audio) audio = std::make_unique<SilentAudio>();
+    const std::unique_ptr<Audio> audio = OpenMixerAudio();
     CurlHttp http;
     LocalGameServices services(window.DataFolder());
     Game game({clock, random, typesetter, *audio, http, window, services}, settings);
