@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <future>
 #include <iostream>
 
 #include "app/Game.h"
@@ -11,7 +12,6 @@
 #include "platform/LocalGameServices.h"
 #include "platform/draw/Typesetter.h"
 #include "platform/sound/MixerAudio.h"
-#include "platform/sound/SilentAudio.h"
 #include "platform/window/DesktopWindow.h"
 #include "platform/window/WindowSize.h"
 #include "server/LocalServer.h"
@@ -62,19 +62,22 @@ void Play(const Flags& flags) {
     SystemClock clock;
     Random random(FreshSeed());
     Typesetter typesetter;
-    DesktopWindow window(flags.m_DataFolder, flags.m_Window, typesetter);
 
-    std::optional<server::LocalServer> server;
+    // The local server reads its tables and accounts while the window opens; it shares nothing with the window.
+    std::future<std::unique_ptr<server::LocalServer>> starting;
     if (!settings.HasServers()) {
-        server.emplace(server::LocalServerOptions{.m_DataFolder = window.DataFolder() / "server",
-                                                  .m_Seed = FreshSeed(),
-                                                  .m_EventCode = settings.m_EventCode},
-                       clock);
-        server->FillSettings(settings);
+        const server::LocalServerOptions options{
+            .m_DataFolder = std::filesystem::absolute(flags.m_DataFolder) / "server",
+            .m_Seed = FreshSeed(),
+            .m_EventCode = settings.m_EventCode};
+        starting = std::async(std::launch::async,
+                              [options, &clock] { return std::make_unique<server::LocalServer>(options, clock); });
     }
+    DesktopWindow window(flags.m_DataFolder, flags.m_Window, typesetter);
+    const std::unique_ptr<server::LocalServer> server = starting.valid() ? starting.get() : nullptr;
+    if (server) server->FillSettings(settings);
 
-    std::unique_ptr<Audio> audio = OpenMixerAudio();
-    if (!audio) audio = std::make_unique<SilentAudio>();
+    const std::unique_ptr<Audio> audio = OpenMixerAudio();
     CurlHttp http;
     LocalGameServices services(window.DataFolder());
     Game game({clock, random, typesetter, *audio, http, window, services}, settings);

@@ -26,7 +26,7 @@ bool IsHeard(const std::function<void(Audio&)>& play) {
     return ReadFile(file).value().find_first_not_of('\0') != std::string::npos;
 }
 
-TEST(MixerAudioTest, PlaysEffectsAndMusicUnlessMutedAndNeedsNoDevice) {
+TEST(MixerAudioTest, PlaysEffectsAndMusicUnlessMuted) {
     EXPECT_TRUE(IsHeard([](Audio& audio) { audio.PlayEffect("Click", 1, 1.3f); }));
     EXPECT_TRUE(IsHeard([](Audio& audio) { audio.PlayMusic("Lobby"); }));
     EXPECT_FALSE(IsHeard([](Audio& audio) {
@@ -34,8 +34,20 @@ TEST(MixerAudioTest, PlaysEffectsAndMusicUnlessMutedAndNeedsNoDevice) {
         audio.PlayMusic("Lobby");
         audio.PlayEffect("Click", 0, 1);
     }));
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
-    EXPECT_EQ(OpenMixerAudio(), nullptr);
+}
+
+TEST(MixerAudioTest, PlaysNothingWithoutADevice) {
+    // The first is a sound system that starts but cannot open its device, as on a machine without a sound card.
+    SDL_setenv("SDL_DISKAUDIOFILE", "/nonexistent/heard.raw", 1);
+    for (const char* driver : {"disk", "none"}) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        const std::unique_ptr<Audio> audio = OpenMixerAudio();
+        audio->SetMusicVolume(1);
+        audio->PlayMusic("Lobby");
+        audio->PlayEffect("Click", 1, 1);
+        audio->StopMusic();
+        EXPECT_TRUE(audio->HasSound("Click")) << driver;
+    }
 }
 
 }  // namespace

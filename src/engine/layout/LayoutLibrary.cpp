@@ -14,30 +14,45 @@ namespace {
 /// Only a piece, include or style that uses itself goes deeper.
 constexpr int kDeepest = 64;
 
-std::string PlaceOf(std::string_view xml, std::string_view file, std::ptrdiff_t offset) {
-    return Format("{0}:{1}", file, 1 + std::ranges::count(xml.substr(0, static_cast<size_t>(offset)), '\n'));
-}
+/// Names the file and line of an offset. The line ends are found once, as counting them for each element would take
+/// time that grows with the square of the file.
+class Places {
+public:
+    Places(std::string_view xml, std::string_view file) : m_File(file) {
+        for (size_t end = xml.find('\n'); end != xml.npos; end = xml.find('\n', end + 1)) m_LineEnds.push_back(end);
+    }
 
-LayoutElement Convert(pugi::xml_node node, std::string_view xml, std::string_view file) {
-    LayoutElement element{node.name(), PlaceOf(xml, file, node.offset_debug())};
+    std::string Of(std::ptrdiff_t offset) const {
+        const auto earlierLines = std::ranges::lower_bound(m_LineEnds, offset) - m_LineEnds.begin();
+        return Format("{0}:{1}", m_File, 1 + earlierLines);
+    }
+
+private:
+    std::string_view m_File;
+    std::vector<std::ptrdiff_t> m_LineEnds;
+};
+
+LayoutElement Convert(pugi::xml_node node, const Places& places) {
+    LayoutElement element{node.name(), places.Of(node.offset_debug())};
     if (node.type() != pugi::node_element) element.Fail("text belongs in an attribute");
     for (const pugi::xml_attribute attribute : node.attributes()) {
         if (element.Find(attribute.name())) element.Fail(Format("{0} is given twice", attribute.name()));
         element.m_Attributes.push_back({attribute.name(), attribute.value(), element.m_Place});
     }
-    for (const pugi::xml_node child : node.children()) element.m_Children.push_back(Convert(child, xml, file));
+    for (const pugi::xml_node child : node.children()) element.m_Children.push_back(Convert(child, places));
     return element;
 }
 
 LayoutElement ReadXml(std::string_view xml, std::string_view file) {
+    const Places places(xml, file);
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result) {
-        throw LayoutError(Format("{0}: {1}", PlaceOf(xml, file, result.offset), result.description()));
+        throw LayoutError(Format("{0}: {1}", places.Of(result.offset), result.description()));
     }
     if (const pugi::xml_node second = document.first_child().next_sibling()) {
-        Convert(second, xml, file).Fail("a layout has one root");
+        Convert(second, places).Fail("a layout has one root");
     }
-    return Convert(document.first_child(), xml, file);
+    return Convert(document.first_child(), places);
 }
 
 std::filesystem::path Folder() { return ContentFolder() / "layouts"; }

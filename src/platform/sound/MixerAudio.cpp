@@ -69,7 +69,7 @@ public:
 
     void PlayEffect(std::string_view name, float volume, float pitch) override {
         const std::filesystem::path* file = m_Files.Require(name);
-        if (!file || MixerVolume(volume) == 0) return;
+        if (!m_IsOpen || !file || MixerVolume(volume) == 0) return;
         Mix_Chunk& chunk = Load(*file, pitch);
         const int voice = Mix_GroupAvailable(-1);
         if (chunk.alen == 0 || voice < 0 || VoicesPlaying(chunk) >= kMostVoicesOfOneSound) return;
@@ -79,18 +79,21 @@ public:
 
     void PlayMusic(std::string_view name) override {
         const std::filesystem::path* file = m_Files.Require(name);
-        if (!file) return;
+        if (!m_IsOpen || !file) return;
         StopMusic();
         m_Music.reset(Mix_LoadMUS(file->c_str()));
         if (!m_Music || Mix_FadeInMusic(m_Music.get(), -1, kMusicFadeMilliseconds) != 0) WarnOf(*file);
     }
 
     void StopMusic() override {
+        if (!m_IsOpen) return;
         Mix_HaltMusic();
         m_Music.reset();
     }
 
-    void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+    void SetMusicVolume(float volume) override {
+        if (m_IsOpen) Mix_VolumeMusic(MixerVolume(volume));
+    }
 
 private:
     struct Effect {
@@ -139,9 +142,8 @@ private:
 std::unique_ptr<Audio> OpenMixerAudio() {
     QuietenAlsa();
     auto audio = std::make_unique<MixerAudio>();
-    if (audio->IsOpen()) return audio;
-    LogDebug("Playing without sound: {0}", SDL_GetError());
-    return nullptr;
+    if (!audio->IsOpen()) LogDebug("Playing without sound: {0}", SDL_GetError());
+    return audio;
 }
 
 }  // namespace crownlane

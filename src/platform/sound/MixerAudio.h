@@ -6,7 +6,8 @@
 
 namespace crownlane {
 
-/// Plays through SDL_mixer. Null when the machine has no sound device.
+/// Plays through SDL_mixer, or nothing when the machine has no sound device. Even then SDL's sound stays up, because
+/// stopping it waits for its device watch to wake, which would hold up the first frame by a tenth of a second.
 std::unique_ptr<Audio> OpenMixerAudio();
 
 }  // namespace crownlane
