@@ -1,5 +1,6 @@
 #include "frame/BackKey.h"
 
+#include <algorithm>
 #include <span>
 
 #include "frame/ErrorList.h"

@@ -1,5 +1,7 @@
 #include "frame/CommonFuctions.h"
 
+#include <algorithm>
+
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Log.h"

@@ -1,5 +1,7 @@
 #include "frame/Diagnostics.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/ports/Device.h"

@@ -1,5 +1,7 @@
 #include "frame/RewardTextManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Label.h"

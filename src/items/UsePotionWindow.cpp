@@ -1,5 +1,7 @@
 #include "items/UsePotionWindow.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Parse.h"
 #include "engine/ports/Ports.h"

@@ -1,5 +1,7 @@
 #include "net/UserData.h"
 
+#include <algorithm>
+
 #include "base/Parse.h"
 #include "frame/Language.h"
 #include "frame/Main.h"

@@ -1,5 +1,7 @@
 #include "platform/LocalGameServices.h"
 
+#include <cmath>
+
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Parse.h"

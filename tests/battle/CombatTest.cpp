@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/projectile/Arrow.h"
 #include "battle/projectile/ArrowManager.h"
 #include "battle/unit/DamageNumManager.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/widgets/DragArea.h"
 #include "engine/widgets/Joystick.h"
 #include "engine/widgets/Label.h"

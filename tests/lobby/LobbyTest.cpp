@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "battle/stage/Stage.h"
 #include "engine/figure/Figure.h"

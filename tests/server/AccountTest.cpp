@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "base/Parse.h"
 #include "tests/support/TestServer.h"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "frame/gui/UI_IDManager.h"

@@ -1,5 +1,7 @@
 #include "tools/drive/Driver.h"
 
+#include <cmath>
+
 #include "app/Game.h"
 #include "base/Clock.h"
 #include "base/Files.h"

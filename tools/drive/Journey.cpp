@@ -1,5 +1,6 @@
 #include "tools/drive/Journey.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 

@@ -1,5 +1,6 @@
 #include "tools/drive/Monkey.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 

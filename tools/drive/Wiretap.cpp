@@ -1,5 +1,7 @@
 #include "tools/drive/Wiretap.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Parse.h"
 #include "base/Settings.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/field/BattleMPManager.h"
 #include "battle/field/BattleManager.h"
 #include "battle/rules/HeroEffects.h"

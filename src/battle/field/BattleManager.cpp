@@ -1,5 +1,7 @@
 #include "battle/field/BattleManager.h"
 
+#include <algorithm>
+
 #include "battle/hud/EnemyDieDropItemManager.h"
 #include "battle/projectile/ArrowManager.h"
 #include "battle/stage/Stage.h"

@@ -1,5 +1,7 @@
 #include "battle/field/BattleMap.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "battle/field/BattleManager.h"

@@ -1,5 +1,7 @@
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include "battle/field/BattleManager.h"
 #include "battle/unit/Heron.h"
 

@@ -1,5 +1,7 @@
 #include "battle/hud/EnemyDieDropItemManager.h"
 
+#include <algorithm>
+
 #include "battle/hud/StageWindowManager.h"
 #include "engine/draw/Camera.h"
 #include "frame/Main.h"

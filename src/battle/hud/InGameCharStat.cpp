@@ -1,5 +1,7 @@
 #include "battle/hud/InGameCharStat.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "battle/hud/Unfold.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/field/BattleManager.h"
 #include "battle/hud/HudIds.h"
 #include "battle/hud/StageWindowManager.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/Format.h"
 #include "battle/field/BattleManager.h"
 #include "battle/hud/HudIds.h"

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "battle/field/BattleManager.h"
 #include "battle/rules/HitRules.h"

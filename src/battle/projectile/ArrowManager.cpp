@@ -1,5 +1,7 @@
 #include "battle/projectile/ArrowManager.h"
 
+#include <algorithm>
+
 #include "battle/projectile/Arrow.h"
 #include "engine/figure/Particles.h"
 #include "engine/scene/Node.h"

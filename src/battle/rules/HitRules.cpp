@@ -1,5 +1,7 @@
 #include "battle/rules/HitRules.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "battle/rules/CharStateValue.h"
 #include "battle/rules/HeroEffects.h"

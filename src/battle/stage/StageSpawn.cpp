@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "battle/field/BattleManager.h"
 #include "battle/hud/StageWindowManager.h"

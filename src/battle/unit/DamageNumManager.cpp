@@ -1,5 +1,7 @@
 #include "battle/unit/DamageNumManager.h"
 
+#include <algorithm>
+
 #include "battle/unit/DamageNum.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Node.h"

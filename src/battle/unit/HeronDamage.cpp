@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "battle/field/BattleMPManager.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/Heron.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Time.h"

@@ -1,5 +1,7 @@
 #include "frame/effects/ScreenTouch.h"
 
+#include <algorithm>
+
 #include "engine/draw/Camera.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Scene.h"

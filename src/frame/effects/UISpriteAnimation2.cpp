@@ -1,5 +1,7 @@
 #include "frame/effects/UISpriteAnimation2.h"
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"

@@ -1,5 +1,7 @@
 #include "frame/gui/BlurPanelManager.h"
 
+#include <algorithm>
+
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Panel.h"

@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Numbers.h"

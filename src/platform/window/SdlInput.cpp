@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 namespace crownlane {
 namespace {
 
