@@ -46,7 +46,7 @@ public:
 
     std::string Word() {
         if (!AreLeft()) throw StepFailed("a word is missing");
-        const std::string word(m_Rest.substr(0, m_Rest.find(' ')));
+        std::string word(m_Rest.substr(0, m_Rest.find(' ')));
         m_Rest = Trim(m_Rest.substr(word.size()));
         return word;
     }
