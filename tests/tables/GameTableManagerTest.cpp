@@ -115,17 +115,21 @@ TEST_F(TableReading, AnEmptyWaveAfterTheFirstEndsItsGroup) {
 }
 
 TEST_F(TableReading, SiegesAndRaidsWorkTheirNumbersOutFromLevels) {
-    const auto hideouts = m_Tables->Load_AZT_CSVFile(Write({"3|10|0|0|0||||", "6|100|0|0|0||||"}));
+    // An index that no table would use still must not overflow what is worked out from it.
+    const auto hideouts =
+        m_Tables->Load_AZT_CSVFile(Write({"3|10|0|0|0||||", "6|100|0|0|0||||", "2147483647|10|0|0|0||||"}));
     EXPECT_EQ(hideouts.Find(3)->m_MaxHP, 800 * 10 * 20 * 30);
     EXPECT_EQ(hideouts.Find(3)->m_RewardRubyCnt, 1200);
     EXPECT_EQ(hideouts.Find(6)->m_MaxHP, 10738 * 100 * 20);
     EXPECT_EQ(hideouts.Find(6)->m_RewardRubyCnt, 9000);
+    EXPECT_EQ(hideouts.Find(INT32_MAX)->m_RewardRubyCnt, INT32_MAX);
     const auto targets = m_Tables->Load_SBT_CSVFile(Write({"1|10|||||image"}));
     EXPECT_EQ(targets.Find(1)->m_MaxHP, 800 * 10 * 20 * 150);
     EXPECT_EQ(targets.Find(1)->m_RewardServerRubyCnt, 60);
-    const auto raids = m_Tables->Load_RBT_CSVFile(Write({"2|10|0|1|face||||"}));
+    const auto raids = m_Tables->Load_RBT_CSVFile(Write({"2|10|0|1|face||||", "2147483647|10|0|1|face||||"}));
     EXPECT_EQ(raids.Find(2)->m_RewardGold, 33);
     EXPECT_EQ(raids.Find(2)->m_NeedCouponCnt, 6);
+    EXPECT_EQ(raids.Find(INT32_MAX)->m_NeedCouponCnt, INT32_MAX);
 }
 
 TEST_F(TableReading, LanguagesPickTheirCellAndJapaneseFallsBackWhereItHasNone) {
@@ -168,6 +172,7 @@ TEST_F(TableReading, PricesGradesAndLevelsFollowTheirRules) {
         EXPECT_EQ(LevelAt(tables, exp), level);
     EXPECT_EQ(MaxExpOfGrade(tables, 1), 100);
     EXPECT_EQ(MaxExpOfGrade(tables, 2), 99'999'999);
+    EXPECT_EQ(MaxExpOfGrade(tables, INT32_MAX), 99'999'999);
 }
 
 TEST_F(TableReading, AStateStringChangesOnlyWhatItNames) {
