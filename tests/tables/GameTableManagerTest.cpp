@@ -103,6 +103,22 @@ TEST_F(TableReading, StagesTakeLevelGroupAndNameFromTheirArea) {
     EXPECT_EQ(describe(8003), ": level 250, group 1004, map 102, tickets 0, stone 0");
 }
 
+TEST_F(TableReading, AreasRiseInLevelAndTheirStagesKeepGroupsInRange) {
+    auto& tables = *m_Tables;
+    const auto areas = [&](const char* secondLevel) {
+        const std::string second = Format("1|ko|Peak|ja||{0}|0|0|4|6|0", secondLevel);
+        return tables.Load_WMT_CSVFile(Write({"0|ko|Vale|ja||5|0|0|2147483647|5|0", second}));
+    };
+    for (const char* level : {"-2147483648", "0", "5", "311"}) EXPECT_THROW(areas(level), TableError) << level;
+    EXPECT_THAT([&] { areas("5"); },
+                ThrowsMessage<TableError>(HasSubstr("row 2, cell 5: the entry level 5 is not from 6 to 310")));
+    tables.m_WMT = areas("310");
+    const auto stages = tables.Load_SST_CSVFile(Write({"4|0|1|2|3|-1|-1|-1||||||||", "9|0|1|2|3|-1|-1|-1||||||||"}), 1);
+    EXPECT_EQ(tables.m_WMT.Find(0)->m_EnterMaxLevel, 309);
+    EXPECT_EQ(stages.Find(4)->m_iMGT_Index, INT32_MAX);
+    EXPECT_EQ(stages.Find(9)->m_iMonsterLevel, 279);
+}
+
 TEST_F(TableReading, AnEmptyWaveAfterTheFirstEndsItsGroup) {
     const auto groups = m_Tables->Load_MGT_CSVFile(Write({"0|a|1,2|3||4|", "1|b|1|1|1|1|1,2", "2|c||7|||"}));
     for (const auto& [index, waves, monsters] : {std::array{0, 2, 3}, {1, 5, 6}, {2, 2, 1}}) {
