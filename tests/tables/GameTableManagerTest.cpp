@@ -176,9 +176,12 @@ TEST_F(TableReading, RecipesAreFoundByOwnerSlotAndTier) {
 
 TEST_F(TableReading, PricesGradesAndLevelsFollowTheirRules) {
     auto& tables = *m_Tables;
-    tables.m_SLU = tables.Load_SLU_CSVFile(Write({"2|1", "3|2.5e9", "4|12.7", "5|1"}));
+    tables.m_SLU = tables.Load_SLU_CSVFile(Write({"2|1", "3|2.5e9", "4|12.7", "5|1", "6|1e300", "7|1e300"}));
     EXPECT_EQ(tables.Get_SLU_NeedPrice(3, 5), 2'500'000'012);
     EXPECT_EQ(tables.Get_SLU_NeedPrice(3, 3), 0);
+    EXPECT_EQ(tables.Get_SLU_NeedPrice(5, 8), INT64_MAX);
+    EXPECT_THAT([&] { tables.Load_SLU_CSVFile(Write({"2|-1e300"})); },
+                ThrowsMessage<TableError>(HasSubstr("cell 1: a price cannot be below 0")));
 
     tables.m_RNT = tables.Load_RNT_CSVFile(Write({"0|4|1|0|6|0|1||||||||", "1|10|1|0|6|0|1||||||||"}));
     EXPECT_EQ(tables.Find_NextEnchat_RNT_Table(RuneBuffArrayType::AddATK, 2, 0), tables.m_RNT.At(0));
