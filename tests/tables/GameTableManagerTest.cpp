@@ -103,6 +103,22 @@ TEST_F(TableReading, StagesTakeLevelGroupAndNameFromTheirArea) {
     EXPECT_EQ(describe(8003), ": level 250, group 1004, map 102, tickets 0, stone 0");
 }
 
+TEST_F(TableReading, AreasRiseInLevelAndTheirStagesKeepGroupsInRange) {
+    auto& tables = *m_Tables;
+    const auto areas = [&](const char* secondLevel) {
+        const std::string second = Format("1|ko|Peak|ja||{0}|0|0|4|6|0", secondLevel);
+        return tables.Load_WMT_CSVFile(Write({"0|ko|Vale|ja||5|0|0|2147483647|5|0", second}));
+    };
+    for (const char* level : {"-2147483648", "0", "5", "311"}) EXPECT_THROW(areas(level), TableError) << level;
+    EXPECT_THAT([&] { areas("5"); },
+                ThrowsMessage<TableError>(HasSubstr("row 2, cell 5: the entry level 5 is not from 6 to 310")));
+    tables.m_WMT = areas("310");
+    const auto stages = tables.Load_SST_CSVFile(Write({"4|0|1|2|3|-1|-1|-1||||||||", "9|0|1|2|3|-1|-1|-1||||||||"}), 1);
+    EXPECT_EQ(tables.m_WMT.Find(0)->m_EnterMaxLevel, 309);
+    EXPECT_EQ(stages.Find(4)->m_iMGT_Index, INT32_MAX);
+    EXPECT_EQ(stages.Find(9)->m_iMonsterLevel, 279);
+}
+
 TEST_F(TableReading, AnEmptyWaveAfterTheFirstEndsItsGroup) {
     const auto groups = m_Tables->Load_MGT_CSVFile(Write({"0|a|1,2|3||4|", "1|b|1|1|1|1|1,2", "2|c||7|||"}));
     for (const auto& [index, waves, monsters] : {std::array{0, 2, 3}, {1, 5, 6}, {2, 2, 1}}) {
@@ -115,17 +131,21 @@ TEST_F(TableReading, AnEmptyWaveAfterTheFirstEndsItsGroup) {
 }
 
 TEST_F(TableReading, SiegesAndRaidsWorkTheirNumbersOutFromLevels) {
-    const auto hideouts = m_Tables->Load_AZT_CSVFile(Write({"3|10|0|0|0||||", "6|100|0|0|0||||"}));
+    // An index that no table would use still must not overflow what is worked out from it.
+    const auto hideouts =
+        m_Tables->Load_AZT_CSVFile(Write({"3|10|0|0|0||||", "6|100|0|0|0||||", "2147483647|10|0|0|0||||"}));
     EXPECT_EQ(hideouts.Find(3)->m_MaxHP, 800 * 10 * 20 * 30);
     EXPECT_EQ(hideouts.Find(3)->m_RewardRubyCnt, 1200);
     EXPECT_EQ(hideouts.Find(6)->m_MaxHP, 10738 * 100 * 20);
     EXPECT_EQ(hideouts.Find(6)->m_RewardRubyCnt, 9000);
+    EXPECT_EQ(hideouts.Find(INT32_MAX)->m_RewardRubyCnt, INT32_MAX);
     const auto targets = m_Tables->Load_SBT_CSVFile(Write({"1|10|||||image"}));
     EXPECT_EQ(targets.Find(1)->m_MaxHP, 800 * 10 * 20 * 150);
     EXPECT_EQ(targets.Find(1)->m_RewardServerRubyCnt, 60);
-    const auto raids = m_Tables->Load_RBT_CSVFile(Write({"2|10|0|1|face||||"}));
+    const auto raids = m_Tables->Load_RBT_CSVFile(Write({"2|10|0|1|face||||", "2147483647|10|0|1|face||||"}));
     EXPECT_EQ(raids.Find(2)->m_RewardGold, 33);
     EXPECT_EQ(raids.Find(2)->m_NeedCouponCnt, 6);
+    EXPECT_EQ(raids.Find(INT32_MAX)->m_NeedCouponCnt, INT32_MAX);
 }
 
 TEST_F(TableReading, LanguagesPickTheirCellAndJapaneseFallsBackWhereItHasNone) {
@@ -156,9 +176,12 @@ TEST_F(TableReading, RecipesAreFoundByOwnerSlotAndTier) {
 
 TEST_F(TableReading, PricesGradesAndLevelsFollowTheirRules) {
     auto& tables = *m_Tables;
-    tables.m_SLU = tables.Load_SLU_CSVFile(Write({"2|1", "3|2.5e9", "4|12.7", "5|1"}));
+    tables.m_SLU = tables.Load_SLU_CSVFile(Write({"2|1", "3|2.5e9", "4|12.7", "5|1", "6|1e300", "7|1e300"}));
     EXPECT_EQ(tables.Get_SLU_NeedPrice(3, 5), 2'500'000'012);
     EXPECT_EQ(tables.Get_SLU_NeedPrice(3, 3), 0);
+    EXPECT_EQ(tables.Get_SLU_NeedPrice(5, 8), INT64_MAX);
+    EXPECT_THAT([&] { tables.Load_SLU_CSVFile(Write({"2|-1e300"})); },
+                ThrowsMessage<TableError>(HasSubstr("cell 1: a price cannot be below 0")));
 
     tables.m_RNT = tables.Load_RNT_CSVFile(Write({"0|4|1|0|6|0|1||||||||", "1|10|1|0|6|0|1||||||||"}));
     EXPECT_EQ(tables.Find_NextEnchat_RNT_Table(RuneBuffArrayType::AddATK, 2, 0), tables.m_RNT.At(0));
@@ -168,6 +191,7 @@ TEST_F(TableReading, PricesGradesAndLevelsFollowTheirRules) {
         EXPECT_EQ(LevelAt(tables, exp), level);
     EXPECT_EQ(MaxExpOfGrade(tables, 1), 100);
     EXPECT_EQ(MaxExpOfGrade(tables, 2), 99'999'999);
+    EXPECT_EQ(MaxExpOfGrade(tables, INT32_MAX), 99'999'999);
 }
 
 TEST_F(TableReading, AStateStringChangesOnlyWhatItNames) {

@@ -1,6 +1,7 @@
 #include "tables/data/GameTableManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -168,7 +169,10 @@ int GameTableManager::Find_MIX_MaxRovoduvadArrayIndex() const {
 std::int64_t GameTableManager::Get_SLU_NeedPrice(int curLevel, int targetLevel) const {
     std::int64_t price = 0;
     for (const SkillLevelUpTable& step : m_SLU) {
-        if (step.m_iLevel >= curLevel && step.m_iLevel < targetLevel) price += step.m_LevelUpPrice;
+        // Prices are never below 0, and the dearest ones hold the sum at the largest price there is.
+        if (step.m_iLevel >= curLevel && step.m_iLevel < targetLevel) {
+            price += std::min(step.m_LevelUpPrice, std::numeric_limits<std::int64_t>::max() - price);
+        }
     }
     return price;
 }

@@ -46,6 +46,7 @@ Table<SkillLevelUpTable> GameTableManager::Load_SLU_CSVFile(std::string_view fil
     return Open(file).ReadTable(&SkillLevelUpTable::m_iLevel, [](TableRow& row, SkillLevelUpTable& step) {
         row.Read(step.m_iLevel);
         step.m_LevelUpPrice = row.NextRoundedLong();
+        if (step.m_LevelUpPrice < 0) row.Fail("a price cannot be below 0");
     });
 }
 

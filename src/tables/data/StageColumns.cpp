@@ -12,6 +12,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kLastAreaMaxLevel = 310;
+constexpr int kEntryLevelCell = 1 + kTableLanguages;
 constexpr int kFromArea = -1;
 constexpr int kMaxWaves = 5;
 constexpr int kBestSummonStoneGrade = 4;
@@ -25,8 +26,9 @@ void PlaceInArea(StageStateTable& stage, const WorldMapTable& area, int language
     stage.m_MapSubIndex = stage.m_Floor % kStagesPerArea;
     if (stage.m_UseMapIndex == kFromArea) stage.m_UseMapIndex = area.m_UseMapIndex;
     if (stage.m_iMGT_Index == kFromArea) stage.m_iMGT_Index = area.m_UseMGTIndex;
-    if (stage.m_MapSubIndex == kElderStage) stage.m_iMGT_Index = area.m_UseMGTIndex + kRegionCount;
-    if (stage.m_MapSubIndex == kBossStage) stage.m_iMGT_Index = area.m_UseMGTIndex + 2 * kRegionCount;
+    // A group that no table would hold still must not overflow into another.
+    if (stage.m_MapSubIndex == kElderStage) stage.m_iMGT_Index = ToInt(area.m_UseMGTIndex + 1.0 * kRegionCount);
+    if (stage.m_MapSubIndex == kBossStage) stage.m_iMGT_Index = ToInt(area.m_UseMGTIndex + 2.0 * kRegionCount);
     if (stage.m_iMonsterLevel == kFromArea) {
         const float levelsPerStage =
             static_cast<float>(area.m_EnterMaxLevel - area.m_EnterMinLevel + 1) / kStagesPerArea;
@@ -91,11 +93,19 @@ Table<WorldMapTable> GameTableManager::Load_WMT_CSVFile(std::string_view file) c
         row.Read(area.m_Index, area.m_Name, area.m_EnterMinLevel, kUnusedCell, kUnusedCell, area.m_UseMGTIndex,
                  area.m_UseMapIndex, area.m_DropCardIndex);
     });
+    // Each area's levels end where the next one's begin, so a stage's level stays within the levels there are.
+    WorldMapTable* previous = nullptr;
     for (int position = 0; position < areas.SlotCount(); ++position) {
         WorldMapTable* area = areas.At(position);
         if (!area) throw TableError(Format("{0}, row {1}, cell 0: the row holds no area", file, position + 1));
-        const WorldMapTable* next = areas.At(position + 1);
-        area->m_EnterMaxLevel = next ? next->m_EnterMinLevel - 1 : kLastAreaMaxLevel;
+        const int lowest = previous ? previous->m_EnterMinLevel + 1 : 1;
+        if (area->m_EnterMinLevel < lowest || area->m_EnterMinLevel > kLastAreaMaxLevel) {
+            throw TableError(Format("{0}, row {1}, cell {2}: the entry level {3} is not from {4} to {5}", file,
+                                    position + 1, kEntryLevelCell, area->m_EnterMinLevel, lowest, kLastAreaMaxLevel));
+        }
+        if (previous) previous->m_EnterMaxLevel = area->m_EnterMinLevel - 1;
+        area->m_EnterMaxLevel = kLastAreaMaxLevel;
+        previous = area;
     }
     return areas;
 }
