@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/GrowthRules.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane {
@@ -142,6 +144,11 @@ TEST_F(PackagedTables, StagesNameGroupsItemsAndTalksThatExist) {
         for (const auto& chatter : Load_CTT_CSVFile("GameTable/CTT", language, random))
             EXPECT_FALSE(chatter.Talk.empty());
     }
+}
+
+TEST_F(PackagedTables, FoodOfAGradeBeyondEveryTableIsWorthWhatTheNearestGradeIs) {
+    EXPECT_EQ(FoodExp(*this, std::numeric_limits<int>::min(), 0), FoodExp(*this, 0, 0));
+    EXPECT_EQ(FoodExp(*this, std::numeric_limits<int>::max(), 0), FoodExp(*this, 1'000'001, 0));
 }
 
 TEST_F(PackagedTables, EveryoneCanFightAndHeroesCanGrow) {

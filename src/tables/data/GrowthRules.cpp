@@ -1,5 +1,6 @@
 #include "tables/data/GrowthRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,7 +20,8 @@ constexpr int Surcharge(int grade, int dearGrade) { return grade >= dearGrade ? 
 
 /// What a hero without experience is worth: the span of the first level that its grade opened.
 float GradeWorth(const GameTableManager& tables, int grade) {
-    const CharLevelTable* level = tables.Find_LVT_Table(grade == 1 ? 5 : MaxLevelOfGrade(grade - 1) + 1);
+    // No grade lies below the first, so none is taken below it and the smallest int cannot wrap.
+    const CharLevelTable* level = tables.Find_LVT_Table(grade == 1 ? 5 : MaxLevelOfGrade(std::max(grade, 1) - 1) + 1);
     return level ? static_cast<float>(level->m_iNextLevelNeedExp) : 0;
 }
 
