@@ -74,6 +74,7 @@ const std::vector<Spoil> kSpoils{
     {"no numbers", ReplaceNumbers("many")},
     {"numbers beyond every type", ReplaceNumbers("99999999999999999999999")},
     {"the largest int", ReplaceNumbers("2147483647", 1), true},
+    {"the smallest int", ReplaceNumbers("-2147483648", 1), true},
     {"unknown indices", ReplaceNumbers("98765"), true},
     {"negative numbers", ReplaceNumbers("-7", 1), true},
 };
