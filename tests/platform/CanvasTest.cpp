@@ -85,6 +85,18 @@ TEST_F(CanvasTest, AGrowingPictureIsRarelyRasterisedAndChangingTextsDoNotPileUp)
     EXPECT_LE(m_Canvas.BeginFrame().Cache().Bytes(), 48u << 20);
 }
 
+TEST_F(CanvasTest, AMovingFrameLeavesALongPictureToOtherThreadsAndAStillOneWaitsForIt) {
+    const Picture heavy = Framed("data-note=\"" + std::string(200'000, 'x') + "\"");
+    RasterCanvas& moving = m_Canvas.BeginFrame(RasterCanvas::Quality::Moving);
+    moving.Clear(kBlack);
+    moving.DrawPicture({heavy, m_Box, kCentred});
+    EXPECT_FALSE(moving.IsComplete());
+    EXPECT_EQ(At(-50, 0), kNothing);
+
+    Fresh().DrawPicture({heavy, m_Box, kCentred});
+    EXPECT_EQ(At(-50, 0), kRed);
+}
+
 TEST_F(CanvasTest, KnowsTheGlyphsOfThreeLanguagesAndWrapsThem) {
     for (const char* text :
          {"The crown is gone again", "왕관이 또 사라졌어요 공주님", "王冠がまた消えてしまいました"}) {

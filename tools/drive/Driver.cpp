@@ -116,7 +116,14 @@ void Driver::Run(std::string_view script) {
 
 void Driver::Frame() {
     GetClock().Advance(kFrameSeconds);
+    if (!m_Options.m_OnPaintedFrame) {
+        GetScene().Step();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     GetScene().Step();
+    GetScene().Draw(GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+    m_Options.m_OnPaintedFrame(std::chrono::steady_clock::now() - start);
 }
 
 void Driver::Play(double seconds) {

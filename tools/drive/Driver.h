@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -47,6 +48,9 @@ struct DriveOptions {
     std::filesystem::path m_ShotFolder;
     /// Takes what `text`, `tree` and `requests` print; null drops it.
     std::ostream* m_Output = nullptr;
+    /// When set, every frame is also painted into the offscreen canvas, as a window paints it, and this learns how long
+    /// the step and the painting took together.
+    std::function<void(std::chrono::steady_clock::duration)> m_OnPaintedFrame;
 };
 
 /// The real client and the real local server, without a display, on a simulated clock. There is one game to a process,

@@ -32,25 +32,36 @@ void ImageCache::BeginFrame(size_t budgetBytes, bool standIns) {
     m_Spent = {};
 }
 
-const Image& ImageCache::Get(const Request& request, const std::function<void(Image&)>& rasterise) {
+ImageCache::Found ImageCache::Find(const Request& request) {
     Drawing& drawing = m_Drawings[request.m_Key];
     const Pixels size = glm::min(request.m_Size, kLongestSide);
-    Variant* variant = Closest(drawing, size);
-    if (!variant || variant->m_Image.Size() != size) {
-        const bool exact =
-            !m_StandIns || drawing.m_Variants.empty() || (IsResting(drawing, size) && m_Spent < kSharpeningTime);
-        if (exact || !variant) {
-            const auto start = std::chrono::steady_clock::now();
-            drawing.m_Variants.push_back({Image(exact ? size : glm::min(AheadOf(request), kLongestSide))});
-            variant = &drawing.m_Variants.back();
-            rasterise(variant->m_Image);
-            m_Bytes += variant->m_Image.Bytes() + kOverheadBytes;
-            m_Spent += std::chrono::steady_clock::now() - start;
-            ++m_Rasterised;
-        }
+    Variant* variant = Closest(drawing, size, false);
+    Found found{.m_Fits = variant != nullptr, .m_Cost = drawing.m_Cost};
+    if (!variant) variant = Closest(drawing, size, true);
+    if (variant) {
+        variant->m_LastFrame = m_Frame;
+        found.m_Image = &variant->m_Image;
+        if (found.m_Fits && variant->m_Image.Size() == size) return found;
     }
-    variant->m_LastFrame = m_Frame;
-    return variant->m_Image;
+    const bool exact =
+        !m_StandIns || drawing.m_Variants.empty() || (IsResting(drawing, size) && m_Spent < kSharpeningTime);
+    if (exact) {
+        found.m_Wanted = size;
+    } else if (!found.m_Fits) {
+        found.m_Wanted = glm::min(AheadOf(request), kLongestSide);
+    }
+    return found;
+}
+
+const Image& ImageCache::Make(const std::string& key, Pixels size, const std::function<void(Image&)>& rasterise) {
+    const auto start = std::chrono::steady_clock::now();
+    Image image(size);
+    rasterise(image);
+    Drawing& drawing = m_Drawings[key];
+    drawing.m_Cost = std::chrono::steady_clock::now() - start;
+    m_Spent += drawing.m_Cost;
+    Put(key, std::move(image));
+    return drawing.m_Variants.back().m_Image;
 }
 
 void ImageCache::Put(const std::string& key, Image image) {
@@ -59,14 +70,14 @@ void ImageCache::Put(const std::string& key, Image image) {
     m_Drawings[key].m_Variants.push_back({std::move(image), m_Frame});
 }
 
-ImageCache::Variant* ImageCache::Closest(Drawing& drawing, Pixels size) {
+ImageCache::Variant* ImageCache::Closest(Drawing& drawing, Pixels size, bool anySize) {
     Variant* closest = nullptr;
     float leastError = 0;
     for (Variant& variant : drawing.m_Variants) {
         const Vec2 ratio = Vec2(variant.m_Image.Size()) / Vec2(size);
         // One side alone may shrink without limit, as a card does that flips over.
         const float smaller = std::min(ratio.x, ratio.y);
-        if (smaller * kMostEnlarged < 1 || smaller > kMostShrunk) continue;
+        if (!anySize && (smaller * kMostEnlarged < 1 || smaller > kMostShrunk)) continue;
         const float error = std::abs(ratio.x - 1) + std::abs(ratio.y - 1);
         if (closest && error >= leastError) continue;
         closest = &variant;

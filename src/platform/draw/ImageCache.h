@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -23,13 +24,25 @@ public:
         float m_Zoom = 1;
     };
 
+    /// What the cache holds for a request.
+    struct Found {
+        /// The image closest in size, or null when the drawing has none.
+        const Image* m_Image = nullptr;
+        /// Whether that image is near enough in size to stand in for the one asked for.
+        bool m_Fits = false;
+        /// The size of the image that ought to be rasterised now, if one ought to be.
+        std::optional<Pixels> m_Wanted;
+        /// How long `Make` took over the drawing the last time.
+        std::chrono::steady_clock::duration m_Cost{};
+    };
+
     /// Without `standIns`, every image has the size asked for, however long that takes.
     void BeginFrame(size_t budgetBytes, bool standIns);
-    /// The image lives at least until the next frame begins.
-    const Image& Get(const Request& request, const std::function<void(Image&)>& rasterise);
+    /// Notes that the drawing is used in this frame. Its images live at least until the next frame begins.
+    Found Find(const Request& request);
+    /// Rasterises an image of the size that `Find` wanted, and keeps it.
+    const Image& Make(const std::string& key, Pixels size, const std::function<void(Image&)>& rasterise);
 
-    /// Whether it has the drawing in any size.
-    bool Has(const std::string& key) const { return m_Drawings.contains(key); }
     void Put(const std::string& key, Image image);
 
     /// The time that this frame has spent on rasterising.
@@ -52,9 +65,11 @@ private:
     struct Drawing {
         std::list<Variant> m_Variants;
         std::vector<Wish> m_Wishes;
+        std::chrono::steady_clock::duration m_Cost{};
     };
 
-    static Variant* Closest(Drawing& drawing, Pixels size);
+    /// Unless `anySize`, only among those that may stand in for that size.
+    static Variant* Closest(Drawing& drawing, Pixels size, bool anySize);
     bool IsResting(Drawing& drawing, Pixels size) const;
     void Evict(size_t budgetBytes);
 

@@ -21,9 +21,15 @@ constexpr float kLongestSide = 1e5f;
 /// Room around a text for what its letters draw outside the measured size, as a share of the text size.
 constexpr float kOverhang = 0.15f;
 
-/// A moving frame spends this long on what is new, and never waits for a picture of more than `kQuickPixels`.
+/// A moving frame spends this long on rasterising, and never waits for a picture that is more work than
+/// `kQuickWork` pixels, or that once took longer than `kSlowPicture`. Reading the SVG text takes about as long a byte
+/// as filling a few pixels does, so that a long text is slow even when it makes a tiny image.
 constexpr std::chrono::milliseconds kPatience{8};
-constexpr float kQuickPixels = 200'000;
+constexpr std::chrono::milliseconds kSlowPicture{5};
+constexpr float kQuickWork = 100'000;
+constexpr float kWorkPerSvgByte = 6;
+/// Threads that rasterise while the game plays on; one core is left to the game.
+constexpr unsigned kMostWorkers = 4;
 
 Vec2 Nearest(Vec2 pixels) { return glm::floor(pixels + 0.5f); }
 
@@ -53,7 +59,10 @@ struct RasterCanvas::Placement {
     Rect Whole() const { return {{0, 0}, m_Size}; }
 };
 
-RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter) : m_Painter(painter), m_Typesetter(typesetter) {
+RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter)
+    : m_Painter(painter),
+      m_Typesetter(typesetter),
+      m_Workers(std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostWorkers)) {
     // The margin too, so that stretching the one pixel fades nothing in.
     for (int y = -1; y <= 1; ++y) std::fill_n(m_White.Row(y) - 1, 3, 0xffffffff);
 }
@@ -127,26 +136,30 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
     Paint(m_White, m_White.Bounds(), place->Whole(), *place);
 }
 
-bool RasterCanvas::PutsOff(const std::string& key, bool isSlow) {
-    const bool putsOff = m_IsMoving && (isSlow || m_Cache.Spent() > kPatience) && !m_Cache.Has(key);
-    m_IsComplete &= !putsOff;
+bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isSlow) {
+    const bool putsOff = m_IsMoving && (isSlow || m_Cache.Spent() > kPatience);
+    m_IsComplete &= !putsOff || found.m_Fits;
     return putsOff;
 }
 
 const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom) {
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&picture));
-    if (!PutsOff(key, m_Pending.contains(key) || size.x * size.y > kQuickPixels)) {
-        return &m_Cache.Get({std::move(key), size, zoom}, [&](Image& image) { RasteriseSvg(picture, image); });
+    const ImageCache::Request request{std::to_string(reinterpret_cast<std::uintptr_t>(&picture)), size, zoom};
+    const std::string& key = request.m_Key;
+    const ImageCache::Found found = m_Cache.Find(request);
+    if (!found.m_Wanted) return found.m_Image;
+    const Pixels wanted = *found.m_Wanted;
+    const float work = static_cast<float>(wanted.x) * wanted.y + kWorkPerSvgByte * picture.m_Svg.size();
+    if (!PutsOff(found, m_Pending.contains(key) || work > kQuickWork || found.m_Cost > kSlowPicture)) {
+        return &m_Cache.Make(key, wanted, [&](Image& image) { RasteriseSvg(picture, image); });
     }
     if (!m_Pending.contains(key)) {
-        m_Pending[key] =
-            std::async(std::launch::async, [picture, pixels = glm::min(Pixels(size), ImageCache::kLongestSide)] {
-                Image image(pixels);
-                RasteriseSvg(picture, image);
-                return image;
-            });
+        m_Pending[key] = m_Workers.Add([picture, wanted] {
+            Image image(wanted);
+            RasteriseSvg(picture, image);
+            return image;
+        });
     }
-    return nullptr;
+    return found.m_Image;
 }
 
 void RasterCanvas::DrawPicture(const PictureDraw& draw) {
@@ -192,13 +205,17 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
     auto place = Place(box, toScreen);
     if (!place || size.x <= 0 || tint.a == 0) return;
     place->m_Tint = tint;
-    std::string key = m_Typesetter.KeyOf(text);
-    if (PutsOff(key, false)) return;
-    const Image& image = m_Cache.Get({std::move(key), place->m_Size, place->m_Zoom}, [&](Image& blank) {
-        const Vec2 scale = place->m_PixelsPerUnit * Vec2(blank.Size()) / place->m_Size;
-        m_Typesetter.Rasterise(text, blank, scale * room, scale);
-    });
-    Paint(image, image.Bounds(), place->Whole(), *place);
+    const ImageCache::Request request{m_Typesetter.KeyOf(text), place->m_Size, place->m_Zoom};
+    const ImageCache::Found found = m_Cache.Find(request);
+    const Image* image = found.m_Image;
+    if (found.m_Wanted && !PutsOff(found, false)) {
+        image = &m_Cache.Make(request.m_Key, *found.m_Wanted, [&](Image& blank) {
+            const Vec2 scale = place->m_PixelsPerUnit * Vec2(blank.Size()) / place->m_Size;
+            m_Typesetter.Rasterise(text, blank, scale * room, scale);
+        });
+    }
+    if (!image) return;
+    Paint(*image, image->Bounds(), place->Whole(), *place);
 }
 
 void RasterCanvas::Blur() {

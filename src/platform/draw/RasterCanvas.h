@@ -6,6 +6,7 @@
 
 #include "engine/ports/Canvas.h"
 #include "platform/draw/ImageCache.h"
+#include "platform/draw/Workers.h"
 
 namespace crownlane {
 
@@ -42,11 +43,11 @@ private:
     struct Placement;
 
     std::optional<Placement> Place(const Rect& box, const Affine& toScreen) const;
-    /// Null while it is still being rasterised.
+    /// Null while it is still being rasterised. It may be of another size while one of its own is being made.
     const Image* ImageOf(const Picture& picture, Vec2 size, float zoom);
     void CollectFinished();
-    /// Whether a drawing that has no image yet must wait for a later frame.
-    bool PutsOff(const std::string& key, bool isSlow);
+    /// Whether a drawing that lacks an image of its size makes do with what the cache has until a later frame.
+    bool PutsOff(const ImageCache::Found& found, bool isSlow);
     void DrawSliced(const PictureDraw& draw, const Placement& place);
     /// Maps `source` onto `target`, both in pixels, and paints what of that lies in the shown part of the placement.
     void Paint(const Image& image, const Rect& source, const Rect& target, const Placement& place);
@@ -56,6 +57,7 @@ private:
     ImageCache m_Cache;
     /// Pictures that other threads are rasterising, by their keys in the cache.
     std::map<std::string, std::future<Image>> m_Pending;
+    Workers m_Workers;
     bool m_IsMoving = false;
     bool m_IsComplete = true;
     Rect m_Clip;

@@ -1,0 +1,44 @@
+#include "platform/draw/Workers.h"
+
+namespace crownlane {
+
+Workers::Workers(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) m_Threads.emplace_back([this] { Work(); });
+}
+
+Workers::~Workers() {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsStopping = true;
+        m_Jobs.clear();
+    }
+    m_Added.notify_all();
+    for (std::thread& thread : m_Threads) thread.join();
+}
+
+std::future<Image> Workers::Add(std::function<Image()> job) {
+    std::packaged_task<Image()> task(std::move(job));
+    std::future<Image> image = task.get_future();
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Jobs.push_back(std::move(task));
+    }
+    m_Added.notify_one();
+    return image;
+}
+
+void Workers::Work() {
+    for (;;) {
+        std::packaged_task<Image()> job;
+        {
+            std::unique_lock lock(m_Mutex);
+            m_Added.wait(lock, [this] { return m_IsStopping || !m_Jobs.empty(); });
+            if (m_IsStopping) return;
+            job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace crownlane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/draw/Image.h"
+
+namespace crownlane {
+
+/// A few threads that make images in the order asked for. Starting a thread for each image costs the frame that asks
+/// for dozens of them more than the rasterising that it saves.
+class Workers {
+public:
+    explicit Workers(unsigned count);
+    /// Drops the jobs that have not begun, and waits for those that have.
+    ~Workers();
+
+    std::future<Image> Add(std::function<Image()> job);
+
+private:
+    void Work();
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Added;
+    std::deque<std::packaged_task<Image()>> m_Jobs;
+    bool m_IsStopping = false;
+    std::vector<std::thread> m_Threads;
+};
+
+}  // namespace crownlane
