@@ -167,7 +167,7 @@ void CharCardWindow::RES_getcardchar(const ReplyPacket& reply) {
     if (!reply.IsOk()) return;
     const ReplyRow row = reply.Row();
     const auto hero = std::make_shared<CharInvenData>(
-        CharInvenData{.m_CharIndex = row.Int(1), .m_UniqueIndex = row.Int(2), .m_CurGrade = row.Int(3)});
+        CharInvenData{.m_CharIndex = row.Int(1), .m_UniqueIndex = row.Int(2), .m_CurGrade = row.Count(3)});
     Main::m_UserData->m_JewelController.SetValue(row.Long(4));
     CharTable* kind = Main::m_GameTableManager->Find_CHT_Table(hero->m_CharIndex);
     if (!kind) return;

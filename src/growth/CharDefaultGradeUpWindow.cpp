@@ -38,7 +38,7 @@ void CharDefaultGradeUpWindow::UpdatePrice() { ShowGoldPrice(kEvolutionPrice, Ha
 void CharDefaultGradeUpWindow::RES_chardefaultgradeup(const ReplyPacket& reply) {
     if (Failed(reply)) return;
     const ReplyRow row = reply.Row();
-    const int uniqueIndex = row.Int(1), charIndex = row.Int(2), grade = row.Int(4);
+    const int uniqueIndex = row.Int(1), charIndex = row.Int(2), grade = row.Count(4);
     Settle(Payment::HeroAndGold, row.Long(3));
     Main::m_CharacterManager->UpdateCharAlbum(charIndex);
     Main::m_CharacterManager->UpdateCharIndexInvenChar(uniqueIndex, charIndex, grade);

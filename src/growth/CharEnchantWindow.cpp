@@ -64,7 +64,7 @@ Routine CharEnchantWindow::REQ_EnchantChar() {
 void CharEnchantWindow::RES_EnchantChar(const ReplyPacket& reply) {
     if (Failed(reply)) return;
     const ReplyRow row = reply.Row();
-    const int uniqueIndex = row.Int(1), exp = row.Int(2), profileGrade = row.Int(6);
+    const int uniqueIndex = row.Int(1), exp = row.Count(2), profileGrade = row.Count(6);
     const float profileExp = row.Float(4);
     Settle(Payment::HeroAndGold, row.Long(3));
 
@@ -88,7 +88,7 @@ Routine CharEnchantWindow::REQ_EnchantCharBlackFeather(int uniqueIndex, int feat
 void CharEnchantWindow::RES_EnchantCharBlackFeather(const ReplyPacket& reply) {
     if (Failed(reply)) return;
     const ReplyRow row = reply.Row();
-    const int uniqueIndex = row.Int(1), exp = row.Int(2);
+    const int uniqueIndex = row.Int(1), exp = row.Count(2);
     const std::int64_t gold = row.Long(3);
     UserData& user = *Main::m_UserData;
     user.m_SummonStoneManager->LoadStatString(row.Text(5));

@@ -56,7 +56,7 @@ Routine CharUpGradeWindow::REQ_RubyUpGradeChar() {
 void CharUpGradeWindow::TakeReply(const ReplyPacket& reply, Payment payment) {
     if (Failed(reply)) return;
     const ReplyRow row = reply.Row();
-    const int uniqueIndex = row.Int(1), grade = row.Int(2);
+    const int uniqueIndex = row.Int(1), grade = row.Count(2);
     Settle(payment, row.Long(3));
     Main::m_CharacterManager->UpdateGradeInvenChar(uniqueIndex, grade);
     RefreshRoster();

@@ -44,7 +44,7 @@ void EnchantCharWindow::ClickRubyEnchantBtn() {
 void EnchantCharWindow::TakeReply(const ReplyPacket& reply, Payment payment) {
     if (Failed(reply)) return;
     const ReplyRow row = reply.Row();
-    const int uniqueIndex = row.Int(1), enchantLevel = row.Int(3);
+    const int uniqueIndex = row.Int(1), enchantLevel = row.Count(3);
     const bool succeeded = row.Flag(2);
     Settle(payment, row.Long(4));
     Main::m_CharacterManager->UpdateEnchantLevelInvenChar(uniqueIndex, enchantLevel);

@@ -23,6 +23,12 @@ const std::string& ReplyRow::Text(size_t field) const {
 }
 
 int ReplyRow::Int(size_t field) const { return Checked(ParseInt(Text(field)), field); }
+int ReplyRow::Count(size_t field) const {
+    const int count = Int(field);
+    if (count < 0) throw BadReply(Format("field {0} is below 0", field));
+    return count;
+}
+
 std::int64_t ReplyRow::Long(size_t field) const { return Checked(ParseLong(Text(field)), field); }
 float ReplyRow::Float(size_t field) const { return Checked(ParseFloat(Text(field)), field); }
 double ReplyRow::Double(size_t field) const { return Checked(ParseDouble(Text(field)), field); }

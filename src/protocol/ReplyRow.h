@@ -25,6 +25,9 @@ public:
     size_t Size() const { return m_Fields.size(); }
     const std::string& Text(size_t field) const;
     int Int(size_t field) const;
+    /// A number that counts up from 0, such as a grade, a level or experience: below 0 it is a bad number, so that
+    /// what is worked out from it stays within an int.
+    int Count(size_t field) const;
     std::int64_t Long(size_t field) const;
     float Float(size_t field) const;
     double Double(size_t field) const;

@@ -40,16 +40,16 @@ HeroPtr ReadInvenRow(const ReplyRow& row) {
     auto hero = std::make_shared<CharInvenData>();
     hero->m_CharIndex = row.Int(1);
     hero->m_UniqueIndex = row.Int(2);
-    hero->m_CurExp = row.Int(3);
-    hero->m_CurGrade = row.Int(4);
+    hero->m_CurExp = row.Count(3);
+    hero->m_CurGrade = row.Count(4);
     hero->m_BuffIndex = CharInvenData::ReadOptionIndexes(row, 5);
     hero->m_BuffValue = CharInvenData::ReadOptionValues(row, 6);
     hero->m_isLock = row.Int(7);
     hero->m_RuneIndexes = CharInvenData::ReadRunes(row, 8);
-    hero->m_SkillLevel = row.Int(9);
+    hero->m_SkillLevel = row.Count(9);
     hero->m_SpecialWeaponIndex = row.Int(10);
     hero->m_PassiveIndex = row.Int(11);
-    hero->m_EnchantLevel = row.Int(12);
+    hero->m_EnchantLevel = row.Count(12);
     return hero;
 }
 

@@ -77,8 +77,9 @@ TEST_F(Login, TheReplyReachesItsOwners) {
            .m_SecondsSincePotions = "1800,5000,0,1700,1800",
            .m_LowestClientVersion = "7.9",
            .m_Decks = "11,,12"},
-          // Short lists; a short row; empty lists; an unknown kind.
-          "`0`11`0`1`-1`0`0`-2`0`-1`-1`0&`2`14&`1`12`0`1```0``0`-1`-1`0&`99999`13`0`1```0``0`-1`-1`0&");
+          // Short lists; a short row; empty lists; an unknown kind; experience below 0.
+          "`0`11`0`1`-1`0`0`-2`0`-1`-1`0&`2`14&`1`12`0`1```0``0`-1`-1`0&`99999`13`0`1```0``0`-1`-1`0&"
+          "`1`15`-2147483648`1```0``0`-1`-1`0&");
 
     EXPECT_THAT(LastRequest(), HasSubstr(R"("UserIDLoginKey":"7","LoginKey":"99")"));
     EXPECT_FALSE(Main::m_MustUpdate);

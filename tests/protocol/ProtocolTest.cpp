@@ -49,6 +49,12 @@ TEST(Protocol, RepliesAreFramedAndTheirRowsChecked) {
         read.push_back(row.Int(1));
     });
     EXPECT_EQ(read, (std::vector{1, 4}));
+
+    const ReplyRow counts("0`-1`-2147483648`2147483647");
+    EXPECT_EQ(counts.Count(0), 0);
+    EXPECT_THROW(counts.Count(1), BadReply);
+    EXPECT_THROW(counts.Count(2), BadReply);
+    EXPECT_EQ(counts.Count(3), 2147483647);
 }
 
 // Client and server share the order of these fields, so only this test notices when one slips.

@@ -24,7 +24,7 @@ HeroPtr ReadHero(const ReplyRow& row, size_t first) {
     auto hero = std::make_shared<CharInvenData>();
     hero->m_CharIndex = row.Int(first);
     hero->m_UniqueIndex = row.Int(first + 1);
-    hero->m_CurGrade = row.Int(first + 2);
+    hero->m_CurGrade = row.Count(first + 2);
     return hero;
 }
 
