@@ -120,10 +120,12 @@ void Driver::Frame() {
         GetScene().Step();
         return;
     }
+    // The window's own transfers run alongside its frames, so the wait for the server is not the frame's.
     const auto start = std::chrono::steady_clock::now();
+    const auto waited = GetWiretap().Waited();
     GetScene().Step();
     GetScene().Draw(GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
-    m_Options.m_OnPaintedFrame(std::chrono::steady_clock::now() - start);
+    m_Options.m_OnPaintedFrame(std::chrono::steady_clock::now() - start - (GetWiretap().Waited() - waited));
 }
 
 void Driver::Play(double seconds) {

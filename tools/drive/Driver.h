@@ -49,7 +49,7 @@ struct DriveOptions {
     /// Takes what `text`, `tree` and `requests` print; null drops it.
     std::ostream* m_Output = nullptr;
     /// When set, every frame is also painted into the offscreen canvas, as a window paints it, and this learns how long
-    /// the step and the painting took together.
+    /// the step and the painting took together, less the wait for the server's replies.
     std::function<void(std::chrono::steady_clock::duration)> m_OnPaintedFrame;
 };
 

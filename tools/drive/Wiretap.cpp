@@ -20,7 +20,9 @@ CipherKey KeyOf(const Settings& settings) { return {settings.m_GameKey, settings
 std::shared_ptr<const Transfer> Wiretap::Post(const std::string& url, const FormFields& form) {
     Note(form);
     const std::shared_ptr<const Transfer> real = m_Http.Post(url, form);
+    const auto start = std::chrono::steady_clock::now();
     m_Http.Wait(2 * CurlHttp::kTimeLimit);
+    m_Waited += std::chrono::steady_clock::now() - start;
 
     Pending& pending = m_Pending.emplace_back(Pending{std::make_shared<Transfer>(), *real, m_Clock.Now()});
     const auto planned = std::ranges::find_if(m_Planned, [](const Planned& plan) { return plan.m_IsMeant(); });

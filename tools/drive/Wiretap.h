@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <list>
 
@@ -42,6 +43,8 @@ public:
     std::vector<std::string> TakeRequests() { return std::exchange(m_Requests, {}); }
     /// Whether a reply will arrive in the next frame.
     bool IsReplyDue() const;
+    /// How long posting has waited for the server to answer, all told.
+    std::chrono::steady_clock::duration Waited() const { return m_Waited; }
 
 private:
     struct Pending {
@@ -63,6 +66,7 @@ private:
     std::vector<std::string> m_Requests;
     std::list<Planned> m_Planned;
     std::list<Pending> m_Pending;
+    std::chrono::steady_clock::duration m_Waited{};
 };
 
 }  // namespace crownlane
