@@ -209,8 +209,7 @@ TEST_P(SpoiledRepliesTest, LeaveASoundGame) {
 
 std::vector<std::string> JourneyNames() {
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(kJourneyFolder)) names.push_back(file.path().stem());
-    std::ranges::sort(names);
+    for (const std::filesystem::path& file : Journey::FilesIn(kJourneyFolder)) names.push_back(file.stem());
     return names;
 }
 

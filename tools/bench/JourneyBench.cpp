@@ -61,12 +61,7 @@ void JourneyFrames(benchmark::State& state, const std::filesystem::path& file) {
 
 /// One benchmark for each journey, so that a new one is measured as soon as it is written.
 const bool kRegistered = [] {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(kJourneyFolder)) {
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    for (const std::filesystem::path& file : files) {
+    for (const std::filesystem::path& file : Journey::FilesIn(kJourneyFolder)) {
         benchmark::RegisterBenchmark(("JourneyFrames/" + file.stem().string()).c_str(), JourneyFrames, file)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()

@@ -116,10 +116,7 @@ void Driver::Run(std::string_view script) {
 
 void Driver::Frame() {
     GetClock().Advance(kFrameSeconds);
-    if (!m_Options.m_OnPaintedFrame) {
-        GetScene().Step();
-        return;
-    }
+    if (!m_Options.m_OnPaintedFrame) return GetScene().Step();
     // The window's own transfers run alongside its frames, so the wait for the server is not the frame's.
     const auto start = std::chrono::steady_clock::now();
     const auto waited = GetWiretap().Waited();

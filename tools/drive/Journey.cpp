@@ -9,6 +9,15 @@
 
 namespace crownlane {
 
+std::vector<std::filesystem::path> Journey::FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 Journey Journey::Parse(std::string_view script) {
     Journey journey;
     int number = 0;

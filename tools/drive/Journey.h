@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct Journey {
 
     /// Throws `StepFailed` for a `#!` line that it does not understand.
     static Journey Parse(std::string_view script);
+    /// The scripts in a folder, in the order of their names.
+    static std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
     /// Sets what "account", "languages", "sizes" or "seed" names.
     void Choose(std::string_view setting, const std::vector<std::string>& values);
