@@ -15,6 +15,7 @@ struct BlindCanvas final : Canvas {
     void FillRect(const Rect&, const Affine&, Color) override {}
     void DrawPicture(const PictureDraw&) override { ++m_Pictures; }
     void DrawText(const TextBlock&, Vec2, const Affine&, Color) override {}
+    void BeginBlur() override {}
     void Blur() override {}
     bool RepeatBlur() override { return false; }
 

@@ -18,6 +18,7 @@ struct NotingCanvas final : Canvas {
     void FillRect(const Rect&, const Affine&, Color) override {}
     void DrawPicture(const PictureDraw&) override {}
     void DrawText(const TextBlock& text, Vec2, const Affine&, Color) override { m_Notes += text.m_Runs[0].m_Text; }
+    void BeginBlur() override {}
     void Blur() override { m_Notes += "(blur)"; }
 
     bool RepeatBlur() override {

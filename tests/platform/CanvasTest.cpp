@@ -97,6 +97,37 @@ TEST_F(CanvasTest, AMovingFrameLeavesALongPictureToOtherThreadsAndAStillOneWaits
     EXPECT_EQ(At(-50, 0), kRed);
 }
 
+TEST_F(CanvasTest, WhatLiesUnderABlurIsPaintedSmallAndSoftenedOverTheWholeFrame) {
+    // Large enough to be painted at half size, and of no even width.
+    OffscreenCanvas large(Pixels(751, 402), m_Typesetter);
+    const Affine upFromBottom{.m_Y = {0, -1}, .m_Origin = {0, 402}};
+    const auto blurred = [&](const std::optional<Rect>& clip) {
+        RasterCanvas& canvas = large.BeginFrame();
+        canvas.SetClip(clip);
+        canvas.BeginBlur();
+        canvas.Clear(kBlack);
+        canvas.FillRect({{0, 0}, {300, 402}}, upFromBottom, Color::Rgb(0xff0000));
+        canvas.Blur();
+    };
+    const auto at = [&large](int x, int y) { return large.Frame().Row(y)[x]; };
+    blurred(std::nullopt);
+    EXPECT_EQ(at(10, 200), kRed);
+    EXPECT_EQ(at(750, 401), kNothing);
+    const std::uint32_t edge = at(300, 200);
+    EXPECT_GT(edge & 0xff0000, 0x200000u);
+    EXPECT_LT(edge & 0xff0000, 0xe00000u);
+
+    // A clip set before the blur holds for what lies under it, and the blurred copy still covers the frame.
+    blurred(Rect{{0, 0}, {751, 300}});
+    EXPECT_EQ(at(10, 20), kRed);
+    EXPECT_EQ(at(10, 390) & 0xff0000, 0u);
+
+    RasterCanvas& again = large.BeginFrame();
+    again.Clear(Color::Rgb(0x00ff00));
+    EXPECT_TRUE(again.RepeatBlur());
+    EXPECT_EQ(at(10, 20), kRed);
+}
+
 TEST_F(CanvasTest, KnowsTheGlyphsOfThreeLanguagesAndWrapsThem) {
     for (const char* text :
          {"The crown is gone again", "왕관이 또 사라졌어요 공주님", "王冠がまた消えてしまいました"}) {

@@ -61,6 +61,7 @@ void Renderer::DrawBlurred(std::span<const DrawItem> items, Canvas& canvas, doub
         if (windows.empty() || windows.back() != item.m_Window) windows.push_back(item.m_Window);
     }
     if (windows == m_BlurredWindows && now < m_BlurExpiry && canvas.RepeatBlur()) return;
+    canvas.BeginBlur();
     canvas.Clear(kNight);
     DrawItems(items, canvas);
     canvas.Blur();

@@ -36,7 +36,9 @@ public:
     /// Draws the text with the upper left corner of its measured size at `topLeft`.
     virtual void DrawText(const TextBlock& text, Vec2 topLeft, const Affine& toScreen, Color tint) = 0;
 
-    /// Blurs all that this frame has drawn so far, and keeps the result.
+    /// What is drawn from here until `Blur` is only seen blurred, so it may be drawn at a fraction of the frame's size.
+    virtual void BeginBlur() = 0;
+    /// Blurs what was drawn since `BeginBlur`, keeps the result, and draws it over the whole frame.
     virtual void Blur() = 0;
     /// Draws the result of the last `Blur` again; false when there is none for the present size.
     virtual bool RepeatBlur() = 0;

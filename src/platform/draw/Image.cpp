@@ -8,7 +8,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kBlurredHeight = 180;
-constexpr int kBlurPasses = 3;
+constexpr int kBlurPasses = 4;
 
 cairo_surface_t* Wrap(Image& image, cairo_format_t format) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Row(0)), format, image.Size().x,
@@ -24,7 +24,7 @@ std::uint32_t Mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint3
 }
 
 /// Weights each pixel of a row or column 2 and its neighbours 1.
-void Soften(std::uint32_t* line, int count, std::ptrdiff_t step) {
+void SoftenLine(std::uint32_t* line, int count, std::ptrdiff_t step) {
     std::uint32_t before = *line;
     for (int i = 0; i < count; ++i, line += step) {
         const std::uint32_t here = *line;
@@ -52,24 +52,14 @@ bool Image::WritePng(const std::filesystem::path& file) {
     return status == CAIRO_STATUS_SUCCESS;
 }
 
-Image Blurred(const Surface& frame) {
-    const int step = std::max(1, frame.m_Size.y / kBlurredHeight);
-    const int near = step / 4;
-    const int far = step * 3 / 4;
-    Image small(frame.m_Size / step);
+Pixels BlurredSize(Pixels frame) { return frame / std::max(1, frame.y / kBlurredHeight); }
+
+void Soften(Image& small) {
     const Pixels size = small.Size();
-    for (int y = 0; y < size.y; ++y) {
-        const std::uint32_t* upper = frame.Row(y * step + near);
-        const std::uint32_t* lower = frame.Row(y * step + far);
-        for (int x = 0; x < size.x; ++x, upper += step, lower += step) {
-            small.Row(y)[x] = Mean(upper[near], upper[far], lower[near], lower[far]);
-        }
-    }
     for (int pass = 0; pass < kBlurPasses; ++pass) {
-        for (int y = 0; y < size.y; ++y) Soften(small.Row(y), size.x, 1);
-        for (int x = 0; x < size.x; ++x) Soften(small.Row(0) + x, size.y, small.Stride());
+        for (int y = 0; y < size.y; ++y) SoftenLine(small.Row(y), size.x, 1);
+        for (int x = 0; x < size.x; ++x) SoftenLine(small.Row(0) + x, size.y, small.Stride());
     }
-    return small;
 }
 
 }  // namespace crownlane

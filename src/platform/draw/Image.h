@@ -53,7 +53,9 @@ struct Surface {
     std::uint32_t* Row(int y) const { return m_Pixels + static_cast<std::ptrdiff_t>(y) * m_Stride; }
 };
 
-/// A small, soft and opaque copy, to be stretched over the frame.
-Image Blurred(const Surface& frame);
+/// The size of a frame's blurred copy, which is painted small and then stretched over the frame.
+Pixels BlurredSize(Pixels frame);
+/// Softens a copy painted at that size, and makes it opaque.
+void Soften(Image& small);
 
 }  // namespace crownlane

@@ -88,12 +88,18 @@ void RasterCanvas::CollectFinished() {
     }
 }
 
-void RasterCanvas::Clear(Color color) { m_Painter.Clear(color); }
+void RasterCanvas::Clear(Color color) { m_Target->Clear(color); }
 
 void RasterCanvas::SetClip(const std::optional<Rect>& pixels) {
     m_Clip = {{0, 0}, m_Painter.Size()};
     if (pixels) m_Clip = m_Clip.Intersection({Nearest(pixels->m_Min), Nearest(pixels->m_Max)});
-    m_Painter.SetClip(m_Clip);
+    ClipTarget();
+}
+
+void RasterCanvas::ClipTarget() {
+    if (m_Target == &m_Painter) return m_Painter.SetClip(m_Clip);
+    const Rect clip{glm::floor(m_Clip.m_Min * m_Shrink), glm::ceil(m_Clip.m_Max * m_Shrink)};
+    m_Target->SetClip(clip.Intersection({{0, 0}, m_Target->Size()}));
 }
 
 std::optional<RasterCanvas::Placement> RasterCanvas::Place(const Rect& box, const Affine& toScreen) const {
@@ -126,7 +132,9 @@ void RasterCanvas::Paint(const Image& image, const Rect& source, const Rect& tar
     if (!IsUpright(place.m_ToScreen) && part == image.Bounds() && &image != &m_White) {
         part = {part.m_Min - 0.5f, part.m_Max + 0.5f};
     }
-    m_Painter.Paint({image, part, place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend});
+    Affine toScreen = place.m_ToScreen * toTarget;
+    if (m_Target != &m_Painter) toScreen = Affine{{m_Shrink.x, 0}, {0, m_Shrink.y}} * toScreen;
+    m_Target->Paint({image, part, toScreen, place.m_Tint, place.m_Blend});
 }
 
 void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color) {
@@ -218,8 +226,21 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
     Paint(*image, image->Bounds(), place->Whole(), *place);
 }
 
+void RasterCanvas::BeginBlur() {
+    const Pixels frame = m_Painter.Size();
+    const Pixels size = BlurredSize(frame);
+    if (m_Blurred.Size() != size) m_Blurred = Image(size);
+    m_SmallPainter.SetSurface(Surface::Of(m_Blurred));
+    m_Shrink = Vec2(size) / glm::max(Vec2(frame), 1.0f);
+    m_Target = &m_SmallPainter;
+    m_BlurredFrame = {0, 0};
+    ClipTarget();
+}
+
 void RasterCanvas::Blur() {
-    m_Blurred = Blurred(m_Painter.Frame());
+    if (m_Target != &m_SmallPainter) return;
+    Soften(m_Blurred);
+    m_Target = &m_Painter;
     m_BlurredFrame = m_Painter.Size();
     RepeatBlur();
 }

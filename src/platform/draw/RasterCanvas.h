@@ -6,6 +6,7 @@
 
 #include "engine/ports/Canvas.h"
 #include "platform/draw/ImageCache.h"
+#include "platform/draw/SoftwarePainter.h"
 #include "platform/draw/Workers.h"
 
 namespace crownlane {
@@ -36,6 +37,7 @@ public:
     void FillRect(const Rect& box, const Affine& toScreen, Color color) override;
     void DrawPicture(const PictureDraw& draw) override;
     void DrawText(const TextBlock& text, Vec2 topLeft, const Affine& toScreen, Color tint) override;
+    void BeginBlur() override;
     void Blur() override;
     bool RepeatBlur() override;
 
@@ -49,6 +51,8 @@ private:
     /// Whether a drawing that lacks an image of its size makes do with what the cache has until a later frame.
     bool PutsOff(const ImageCache::Found& found, bool isSlow);
     void DrawSliced(const PictureDraw& draw, const Placement& place);
+    /// Hands the present clip, in the frame's pixels, to the painter that is painting.
+    void ClipTarget();
     /// Maps `source` onto `target`, both in pixels, and paints what of that lies in the shown part of the placement.
     void Paint(const Image& image, const Rect& source, const Rect& target, const Placement& place);
 
@@ -62,8 +66,13 @@ private:
     bool m_IsComplete = true;
     Rect m_Clip;
     Image m_White{{1, 1}};
+    /// What lies under a blur is painted into `m_Blurred`, at its small size, by `m_SmallPainter`.
     Image m_Blurred;
     Pixels m_BlurredFrame{0};
+    SoftwarePainter m_SmallPainter;
+    Painter* m_Target = &m_Painter;
+    /// From the frame's pixels to those of `m_Target`.
+    Vec2 m_Shrink{1};
 };
 
 }  // namespace crownlane

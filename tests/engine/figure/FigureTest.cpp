@@ -31,6 +31,7 @@ struct Painting final : Canvas {
     void SetClip(const std::optional<Rect>&) override {}
     void FillRect(const Rect&, const Affine&, Color) override {}
     void DrawText(const TextBlock&, Vec2, const Affine&, Color) override {}
+    void BeginBlur() override {}
     void Blur() override {}
     bool RepeatBlur() override { return false; }
 
