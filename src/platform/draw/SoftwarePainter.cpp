@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "platform/draw/Quad.h"
@@ -80,6 +81,11 @@ void Narrow(float& first, float& last, float start, float slope, float low, floa
     last = std::min(last, std::max(a, b));
 }
 
+/// Whether a map from the frame to an image only moves by whole pixels.
+bool Copies(const Affine& map) {
+    return IsUpright(map) && map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin);
+}
+
 using Places = std::int32_t __attribute__((vector_size(16)));
 
 /// Samples along a slanted line, in 16.16 fixed point. The last quad repeats its final pixel, to stay in the image.
@@ -128,17 +134,26 @@ struct SoftwarePainter::Job {
     Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
 };
 
+SoftwarePainter::SoftwarePainter(unsigned bands) : m_Bands(std::max(bands, 1u)), m_Scratch(m_Bands) {}
+
+SoftwarePainter::~SoftwarePainter() = default;
+
+unsigned SoftwarePainter::DefaultBands() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
+
 void SoftwarePainter::SetSurface(const Surface& surface) {
     m_Surface = surface;
     m_Clip = {{0, 0}, surface.m_Size};
     const size_t wholeQuads = surface.m_Size.x + 3;
-    m_Taps.resize(wholeQuads);
-    for (auto* line : {&m_Upper, &m_Lower, &m_Line}) line->resize(wholeQuads);
+    for (Scratch& scratch : m_Scratch) {
+        scratch.m_Taps.resize(wholeQuads);
+        for (auto* line : {&scratch.m_Upper, &scratch.m_Lower, &scratch.m_Line}) line->resize(wholeQuads);
+    }
 }
 
 void SoftwarePainter::Clear(Color color) {
-    std::ranges::fill(m_Line, 0xff000000 | color.r << 16 | color.g << 8 | color.b);
-    for (int y = 0; y < m_Surface.m_Size.y; ++y) std::copy_n(m_Line.data(), m_Surface.m_Size.x, m_Surface.Row(y));
+    std::vector<std::uint32_t>& line = m_Scratch[0].m_Line;
+    std::ranges::fill(line, 0xff000000 | color.r << 16 | color.g << 8 | color.b);
+    for (int y = 0; y < m_Surface.m_Size.y; ++y) std::copy_n(line.data(), m_Surface.m_Size.x, m_Surface.Row(y));
 }
 
 void SoftwarePainter::Paint(const Stamp& stamp) {
@@ -152,14 +167,32 @@ void SoftwarePainter::Paint(const Stamp& stamp) {
                   Brush(stamp.m_Tint, stamp.m_Blend),
                   glm::ceil(covered.m_Min - 0.5f),
                   glm::ceil(covered.m_Max - 0.5f)};
-    if (!IsUpright(map)) return Turn(job);
-    if (map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin)) return Copy(job);
-    Stretch(job);
+    PaintInBands(job);
 }
 
-void SoftwarePainter::Copy(const Job& job) {
+void SoftwarePainter::PaintInBands(const Job& job) {
+    const int rows = job.m_To.y - job.m_From.y;
+    // Copying is bound by memory, which more threads do not widen.
+    const long most = Copies(job.m_ToImage) ? 1 : std::min<long>(rows, long{job.Width()} * rows / kBandPixels);
+    const auto bands = static_cast<unsigned>(std::clamp<long>(most, 1, m_Bands));
+    if (bands == 1) return PaintRows(job, m_Scratch[0], job.m_From.y, job.m_To.y);
+    if (!m_Crew) m_Crew = std::make_unique<PaintCrew>(m_Bands - 1);
+    // Each band writes only its own rows of the frame, so the bands need no locks.
+    m_Crew->Run(bands, [&](unsigned band) {
+        const auto edge = [&](unsigned index) { return job.m_From.y + static_cast<int>(rows * index / bands); };
+        PaintRows(job, m_Scratch[band], edge(band), edge(band + 1));
+    });
+}
+
+void SoftwarePainter::PaintRows(const Job& job, Scratch& scratch, int from, int to) {
+    if (!IsUpright(job.m_ToImage)) return Turn(job, scratch, from, to);
+    if (Copies(job.m_ToImage)) return Copy(job, from, to);
+    Stretch(job, scratch, from, to);
+}
+
+void SoftwarePainter::Copy(const Job& job, int from, int to) {
     const Pixels shift = job.m_ToImage.m_Origin;
-    for (int y = job.m_From.y; y < job.m_To.y; ++y) {
+    for (int y = from; y < to; ++y) {
         job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x, job.m_Image.Row(y + shift.y) + job.m_From.x + shift.x,
                         job.Width());
     }
@@ -173,16 +206,16 @@ SoftwarePainter::Tap SoftwarePainter::TapAt(float position, float from, float to
 }
 
 // Each row of the image is widened once, however many rows of the frame it is mixed into.
-void SoftwarePainter::Stretch(const Job& job) {
+void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to) {
     const int width = job.Width();
     const Vec2 start = job.InImage(job.m_From.x, job.m_From.y);
     for (int x = 0; x < width + 3; ++x) {
-        m_Taps[x] = TapAt(start.x + x * job.m_ToImage.m_X.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
+        scratch.m_Taps[x] = TapAt(start.x + x * job.m_ToImage.m_X.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
     }
     const auto widen = [&](int y, std::uint32_t* line) {
         const std::uint32_t* row = job.m_Image.Row(y);
         for (int x = 0; x < width; x += 4) {
-            const Tap* t = &m_Taps[x];
+            const Tap* t = &scratch.m_Taps[x];
             Store(line + x, Mix(Quad{row[t[0].m_First], row[t[1].m_First], row[t[2].m_First], row[t[3].m_First]},
                                 Quad{row[t[0].m_Second], row[t[1].m_Second], row[t[2].m_Second], row[t[3].m_Second]},
                                 Both(Quad{t[0].m_Weight, t[1].m_Weight, t[2].m_Weight, t[3].m_Weight})));
@@ -190,19 +223,19 @@ void SoftwarePainter::Stretch(const Job& job) {
     };
     int upperRow = -1;
     int lowerRow = -1;
-    for (int y = job.m_From.y; y < job.m_To.y; ++y) {
+    for (int y = from; y < to; ++y) {
         const Tap tap = TapAt(job.InImage(0, y).y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
         if (lowerRow == tap.m_First) {
-            std::swap(m_Upper, m_Lower);
+            std::swap(scratch.m_Upper, scratch.m_Lower);
             std::swap(upperRow, lowerRow);
         }
-        if (std::exchange(upperRow, tap.m_First) != tap.m_First) widen(tap.m_First, m_Upper.data());
-        const std::uint32_t* line = m_Upper.data();
+        if (std::exchange(upperRow, tap.m_First) != tap.m_First) widen(tap.m_First, scratch.m_Upper.data());
+        const std::uint32_t* line = scratch.m_Upper.data();
         if (tap.m_Weight != 0) {
-            if (std::exchange(lowerRow, tap.m_Second) != tap.m_Second) widen(tap.m_Second, m_Lower.data());
+            if (std::exchange(lowerRow, tap.m_Second) != tap.m_Second) widen(tap.m_Second, scratch.m_Lower.data());
             const Channels weight = Both(Quad{} + tap.m_Weight);
-            const std::uint32_t* lower = m_Lower.data();
-            std::uint32_t* mixed = m_Line.data();
+            const std::uint32_t* lower = scratch.m_Lower.data();
+            std::uint32_t* mixed = scratch.m_Line.data();
             for (int x = 0; x < width; x += 4) Store(mixed + x, Mix(Load(line + x), Load(lower + x), weight));
             line = mixed;
         }
@@ -210,11 +243,11 @@ void SoftwarePainter::Stretch(const Job& job) {
     }
 }
 
-void SoftwarePainter::Turn(const Job& job) {
+void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
     constexpr float kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
     const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
-    for (int y = job.m_From.y; y < job.m_To.y; ++y) {
+    for (int y = from; y < to; ++y) {
         const Vec2 start = job.InImage(job.m_From.x, y);
         float first = 0;
         float last = static_cast<float>(job.Width() - 1);
@@ -223,8 +256,9 @@ void SoftwarePainter::Turn(const Job& job) {
         first = std::ceil(first);
         if (first > last) continue;
         const int count = static_cast<int>(last - first) + 1;
-        SampleLine(job.m_Image, (start + step * first - 0.5f) * kFixedOne, fixedStep, count, m_Line.data());
-        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x + static_cast<int>(first), m_Line.data(), count);
+        std::uint32_t* line = scratch.m_Line.data();
+        SampleLine(job.m_Image, (start + step * first - 0.5f) * kFixedOne, fixedStep, count, line);
+        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x + static_cast<int>(first), line, count);
     }
 }
 
