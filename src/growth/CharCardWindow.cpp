@@ -110,8 +110,11 @@ void CharCardWindow::Reveal(bool showEffect) {
     if (!showEffect) return;
 
     PlaySound("cardopen");
-    FindNode(kFlipEffectId).SetActive(true);
-    FindNode(kGrandEffectId).SetActive(m_pCurCharInvenData->pCHT->m_DefaultGrade >= kEvolvingGrade);
+    // The grand reveal's own rays, ring and glow are larger than the plain one's, which would only cost time under
+    // them.
+    const bool isGrand = m_pCurCharInvenData->pCHT->m_DefaultGrade >= kEvolvingGrade;
+    FindNode(kFlipEffectId).SetActive(!isGrand);
+    FindNode(kGrandEffectId).SetActive(isGrand);
     Tween::Value(card, -1, 1, [&card](float turn) { ShowTurn(card, turn); },
                  {.m_Time = 0.35f, .m_Delay = 0.2f, .m_RealTime = true});
 }

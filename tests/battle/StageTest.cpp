@@ -18,6 +18,7 @@ struct BlindCanvas final : Canvas {
     void BeginBlur() override {}
     void Blur() override {}
     bool RepeatBlur() override { return false; }
+    bool IsCatchingUp() const override { return false; }
 
     int m_Pictures = 0;
 };

@@ -25,13 +25,16 @@ struct NotingCanvas final : Canvas {
         m_Notes += "(again)";
         return true;
     }
+    bool IsCatchingUp() const override { return m_IsCatchingUp; }
 
     std::string m_Notes;
+    bool m_IsCatchingUp = false;
 };
 
 struct DrawingTest : ::testing::Test, GuiScene {
-    std::string Draw() {
+    std::string Draw(bool isCatchingUp = false) {
         NotingCanvas canvas;
+        canvas.m_IsCatchingUp = isCatchingUp;
         m_Scene.Draw(canvas);
         return canvas.m_Notes;
     }
@@ -56,7 +59,7 @@ TEST_F(DrawingTest, DrawsByCameraOrderAndDepthAndSkipsWhatCannotBeSeen) {
     EXPECT_EQ(Draw(), "abcde9");
 }
 
-TEST_F(DrawingTest, ABlurIsKeptUntilItsPanelsChangeOrItGrowsOld) {
+TEST_F(DrawingTest, ABlurIsKeptUntilItsPanelsChangeOrItGrowsOldAndTheCanvasHasCaughtUp) {
     Load(R"(<panel order="1" layer="UI_Blur"><label caption="a"/></panel>)");
     Node& second = Load(R"(<panel order="2"><label caption="b"/></panel>)");
     m_Scene.GetRenderer().SetBlur(true);
@@ -65,7 +68,10 @@ TEST_F(DrawingTest, ABlurIsKeptUntilItsPanelsChangeOrItGrowsOld) {
     second.SetLayer(Layer::UI_Blur);
     EXPECT_EQ(Draw(), "ab(blur)");
     Play(0.6f);
+    EXPECT_EQ(Draw(true), "(again)");
     EXPECT_EQ(Draw(), "ab(blur)");
+    second.SetLayer(Layer::UI);
+    EXPECT_EQ(Draw(true), "a(blur)b");
     m_Scene.GetRenderer().SetBlur(false);
     EXPECT_EQ(Draw(), "ab");
 }

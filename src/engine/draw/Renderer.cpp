@@ -60,7 +60,9 @@ void Renderer::DrawBlurred(std::span<const DrawItem> items, Canvas& canvas, doub
     for (const DrawItem& item : items) {
         if (windows.empty() || windows.back() != item.m_Window) windows.push_back(item.m_Window);
     }
-    if (windows == m_BlurredWindows && now < m_BlurExpiry && canvas.RepeatBlur()) return;
+    // Following what moves under an old blur can wait for a frame with time to spare.
+    const bool isStale = now >= m_BlurExpiry && !canvas.IsCatchingUp();
+    if (windows == m_BlurredWindows && !isStale && canvas.RepeatBlur()) return;
     canvas.BeginBlur();
     canvas.Clear(kNight);
     DrawItems(items, canvas);

@@ -42,6 +42,8 @@ public:
     virtual void Blur() = 0;
     /// Draws the result of the last `Blur` again; false when there is none for the present size.
     virtual bool RepeatBlur() = 0;
+    /// Whether pictures that earlier frames put off are still being made, as while a window fills in.
+    virtual bool IsCatchingUp() const = 0;
 };
 
 }  // namespace crownlane

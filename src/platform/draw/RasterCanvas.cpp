@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/draw/Picture.h"
 #include "platform/draw/Painter.h"
@@ -72,7 +73,7 @@ void RasterCanvas::BeginFrame(Quality quality) {
     const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
     m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
     m_IsMoving = quality == Quality::Moving;
-    m_IsComplete = true;
+    m_WasComplete = std::exchange(m_IsComplete, true);
     CollectFinished();
     SetClip(std::nullopt);
 }

@@ -40,6 +40,7 @@ public:
     void BeginBlur() override;
     void Blur() override;
     bool RepeatBlur() override;
+    bool IsCatchingUp() const override { return !m_WasComplete || !m_Pending.empty(); }
 
 private:
     struct Placement;
@@ -64,6 +65,7 @@ private:
     Workers m_Workers;
     bool m_IsMoving = false;
     bool m_IsComplete = true;
+    bool m_WasComplete = true;
     Rect m_Clip;
     Image m_White{{1, 1}};
     /// What lies under a blur is painted into `m_Blurred`, at its small size, by `m_SmallPainter`.

@@ -34,6 +34,7 @@ struct Painting final : Canvas {
     void BeginBlur() override {}
     void Blur() override {}
     bool RepeatBlur() override { return false; }
+    bool IsCatchingUp() const override { return false; }
 
     std::vector<std::string> m_Names;
     std::vector<Rect> m_Boxes;
