@@ -98,7 +98,6 @@ void RasterCanvas::SetClip(const std::optional<Rect>& pixels) {
 }
 
 void RasterCanvas::ClipTarget() {
-    if (m_Target == &m_Painter) return m_Painter.SetClip(m_Clip);
     const Rect clip{glm::floor(m_Clip.m_Min * m_Shrink), glm::ceil(m_Clip.m_Max * m_Shrink)};
     m_Target->SetClip(clip.Intersection({{0, 0}, m_Target->Size()}));
 }
@@ -133,9 +132,8 @@ void RasterCanvas::Paint(const Image& image, const Rect& source, const Rect& tar
     if (!IsUpright(place.m_ToScreen) && part == image.Bounds() && &image != &m_White) {
         part = {part.m_Min - 0.5f, part.m_Max + 0.5f};
     }
-    Affine toScreen = place.m_ToScreen * toTarget;
-    if (m_Target != &m_Painter) toScreen = Affine{{m_Shrink.x, 0}, {0, m_Shrink.y}} * toScreen;
-    m_Target->Paint({image, part, toScreen, place.m_Tint, place.m_Blend});
+    const Affine shrink{{m_Shrink.x, 0}, {0, m_Shrink.y}};
+    m_Target->Paint({image, part, shrink * place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend});
 }
 
 void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color) {
@@ -242,6 +240,7 @@ void RasterCanvas::Blur() {
     if (m_Target != &m_SmallPainter) return;
     Soften(m_Blurred);
     m_Target = &m_Painter;
+    m_Shrink = Vec2(1);
     m_BlurredFrame = m_Painter.Size();
     RepeatBlur();
 }

@@ -73,7 +73,7 @@ private:
     Pixels m_BlurredFrame{0};
     SoftwarePainter m_SmallPainter;
     Painter* m_Target = &m_Painter;
-    /// From the frame's pixels to those of `m_Target`.
+    /// From the frame's pixels to those of `m_Target`; 1 for the frame's own painter.
     Vec2 m_Shrink{1};
 };
 
