@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/draw/Picture.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Typesetter.h"
@@ -95,6 +98,18 @@ TEST_F(CanvasTest, AMovingFrameLeavesALongPictureToOtherThreadsAndAStillOneWaits
 
     Fresh().DrawPicture({heavy, m_Box, kCentred});
     EXPECT_EQ(At(-50, 0), kRed);
+}
+
+TEST_F(CanvasTest, AMovingFrameThatHasRunLongRasterisesNothingMore) {
+    RasterCanvas& late = m_Canvas.BeginFrame(RasterCanvas::Quality::Moving);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    late.DrawPicture({m_Plain, m_Box, kCentred});
+    EXPECT_FALSE(late.IsComplete());
+
+    // Another picture, since the first is now being rasterised elsewhere.
+    RasterCanvas& early = m_Canvas.BeginFrame(RasterCanvas::Quality::Moving);
+    early.DrawPicture({m_Sliced, m_Box, kCentred});
+    EXPECT_TRUE(early.IsComplete());
 }
 
 TEST_F(CanvasTest, WhatLiesUnderABlurIsPaintedSmallAndSoftenedOverTheWholeFrame) {

@@ -22,15 +22,23 @@ constexpr float kLongestSide = 1e5f;
 /// Room around a text for what its letters draw outside the measured size, as a share of the text size.
 constexpr float kOverhang = 0.15f;
 
-/// A moving frame spends this long on rasterising, and never waits for a picture that is more work than
-/// `kQuickWork` pixels, or that once took longer than `kSlowPicture`. Reading the SVG text takes about as long a byte
-/// as filling a few pixels does, so that a long text is slow even when it makes a tiny image.
+/// A moving frame spends this long on rasterising. It never starts on a picture that it expects to take it past
+/// that or past `kBusyFrame` since the frame began, nor on one expected to take longer than `kSlowPicture`. A frame
+/// that paints much thus rasterises less.
 constexpr std::chrono::milliseconds kPatience{8};
+constexpr std::chrono::milliseconds kBusyFrame{14};
 constexpr std::chrono::milliseconds kSlowPicture{5};
-constexpr float kQuickWork = 100'000;
-constexpr float kWorkPerSvgByte = 6;
+/// What rasterising a picture for the first time costs, as measured over the journeys. Reading and drawing the SVG
+/// outweighs filling the pixels: a byte costs about as much as sixteen pixels do.
+constexpr std::chrono::microseconds kSetUpPicture{400};
+constexpr std::chrono::nanoseconds kPerSvgByte{270};
+constexpr std::chrono::nanoseconds kPerPixel{17};
 /// Threads that rasterise while the game plays on; one core is left to the game.
 constexpr unsigned kMostWorkers = 4;
+
+std::chrono::nanoseconds FirstCost(const Picture& picture, Pixels size) {
+    return kSetUpPicture + kPerSvgByte * picture.m_Svg.size() + kPerPixel * size.x * size.y;
+}
 
 Vec2 Nearest(Vec2 pixels) { return glm::floor(pixels + 0.5f); }
 
@@ -73,6 +81,7 @@ void RasterCanvas::BeginFrame(Quality quality) {
     const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
     m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
     m_IsMoving = quality == Quality::Moving;
+    m_FrameStart = std::chrono::steady_clock::now();
     m_WasComplete = std::exchange(m_IsComplete, true);
     CollectFinished();
     SetClip(std::nullopt);
@@ -143,8 +152,9 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
     Paint(m_White, m_White.Bounds(), place->Whole(), *place);
 }
 
-bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isSlow) {
-    const bool putsOff = m_IsMoving && (isSlow || m_Cache.Spent() > kPatience);
+bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isSlow, std::chrono::nanoseconds expected) {
+    const auto late = [&] { return std::chrono::steady_clock::now() - m_FrameStart + expected > kBusyFrame; };
+    const bool putsOff = m_IsMoving && (isSlow || m_Cache.Spent() + expected > kPatience || late());
     m_IsComplete &= !putsOff || found.m_Fits;
     return putsOff;
 }
@@ -155,8 +165,10 @@ const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom
     const ImageCache::Found found = m_Cache.Find(request);
     if (!found.m_Wanted) return found.m_Image;
     const Pixels wanted = *found.m_Wanted;
-    const float work = static_cast<float>(wanted.x) * wanted.y + kWorkPerSvgByte * picture.m_Svg.size();
-    if (!PutsOff(found, m_Pending.contains(key) || work > kQuickWork || found.m_Cost > kSlowPicture)) {
+    const std::chrono::nanoseconds expected = found.m_Cost.count() > 0
+                                                  ? std::chrono::duration_cast<std::chrono::nanoseconds>(found.m_Cost)
+                                                  : FirstCost(picture, wanted);
+    if (!PutsOff(found, m_Pending.contains(key) || expected > kSlowPicture, expected)) {
         return &m_Cache.Make(key, wanted, [&](Image& image) { RasteriseSvg(picture, image); });
     }
     if (!m_Pending.contains(key)) {
@@ -215,7 +227,7 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
     const ImageCache::Request request{m_Typesetter.KeyOf(text), place->m_Size, place->m_Zoom};
     const ImageCache::Found found = m_Cache.Find(request);
     const Image* image = found.m_Image;
-    if (found.m_Wanted && !PutsOff(found, false)) {
+    if (found.m_Wanted && !PutsOff(found, false, {})) {
         image = &m_Cache.Make(request.m_Key, *found.m_Wanted, [&](Image& blank) {
             const Vec2 scale = place->m_PixelsPerUnit * Vec2(blank.Size()) / place->m_Size;
             m_Typesetter.Rasterise(text, blank, scale * room, scale);

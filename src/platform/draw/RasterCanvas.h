@@ -50,7 +50,7 @@ private:
     const Image* ImageOf(const Picture& picture, Vec2 size, float zoom);
     void CollectFinished();
     /// Whether a drawing that lacks an image of its size makes do with what the cache has until a later frame.
-    bool PutsOff(const ImageCache::Found& found, bool isSlow);
+    bool PutsOff(const ImageCache::Found& found, bool isSlow, std::chrono::nanoseconds expected);
     void DrawSliced(const PictureDraw& draw, const Placement& place);
     /// Hands the present clip, in the frame's pixels, to the painter that is painting.
     void ClipTarget();
@@ -64,6 +64,7 @@ private:
     std::map<std::string, std::future<Image>> m_Pending;
     Workers m_Workers;
     bool m_IsMoving = false;
+    std::chrono::steady_clock::time_point m_FrameStart;
     bool m_IsComplete = true;
     bool m_WasComplete = true;
     Rect m_Clip;
