@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,12 +25,11 @@ Image Pattern() {
 }
 
 /// What one frame looks like after a large copy, stretch and turn in each blend, half of them clipped.
-Image Painted(unsigned bands, const Image& picture) {
+Image Painted(unsigned bands, const Image& picture, const Rect& source) {
     Image frame(kFrame);
     SoftwarePainter painter(bands);
     painter.SetSurface(Surface::Of(frame));
     painter.Clear(Color::Rgb(0x203040));
-    const Rect source = picture.Bounds();
     const Affine maps[] = {Affine::Place({4, 30}, 0, {1, 1}), Affine::Place({-20, 10}, 0, {1.3f, 1.1f}),
                            Affine::Place({150, -40}, 25, {1.1f, 1.2f})};
     for (const Blend blend : {Blend::Normal, Blend::Add}) {
@@ -42,20 +42,37 @@ Image Painted(unsigned bands, const Image& picture) {
     return frame;
 }
 
+int Differing(const Image& a, const Image& b) {
+    int differing = 0;
+    for (int y = 0; y < kFrame.y; ++y) {
+        for (int x = 0; x < kFrame.x; ++x) differing += a.Row(y)[x] != b.Row(y)[x];
+    }
+    return differing;
+}
+
 TEST(PainterTest, BandsOnSeveralThreadsPaintExactlyWhatOneThreadDoes) {
     const Image picture = Pattern();
-    const Image alone = Painted(1, picture);
-    const Image shared = Painted(4, picture);
-    int differing = 0;
-    int painted = 0;
-    for (int y = 0; y < kFrame.y; ++y) {
-        for (int x = 0; x < kFrame.x; ++x) {
-            differing += alone.Row(y)[x] != shared.Row(y)[x];
-            painted += alone.Row(y)[x] != 0xff203040;
-        }
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(painted, kFrame.x * kFrame.y / 2);
+    const Image alone = Painted(1, picture, picture.Bounds());
+    EXPECT_EQ(Differing(alone, Painted(4, picture, picture.Bounds())), 0);
+    EXPECT_GT(Differing(alone, Painted(1, Image({1, 1}), {{0, 0}, {1, 1}})), kFrame.x * kFrame.y / 2);
+}
+
+TEST(PainterTest, StampingOnlyTheInkPaintsWhatStampingTheWholeImageDoes) {
+    Image picture({600, 500});
+    picture.DrawWithCairo([](cairo_t* cairo) {
+        cairo_arc(cairo, 240.3, 310.6, 120.2, 0, 6.3);
+        cairo_set_source_rgba(cairo, 0.9, 0.5, 0.2, 0.7);
+        cairo_fill(cairo);
+    });
+    EXPECT_EQ(picture.Inked(), Rect({119, 189}, {362, 432}));
+    const Rect whole{Vec2(-0.5f), Vec2(picture.Size()) + 0.5f};
+    EXPECT_EQ(Differing(Painted(1, picture, whole), Painted(1, picture, picture.Inked())), 0);
+
+    Image blank({10, 10});
+    blank.DrawWithCairo([](cairo_t*) {});
+    EXPECT_TRUE(blank.Inked().IsEmpty());
+    blank.Row(3)[4] = 0xffffffff;
+    EXPECT_EQ(blank.Inked(), Rect(Vec2(-0.5f), Vec2(10.5f)));
 }
 
 }  // namespace

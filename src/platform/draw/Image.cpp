@@ -1,8 +1,11 @@
 #include "platform/draw/Image.h"
 
 #include <cairo.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace crownlane {
 namespace {
@@ -13,6 +16,17 @@ constexpr int kBlurPasses = 4;
 cairo_surface_t* Wrap(Image& image, cairo_format_t format) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Row(0)), format, image.Size().x,
                                                image.Size().y, image.Stride() * 4);
+}
+
+/// Where the first pixel of the line that is not clear lies; `count` when there is none.
+int FirstInk(const std::uint32_t* line, int count) {
+    int x = 0;
+    for (std::uint64_t pair = 0; x + 2 <= count; x += 2) {
+        std::memcpy(&pair, line + x, sizeof pair);
+        if (pair != 0) break;
+    }
+    while (x < count && line[x] == 0) ++x;
+    return x;
 }
 
 /// The opaque mean of four pixels.
@@ -43,6 +57,27 @@ void Image::DrawWithCairo(const std::function<void(cairo_t*)>& draw) {
     draw(cairo);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
+    FindInk();
+}
+
+Rect Image::Inked() const {
+    const Rect whole{Vec2(-0.5f), Vec2(m_Size) + 0.5f};
+    return m_Inked ? m_Inked->Intersection(whole) : whole;
+}
+
+void Image::FindInk() {
+    Pixels low = m_Size;
+    Pixels high{0};
+    for (int y = 0; y < m_Size.y; ++y) {
+        const std::uint32_t* row = std::as_const(*this).Row(y);
+        const int first = FirstInk(row, m_Size.x);
+        if (first == m_Size.x) continue;
+        int last = m_Size.x;
+        while (row[last - 1] == 0) --last;
+        low = glm::min(low, Pixels(first, y));
+        high = glm::max(high, Pixels(last, y + 1));
+    }
+    m_Inked = low.x < high.x ? Rect{Vec2(low) - 1.0f, Vec2(high) + 1.0f} : Rect{};
 }
 
 bool Image::WritePng(const std::filesystem::path& file) {

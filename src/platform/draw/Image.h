@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -27,9 +28,18 @@ public:
     /// Pixels from one row to the next.
     int Stride() const { return m_Size.x + 2 * kMargin; }
     size_t Bytes() const { return m_Pixels.size() * sizeof(std::uint32_t); }
-    std::uint32_t* Row(int y) { return m_Pixels.data() + Offset(y); }
+    /// Whoever may write the pixels makes the image forget where its ink lies.
+    std::uint32_t* Row(int y) {
+        m_Inked.reset();
+        return m_Pixels.data() + Offset(y);
+    }
     const std::uint32_t* Row(int y) const { return m_Pixels.data() + Offset(y); }
+    /// What is not clear, with a pixel of clear around it, once the image has been drawn with Cairo. Stamping only
+    /// that part paints the same pixels as stamping the whole image does. Otherwise the whole image, with the half
+    /// of its margin that a turned stamp takes in.
+    Rect Inked() const;
 
+    /// Notes where the ink lies once `draw` is done.
     void DrawWithCairo(const std::function<void(cairo_t*)>& draw);
     [[nodiscard]] bool WritePng(const std::filesystem::path& file);
 
@@ -39,8 +49,11 @@ public:
 private:
     std::ptrdiff_t Offset(int y) const { return static_cast<std::ptrdiff_t>(y + kMargin) * Stride() + kMargin; }
 
+    void FindInk();
+
     Pixels m_Size;
     std::vector<std::uint32_t> m_Pixels;
+    std::optional<Rect> m_Inked;
 };
 
 /// The pixels of a frame, owned by an image or a window.

@@ -141,6 +141,8 @@ void RasterCanvas::Paint(const Image& image, const Rect& source, const Rect& tar
     if (!IsUpright(place.m_ToScreen) && part == image.Bounds() && &image != &m_White) {
         part = {part.m_Min - 0.5f, part.m_Max + 0.5f};
     }
+    part = part.Intersection(image.Inked());
+    if (part.IsEmpty()) return;
     const Affine shrink{{m_Shrink.x, 0}, {0, m_Shrink.y}};
     m_Target->Paint({image, part, shrink * place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend});
 }

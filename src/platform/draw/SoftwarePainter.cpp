@@ -208,9 +208,9 @@ SoftwarePainter::Tap SoftwarePainter::TapAt(float position, float from, float to
 // Each row of the image is widened once, however many rows of the frame it is mixed into.
 void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to) {
     const int width = job.Width();
-    const Vec2 start = job.InImage(job.m_From.x, job.m_From.y);
     for (int x = 0; x < width + 3; ++x) {
-        scratch.m_Taps[x] = TapAt(start.x + x * job.m_ToImage.m_X.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
+        const float position = job.InImage(job.m_From.x + x, job.m_From.y).x;
+        scratch.m_Taps[x] = TapAt(position, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
     }
     const auto widen = [&](int y, std::uint32_t* line) {
         const std::uint32_t* row = job.m_Image.Row(y);
@@ -244,9 +244,9 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to
 }
 
 void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
-    constexpr float kFixedOne = 1 << 16;
+    constexpr double kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
-    const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
+    const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * static_cast<float>(kFixedOne));
     for (int y = from; y < to; ++y) {
         const Vec2 start = job.InImage(job.m_From.x, y);
         float first = 0;
@@ -256,9 +256,12 @@ void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
         first = std::ceil(first);
         if (first > last) continue;
         const int count = static_cast<int>(last - first) + 1;
+        const int column = job.m_From.x + static_cast<int>(first);
+        // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
+        const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * kFixedOne);
         std::uint32_t* line = scratch.m_Line.data();
-        SampleLine(job.m_Image, (start + step * first - 0.5f) * kFixedOne, fixedStep, count, line);
-        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x + static_cast<int>(first), line, count);
+        SampleLine(job.m_Image, Pixels(edge + glm::i64vec2(fixedStep) * std::int64_t{column}), fixedStep, count, line);
+        job.m_Brush.Lay(m_Surface.Row(y) + column, line, count);
     }
 }
 
