@@ -36,7 +36,9 @@ constexpr std::chrono::nanoseconds kPerPixel{17};
 /// Threads that rasterise while the game plays on; one core is left to the game.
 constexpr unsigned kMostWorkers = 4;
 
-std::chrono::nanoseconds FirstCost(const Picture& picture, Pixels size) {
+/// What the picture cost the last time it was rasterised, or else what a first time is likely to cost.
+std::chrono::nanoseconds ExpectedCost(const ImageCache::Found& found, const Picture& picture, Pixels size) {
+    if (found.m_Cost.count() > 0) return std::chrono::duration_cast<std::chrono::nanoseconds>(found.m_Cost);
     return kSetUpPicture + kPerSvgByte * picture.m_Svg.size() + kPerPixel * size.x * size.y;
 }
 
@@ -154,9 +156,10 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
     Paint(m_White, m_White.Bounds(), place->Whole(), *place);
 }
 
-bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isSlow, std::chrono::nanoseconds expected) {
+bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected) {
     const auto late = [&] { return std::chrono::steady_clock::now() - m_FrameStart + expected > kBusyFrame; };
-    const bool putsOff = m_IsMoving && (isSlow || m_Cache.Spent() + expected > kPatience || late());
+    const bool putsOff =
+        m_IsMoving && (isPending || expected > kSlowPicture || m_Cache.Spent() + expected > kPatience || late());
     m_IsComplete &= !putsOff || found.m_Fits;
     return putsOff;
 }
@@ -167,10 +170,7 @@ const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom
     const ImageCache::Found found = m_Cache.Find(request);
     if (!found.m_Wanted) return found.m_Image;
     const Pixels wanted = *found.m_Wanted;
-    const std::chrono::nanoseconds expected = found.m_Cost.count() > 0
-                                                  ? std::chrono::duration_cast<std::chrono::nanoseconds>(found.m_Cost)
-                                                  : FirstCost(picture, wanted);
-    if (!PutsOff(found, m_Pending.contains(key) || expected > kSlowPicture, expected)) {
+    if (!PutsOff(found, m_Pending.contains(key), ExpectedCost(found, picture, wanted))) {
         return &m_Cache.Make(key, wanted, [&](Image& image) { RasteriseSvg(picture, image); });
     }
     if (!m_Pending.contains(key)) {

@@ -50,7 +50,7 @@ private:
     const Image* ImageOf(const Picture& picture, Vec2 size, float zoom);
     void CollectFinished();
     /// Whether a drawing that lacks an image of its size makes do with what the cache has until a later frame.
-    bool PutsOff(const ImageCache::Found& found, bool isSlow, std::chrono::nanoseconds expected);
+    bool PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected);
     void DrawSliced(const PictureDraw& draw, const Placement& place);
     /// Hands the present clip, in the frame's pixels, to the painter that is painting.
     void ClipTarget();

@@ -244,9 +244,9 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to
 }
 
 void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
-    constexpr double kFixedOne = 1 << 16;
+    constexpr float kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
-    const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * static_cast<float>(kFixedOne));
+    const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
     for (int y = from; y < to; ++y) {
         const Vec2 start = job.InImage(job.m_From.x, y);
         float first = 0;
@@ -258,7 +258,7 @@ void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
         const int count = static_cast<int>(last - first) + 1;
         const int column = job.m_From.x + static_cast<int>(first);
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
-        const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * kFixedOne);
+        const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne});
         std::uint32_t* line = scratch.m_Line.data();
         SampleLine(job.m_Image, Pixels(edge + glm::i64vec2(fixedStep) * std::int64_t{column}), fixedStep, count, line);
         job.m_Brush.Lay(m_Surface.Row(y) + column, line, count);
