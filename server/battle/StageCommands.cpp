@@ -47,8 +47,9 @@ Reply StartStage(Call& call) {
     started.m_isEliteCycle = isEliteCycle;
     started.m_isEliteBoss = isEliteBoss;
     if (isEliteCycle) started.m_Drops = {};
-    return Row("", ++account.m_Progress.m_StageStartCount, stage.m_Floor, started.m_Drops, started.m_Coins,
-               started.m_Exp, account.Balance(Currency::Ticket), account.m_Rewards.m_GiftBoxGauge);
+    started.m_StartCount = ++account.m_Progress.m_StageStartCount;
+    return Row("", started.m_StartCount, stage.m_Floor, started.m_Drops, started.m_Coins, started.m_Exp,
+               account.Balance(Currency::Ticket), account.m_Rewards.m_GiftBoxGauge);
 }
 
 /// What the client says it has earned, cut down to what was granted.
@@ -71,7 +72,7 @@ Reply StageClear(Call& call) {
     Account& account = call.account;
     const StartedStage started = std::exchange(account.m_StartedStage, {});
     const StageStateTable& stage = Found(call.tables.Find_SST_Table(started.m_Floor));
-    Require(call.Int("StageIndex") == stage.m_Floor &&
+    Require(started.m_Mode == BattleMode::kStage && call.Int("StageIndex") == stage.m_Floor &&
             call.Int("StageStartCnt") == account.m_Progress.m_StageStartCount);
 
     const bool won = call.Flag("isClear");

@@ -126,17 +126,24 @@ struct Summoning {
     STORED_FIELDS(Summoning, m_Stone, m_StartedAt, m_SeventhGradeGauge);
 };
 
-/// The stage that was started last, and the most that its end may pay.
+/// Which kind of battle a start began. Stored, so values never change; new modes go at the end.
+enum class BattleMode { kStage = 0, kDayDungeon, kInfinityDungeon, kMaxDPSBattle, kAvgDPSBattle, kTestTower, kCount };
+
+/// The battle that was started last, of whatever mode, and the most that its end may pay. An end is paid once, for
+/// the mode and start count that began it.
 struct StartedStage {
     /// -1 once its end is reported.
     int m_Floor = -1;
+    BattleMode m_Mode = BattleMode::kStage;
+    /// The player's start count that this start returned.
+    int m_StartCount = 0;
     bool m_isEliteCycle = false;
     bool m_isEliteBoss = false;
     std::array<int, 4> m_Drops{};
     int m_Coins = 0;
     int m_Exp = 0;
 
-    STORED_FIELDS(StartedStage, m_Floor, m_isEliteCycle, m_isEliteBoss, m_Drops, m_Coins, m_Exp);
+    STORED_FIELDS(StartedStage, m_Floor, m_Mode, m_StartCount, m_isEliteCycle, m_isEliteBoss, m_Drops, m_Coins, m_Exp);
 };
 
 /// Starts afresh with the first command of each day.
@@ -146,7 +153,9 @@ struct Daily {
     /// By area.
     Counts m_EliteEntries;
     Counts m_EliteResets;
-    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets);
+    /// Today's starts, by `BattleMode`.
+    Counts m_ModeAttempts;
+    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts);
 };
 
 /// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
