@@ -1,3 +1,4 @@
+#include "server/battle/BattleStarts.h"
 #include "server/battle/StageRewards.h"
 #include "server/core/Commands.h"
 #include "tables/data/GameTableManager.h"
@@ -70,10 +71,9 @@ void PayWinner(Call& call, const StartedStage& started, const StageStateTable& s
 
 Reply StageClear(Call& call) {
     Account& account = call.account;
-    const StartedStage started = std::exchange(account.m_StartedStage, {});
+    const StartedStage started = ClaimBattle(call, BattleMode::kStage, "StageStartCnt");
     const StageStateTable& stage = Found(call.tables.Find_SST_Table(started.m_Floor));
-    Require(started.m_Mode == BattleMode::kStage && call.Int("StageIndex") == stage.m_Floor &&
-            call.Int("StageStartCnt") == account.m_Progress.m_StageStartCount);
+    Require(call.Int("StageIndex") == stage.m_Floor);
 
     const bool won = call.Flag("isClear");
     account.Earn(Claimed(call, "DropCoinCnt", started.m_Coins), LoginReply::kStage);
