@@ -62,6 +62,8 @@ public:
     float GetCurAttackElementMultiple() const;
     float GetCurDefenceElementMultiple() const;
     void ClickEliteResetBtn();
+    /// The Yes of the reset's box.
+    void ClickEliteResetOK();
     Routine REQ_resetelitedungeon();
     void RES_resetelitedungeon(const ReplyPacket& reply);
 
