@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
@@ -32,6 +33,7 @@ void ValueController::Bind(Label& label) {
 }
 
 void ValueController::SetValue(std::int64_t value) {
+    if (value < 0) return LogWarning("A total below 0 is not taken");
     const bool first = std::exchange(m_FirstSetValue, false);
     if (value > m_iValue) {
         if (!first && m_AnnounceGain) m_AnnounceGain(Difference(value, m_iValue));

@@ -18,7 +18,8 @@ public:
     /// Lets one more label show the amount.
     void Bind(Label& label);
 
-    /// Takes a total from the server. After the first, a rise is announced.
+    /// Takes a total from the server, which is never below 0: such a total is logged and changes nothing. After the
+    /// first, a rise is announced.
     void SetValue(std::int64_t value);
     /// Changes the amount on the client's own authority, with a sound and without counting.
     void AddValue(std::int64_t addValue);

@@ -69,6 +69,13 @@ LoginReply LoginReply::Read(const ReplyRow& row) {
     LoginReply reply;
     Reader reader{row};
     VisitFields(reply, reader);
+    // As in any other reply, a currency total below 0 is a bad number.
+    for (const std::int64_t total :
+         {reply.m_Gold, std::int64_t{reply.m_Rubies}, std::int64_t{reply.m_Medals}, std::int64_t{reply.m_Tickets},
+          std::int64_t{reply.m_Kryptonite}, std::int64_t{reply.m_ChestKeys}, std::int64_t{reply.m_EnchantStones},
+          std::int64_t{reply.m_MPPotions}}) {
+        if (total < 0) throw BadReply("a currency total is below 0");
+    }
     return reply;
 }
 

@@ -57,11 +57,18 @@ Wiretap::Change ReplaceNumbers(std::string by, int kept = 0) {
     });
 }
 
+/// Which wrong amounts of a well-formed reply the client cannot tell from right ones.
+enum class Believable {
+    kNone,
+    /// All but a currency total, which is never below 0.
+    kAllButTotals,
+    kAll,
+};
+
 struct Spoil {
     const char* m_Name;
     Wiretap::Change m_Change;
-    /// The reply is well formed, so the client cannot tell that its amounts are wrong.
-    bool m_IsBelievable = false;
+    Believable m_Believable = Believable::kNone;
 };
 
 const std::vector<Spoil> kSpoils{
@@ -73,10 +80,10 @@ const std::vector<Spoil> kSpoils{
     {"a short row", ChangeRows([](Fields& fields) { fields.resize(fields.size() / 2); })},
     {"no numbers", ReplaceNumbers("many")},
     {"numbers beyond every type", ReplaceNumbers("99999999999999999999999")},
-    {"the largest int", ReplaceNumbers("2147483647", 1), true},
-    {"the smallest int", ReplaceNumbers("-2147483648", 1), true},
-    {"unknown indices", ReplaceNumbers("98765"), true},
-    {"negative numbers", ReplaceNumbers("-7", 1), true},
+    {"the largest int", ReplaceNumbers("2147483647", 1), Believable::kAll},
+    {"the smallest int", ReplaceNumbers("-2147483648", 1), Believable::kAllButTotals},
+    {"unknown indices", ReplaceNumbers("98765"), Believable::kAll},
+    {"negative numbers", ReplaceNumbers("-7", 1), Believable::kAllButTotals},
 };
 
 struct Case {
@@ -104,6 +111,12 @@ const Purse kPurses[]{
 
 /// Each purse of `kPurses` in turn, then the number of heroes.
 using Wealth = std::vector<std::int64_t>;
+
+/// The least and the most of each part of the wealth that the account has held so far.
+struct Bounds {
+    Wealth m_Least;
+    Wealth m_Most;
+};
 
 Wealth WealthShown() {
     Wealth wealth;
@@ -159,12 +172,15 @@ protected:
         Driver driver(m_Options);
         Wiretap& wiretap = driver.GetWiretap();
         wiretap.ChangeNth(spoiled.m_Request, spoiled.m_Spoil->m_Change);
-        bool isHonest = !spoiled.m_Spoil->m_IsBelievable;
-        Wealth most;
+        const Believable believable = spoiled.m_Spoil->m_Believable;
+        bool arePursesTrue = believable != Believable::kAll;
+        bool isAllTrue = believable == Believable::kNone;
+        Bounds bounds;
         for (const Journey::Step& step : m_Journey.m_Steps) {
             const bool held = !step.m_Text.starts_with("monkey ") && Holds(driver, step);
-            isHonest &= !step.m_Text.starts_with("reply ");
-            if (isHonest) ExpectNothingUngiven(driver, most);
+            arePursesTrue &= !step.m_Text.starts_with("reply ");
+            isAllTrue &= arePursesTrue;
+            if (arePursesTrue) ExpectNothingUngiven(driver, bounds, isAllTrue);
             if (!held) break;
         }
         EXPECT_TRUE(driver.PlayUntil([&] { return !driver.IsLoading(); }, kLongestLoadingSeconds));
@@ -176,15 +192,21 @@ protected:
         EXPECT_EQ(LoggedErrorCount(), errorsBefore);
     }
 
-    /// A lost reply may hide a payment, so the bound is the most that the account has held.
-    static void ExpectNothingUngiven(Driver& driver, Wealth& most) {
+    /// A lost reply may hide a payment or a gain, so a purse may show anything from the least to the most that the
+    /// account has held, and the heroes, when they are checked, no more than it has held.
+    static void ExpectNothingUngiven(Driver& driver, Bounds& bounds, bool checksHeroes) {
         const Wealth kept = WealthKept(driver);
         if (kept.empty()) return;
-        most.resize(kept.size());
+        if (bounds.m_Most.empty()) bounds = {kept, kept};
         const Wealth shown = WealthShown();
         for (size_t i = 0; i < kept.size(); ++i) {
-            most[i] = std::max(most[i], kept[i]);
-            EXPECT_LE(shown[i], most[i]) << "of purse " << i;
+            bounds.m_Least[i] = std::min(bounds.m_Least[i], kept[i]);
+            bounds.m_Most[i] = std::max(bounds.m_Most[i], kept[i]);
+            if (i == std::size(kPurses) && !checksHeroes) continue;
+            EXPECT_LE(shown[i], bounds.m_Most[i]) << "of purse " << i;
+            if (i < std::size(kPurses)) {
+                EXPECT_GE(shown[i], bounds.m_Least[i]) << "of purse " << i;
+            }
         }
     }
 

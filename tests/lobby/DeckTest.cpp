@@ -10,6 +10,7 @@
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/InnRules.h"
 #include "tools/drive/Driver.h"
 
 namespace crownlane {
@@ -116,8 +117,12 @@ TEST_F(Deck, EliteLimitsBindOnlyNormalStages) {
     m_Game.Run("expect 14531 @340\ngone 14533 1\ngone 14596 1");
 
     Open(StageType::Normal);
-    m_Game.Run("gone 14525 1\nreply resetelitedungeon resetelitedungeon?1&`0&\ntap 14529\ntap 1301");
-    m_Game.Run("expect 14531 Enter (0/10)");
+    ValueController& rubies = Main::m_UserData->m_JewelController;
+    rubies.SetValue(kEliteResetRubies - 1);
+    m_Game.Run("gone 14525 1\nreply resetelitedungeon resetelitedungeon?1&`0&\ntap 14529\ntap 1301\nexpect 7301 @123");
+    rubies.SetValue(kEliteResetRubies);
+    m_Game.Run("gone 14525 1\ntap 14529\ntap 1301\nexpect 14531 Enter (0/10)");
+    EXPECT_EQ(rubies.GetValue(), 0);
 
     Main::m_Stage->m_StageType = StageType::DayDungeon;
     Main::m_Stage->OpenStage(*Main::m_GameTableManager->Find_SST_Table(9));

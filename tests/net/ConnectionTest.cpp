@@ -127,8 +127,8 @@ TEST(Counters, OnlyALaterRiseIsAnnouncedAndTheLabelEndsOnTheExactAmount) {
     std::vector<std::int64_t> gains;
     gold.m_AnnounceGain = [&gains](std::int64_t gain) { gains.push_back(gain); };
 
-    // The fall of three billion would be a gain in 32 bits.
-    for (const std::int64_t total : {3'000'000'005L, 5L, 5L, 9'007'199'254'740'993L}) gold.SetValue(total);
+    // The fall of three billion would be a gain in 32 bits. No total is below 0.
+    for (const std::int64_t total : {3'000'000'005L, 5L, -7L, 5L, 9'007'199'254'740'993L}) gold.SetValue(total);
     EXPECT_THAT(gains, ElementsAre(9'007'199'254'740'988));
     EXPECT_THAT(client.m_Ports.m_Effects, ElementsAre("GetCoin2"));
     client.Play(0.2f);

@@ -72,6 +72,15 @@ TEST(Protocol, LoginFieldsKeepTheirPlaces) {
     EXPECT_EQ((std::vector{login.m_Party, login.m_AutoSettings, login.m_SecondsSincePotions, login.m_Decks}),
               (std::vector<std::string>{"39", "66", "99", "109"}));
     EXPECT_EQ(login.ToRow(), row);
+
+    // Each currency total in turn, and a number that is no total.
+    for (const int place : {15, 16, 17, 21, 22, 52, 57, 59}) {
+        places[place] = -7;
+        EXPECT_THROW(LoginReply::Read(ReplyRow(Join(places, "`"))), BadReply) << place;
+        places[place] = place;
+    }
+    places[14] = -7;
+    EXPECT_NO_THROW(LoginReply::Read(ReplyRow(Join(places, "`"))));
 }
 
 }  // namespace
