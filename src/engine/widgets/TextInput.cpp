@@ -162,11 +162,11 @@ void TextInput::Draw(const DrawContext& context) {
     std::erase_if(block.m_Runs, [](const TextRun& run) { return run.m_Text.empty(); });
     if (!block.m_Runs.empty()) {
         const float top = room.Centre().y + GetPorts().m_TextShaper.Measure(block).m_Size.y / 2;
-        const Color tint = kWhite.Faded(context.m_Opacity * (shown.empty() ? kHintOpacity : 1));
+        const Color tint = context.Tinted(kWhite, shown.empty() ? kHintOpacity : 1);
         context.m_Canvas.DrawText(block, {room.m_Min.x, top}, context.m_ToScreen, tint);
     }
     if (m_HasFocus && std::fmod(GetTime().m_RealNow, 1.0) < 0.6) {
-        context.m_Canvas.FillRect(caret, context.m_ToScreen, m_Look.m_Color.Faded(context.m_Opacity));
+        context.m_Canvas.FillRect(caret, context.m_ToScreen, context.Tinted(m_Look.m_Color));
     }
 }
 
