@@ -10,6 +10,7 @@
 #include "engine/ports/Canvas.h"
 #include "engine/ports/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 
 namespace crownlane {
 namespace {
@@ -168,6 +169,12 @@ void TextInput::Draw(const DrawContext& context) {
     if (m_HasFocus && std::fmod(GetTime().m_RealNow, 1.0) < 0.6) {
         context.m_Canvas.FillRect(caret, context.m_ToScreen, context.Tinted(m_Look.m_Color));
     }
+}
+
+void TextInput::EnableWhileFilled(Button& button) {
+    const auto update = [this, &button] { button.SetEnabled(!Text().empty()); };
+    update();
+    OnChange(update);
 }
 
 }  // namespace crownlane
