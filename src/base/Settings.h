@@ -34,11 +34,11 @@ struct Settings {
     /// The cipher's initialisation vector, as raw bytes.
     std::string m_Vector;
 
-    /// Addresses for the browser; empty where there is no such page.
-    std::string m_StorePage;
-    std::string m_SocialPage;
-    std::string m_CommunityPage;
-    std::string m_MakerPage;
+    /// Addresses for the browser; a deployment may set one empty where it has no such page.
+    std::string m_StorePage = "https://example.org/crownlane";
+    std::string m_SocialPage = "https://example.org/crownlane/news";
+    std::string m_CommunityPage = "https://example.org/crownlane/forum";
+    std::string m_MakerPage = "https://example.org";
 
     /// Ids at the game services, in the order in which a login reports them.
     std::array<std::string, 8> m_Achievements{"milestone_1", "milestone_2", "milestone_3", "milestone_4",

@@ -44,6 +44,7 @@ void HeroPickWindow::InitGUI() {
     Handle("ClickSortLevel", [this] { ClickSortLevel(); });
     Handle("ClickSortGrade", [this] { ClickSortGrade(); });
     Handle("ClickAutoCollectResource", [this] { ClickAutoCollectResource(); });
+    if (Node* button = m_MainPanel->Find("AutoPick")) m_AutoPickButton = button->Get<Button>();
 }
 
 void HeroPickWindow::OpenAfresh() {
@@ -84,11 +85,24 @@ void HeroPickWindow::ClickAutoCollectResource() {
     // The hero at the top of the list is always spared.
     for (size_t place = candidates.size(); place > 1 && WantsMore(); --place) {
         const HeroPtr& hero = candidates[place - 1];
-        if (hero->m_CurGrade > kHighestAutoPickGrade || hero->m_CurExp != 0) continue;
+        if (!IsAutoPicked(*hero)) continue;
         m_ResourceCharList.push_back(hero);
         UpdateResourceCharList();
     }
     UpdateCharList();
+}
+
+bool HeroPickWindow::IsAutoPicked(const CharInvenData& hero) {
+    return hero.m_CurGrade <= kHighestAutoPickGrade && hero.m_CurExp == 0;
+}
+
+// It would take nobody, and shows no text for that, so it looks so instead.
+void HeroPickWindow::UpdateAutoPickButton() {
+    if (!m_AutoPickButton) return;
+    const std::vector<HeroPtr>& candidates = m_SlotList->Heroes();
+    const bool fits = candidates.size() > 1 && std::any_of(candidates.begin() + 1, candidates.end(),
+                                                           [](const HeroPtr& hero) { return IsAutoPicked(*hero); });
+    m_AutoPickButton->SetEnabled(fits && WantsMore());
 }
 
 void HeroPickWindow::UpdateCharList() {
@@ -99,6 +113,7 @@ void HeroPickWindow::UpdateCharList() {
     Sort(candidates);
     m_MainPanel->Find("NoCandidates")->SetActive(candidates.empty());
     m_SlotList->SetHeroes(std::move(candidates));
+    UpdateAutoPickButton();
 }
 
 void HeroPickWindow::SortByChosenKey(std::vector<HeroPtr>& heroes, bool lowGradesFirst) const {
@@ -117,6 +132,7 @@ void HeroPickWindow::UpdateResourceCharList() {
     }
     NamedWidgets(*m_MainPanel).SetText("Chosen", Format("{0} / {1}", m_ResourceCharList.size(), m_Setup.m_Capacity));
     UpdatePrice();
+    UpdateAutoPickButton();
 }
 
 void HeroPickWindow::ShowGoldPrice(std::int64_t price, bool enabled) const {

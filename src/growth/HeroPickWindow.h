@@ -12,6 +12,7 @@
 
 namespace crownlane {
 
+class Button;
 class HeroList;
 class InnCharListSlot;
 
@@ -74,6 +75,9 @@ protected:
     virtual void UpdatePrice() = 0;
 
     int PartId(Part part) const { return m_Setup.m_PanelId + part; }
+    /// Whether the automatic pick takes this hero, if it is not the first candidate.
+    static bool IsAutoPicked(const CharInvenData& hero);
+    void UpdateAutoPickButton();
     /// Shows the window with nobody chosen.
     void OpenAfresh();
     void SortByChosenKey(std::vector<HeroPtr>& heroes, bool lowGradesFirst) const;
@@ -87,6 +91,8 @@ protected:
 private:
     Setup m_Setup;
     HeroList* m_SlotList = nullptr;
+    /// Null in the windows that have none.
+    Button* m_AutoPickButton = nullptr;
     std::vector<InnCharListSlot*> m_ResourceCharsSlot;
     std::string m_SentResources;
     bool m_SortsByGrade = false;

@@ -1,5 +1,6 @@
 #include "net/ChangeNickName.h"
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "frame/CommonFuctions.h"
@@ -18,11 +19,13 @@ constexpr int kNameInputId = 8251;
 /// In the options window.
 constexpr int kOpenButtonId = 8254;
 constexpr int kPriceId = 31100;
+constexpr int kOKId = 8252;
 
 }  // namespace
 
 void ChangeNickName::InitGUI() {
     m_NameInput = &Find<TextInput>(kNameInputId);
+    m_NameInput->EnableWhileFilled(Find<Button>(kOKId));
     Find<Label>(kPriceId).SetText(Format("{0:N0}", kRenamePrice));
     Handle("ClickOK", [this] { ClickOK(); });
     UI_IDManager::SetButtonEvent(kOpenButtonId, GetNode(), "OpenWindow");

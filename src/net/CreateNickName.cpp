@@ -1,5 +1,6 @@
 #include "net/CreateNickName.h"
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "frame/CommonFuctions.h"
 #include "frame/Main.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kNameInputId = 8201;
 constexpr int kRecommenderInputId = 8204;
+constexpr int kOKId = 8203;
 constexpr float kPollSeconds = 0.1f;
 constexpr float kPauseSeconds = 0.5f;
 
@@ -22,6 +24,7 @@ constexpr float kPauseSeconds = 0.5f;
 void CreateNickName::InitGUI() {
     m_NameInput = &Find<TextInput>(kNameInputId);
     m_RecommandNameInput = &Find<TextInput>(kRecommenderInputId);
+    m_NameInput->EnableWhileFilled(Find<Button>(kOKId));
     Handle("ClickOK", [this] { ClickOK(); });
 }
 

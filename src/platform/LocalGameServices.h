@@ -21,6 +21,7 @@ public:
     void ReportProgress(std::string_view achievement, double percent) override;
     void ReportScore(std::string_view leaderboard, std::int64_t score) override;
     // It has no screens, and lists the results in the log.
+    bool HasScreens() const override { return false; }
     void ShowAchievements() override { LogResults("achievement"); }
     void ShowLeaderboards() override { LogResults("leaderboard"); }
 

@@ -25,7 +25,8 @@ void EventCodeWindow::InitGUI() {
 }
 
 void EventCodeWindow::CloseWindow() {
-    if (m_isVisible && Main::m_UserData->m_FaceBookRubyEventState == 0) {
+    // Without a page to open, the question would offer a Yes that does nothing.
+    if (m_isVisible && Main::m_UserData->m_FaceBookRubyEventState == 0 && !Main::m_Settings->m_SocialPage.empty()) {
         Main::m_MessageBoxManager->Add_Message(GameMessageType::GoFaceBook,
                                                ErrorList::GetErrorText(Text::AskVisitEventPage));
     }

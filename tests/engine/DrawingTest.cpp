@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/inspect/ScreenCheck.h"
 #include "engine/ports/Canvas.h"
+#include "engine/widgets/Button.h"
 #include "tests/support/GuiScene.h"
 
 namespace crownlane {
@@ -17,7 +18,10 @@ struct NotingCanvas final : Canvas {
     void SetClip(const std::optional<Rect>&) override {}
     void FillRect(const Rect&, const Affine&, Color) override {}
     void DrawPicture(const PictureDraw&) override {}
-    void DrawText(const TextBlock& text, Vec2, const Affine&, Color) override { m_Notes += text.m_Runs[0].m_Text; }
+    void DrawText(const TextBlock& text, Vec2, const Affine&, Color tint) override {
+        m_Notes += text.m_Runs[0].m_Text;
+        m_TextTints.push_back(tint);
+    }
     void BeginBlur() override {}
     void Blur() override { m_Notes += "(blur)"; }
 
@@ -28,6 +32,7 @@ struct NotingCanvas final : Canvas {
     bool IsCatchingUp() const override { return m_IsCatchingUp; }
 
     std::string m_Notes;
+    std::vector<Color> m_TextTints;
     bool m_IsCatchingUp = false;
 };
 
@@ -57,6 +62,24 @@ TEST_F(DrawingTest, DrawsByCameraOrderAndDepthAndSkipsWhatCannotBeSeen) {
     EXPECT_EQ(Draw(), "9");
     screen.SetOpacity(0.9f);
     EXPECT_EQ(Draw(), "abcde9");
+}
+
+TEST_F(DrawingTest, ADisabledButtonFadesAndGreysAllBelowItUnlessItHasADisabledFace) {
+    Load(R"(<button id="1" size="200 60"><stack><label caption="x"/></stack></button>)");
+    const auto tint = [this] {
+        NotingCanvas canvas;
+        m_Scene.Draw(canvas);
+        return canvas.m_TextTints.at(0);
+    };
+    EXPECT_EQ(tint(), kWhite);
+    Button& button = Get<Button>("1");
+    button.SetEnabled(false);
+    const Color disabled = tint();
+    EXPECT_LT(disabled.a, 255);
+    EXPECT_LT(disabled.r, 160);
+    EXPECT_EQ(disabled.r, disabled.b);
+    button.SetDisabledBackground("button_disabled");
+    EXPECT_EQ(tint(), kWhite);
 }
 
 TEST_F(DrawingTest, ABlurIsKeptUntilItsPanelsChangeOrItGrowsOldAndTheCanvasHasCaughtUp) {

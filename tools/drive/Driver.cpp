@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/Game.h"
 #include "base/Clock.h"
@@ -215,7 +216,7 @@ Vec2 Driver::Reach(std::string_view address) {
 
 bool Driver::HasQuit() const { return m_Launch->m_Device.HasQuit(); }
 
-const std::string& Driver::OpenedAddress() const { return m_Launch->m_Device.m_OpenedAddress; }
+std::string Driver::TakeOpenedAddress() { return std::exchange(m_Launch->m_Device.m_OpenedAddress, {}); }
 
 OffscreenCanvas& Driver::GetCanvas() {
     if (!m_Lasting->m_Canvas) m_Lasting->m_Canvas.emplace(m_Options.m_Size, m_Lasting->m_Typesetter);

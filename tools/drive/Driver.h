@@ -88,8 +88,8 @@ public:
     /// Ends the game and the server, and starts both again on the same data folder.
     void Restart();
     bool HasQuit() const;
-    /// The address that the game last asked the browser to show.
-    const std::string& OpenedAddress() const;
+    /// The address that the game last asked the browser to show, which is then forgotten; empty for none.
+    std::string TakeOpenedAddress();
     OffscreenCanvas& GetCanvas();
 
     const DriveOptions& Options() const { return m_Options; }

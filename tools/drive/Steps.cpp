@@ -173,6 +173,13 @@ void Expect(Driver& driver, Words& words) {
     }
 }
 
+void Opened(Driver& driver, Words& words) {
+    const std::string wanted = words.Rest();
+    const std::string opened = driver.TakeOpenedAddress();
+    if (opened.empty()) throw StepFailed("no address was opened");
+    if (!Matches(wanted, opened)) throw StepFailed(Format("it opened \"{0}\"", opened));
+}
+
 void Remember(Driver& driver, Words& words) {
     const std::string address = words.Word();
     driver.m_Remembered[address] = ShownText(driver.Shown(address));
@@ -238,6 +245,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"talk", Talk},
     {"text", [](Driver& driver, Words& words) { Print(driver, ShownText(driver.Shown(words.Word())) + '\n'); }},
     {"expect", Expect},
+    {"opened", Opened},
     {"remember", Remember},
     {"same", Same},
     {"tree", [](Driver& driver, Words&) { Print(driver, DescribeScreen(driver.GetScene())); }},

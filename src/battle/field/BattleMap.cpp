@@ -32,7 +32,7 @@ public:
         const Rect seen = context.m_ToScreen.Inverse().Apply(Rect{{0, 0}, GetScene().ScreenSize()});
         for (float left = std::floor(seen.m_Min.x / size.x) * size.x; left < seen.m_Max.x; left += size.x) {
             const Rect box{{left, -size.y / 2}, {left + size.x, size.y / 2}};
-            context.m_Canvas.DrawPicture({m_Picture, box, context.m_ToScreen, kWhite.Faded(context.m_Opacity)});
+            context.m_Canvas.DrawPicture({m_Picture, box, context.m_ToScreen, context.Tinted(kWhite)});
         }
     }
 

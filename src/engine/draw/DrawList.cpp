@@ -47,6 +47,7 @@ void DrawList::Add(Node& node, DrawItem item, const View& view) {
             item.m_ToScreen = item.m_ToScreen * Affine::Place({0, 0}, 0, Vec2(scale));
         }
         item.m_Opacity *= widget->LookOpacity();
+        item.m_Tint = item.m_Tint * widget->LookTint();
         item.m_IsChecked &= widget->IsChecked();
         if (Panel* panel = widget->AsPanel(); panel && panel->OwnOrder()) {
             item.m_Window = panel;

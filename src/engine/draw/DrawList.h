@@ -24,6 +24,7 @@ struct DrawItem {
     Affine m_ToScreen;
     Rect m_Clip;
     float m_Opacity = 1;
+    Color m_Tint = kWhite;
     int m_Order = 0;
     Layer m_Layer = Layer::UI;
     /// A widget that clips is listed a second time, after its children.

@@ -14,6 +14,11 @@ struct DrawContext {
     Affine m_ToScreen;
     /// The node's opacity times that of everything above it.
     float m_Opacity = 1;
+    /// What everything drawn here is multiplied by, such as the grey of a disabled button above it.
+    Color m_Tint = kWhite;
+
+    /// A colour as it is drawn here.
+    Color Tinted(Color color, float opacity = 1) const { return (color * m_Tint).Faded(m_Opacity * opacity); }
 };
 
 /// A component with a look: a widget, a figure or an effect.

@@ -28,7 +28,7 @@ void DrawItems(std::span<const DrawItem> items, Canvas& canvas) {
     for (const DrawItem& item : items) {
         if (!CanBeSeen(item)) continue;
         if (std::exchange(clip, item.m_Clip) != item.m_Clip) canvas.SetClip(clip);
-        const DrawContext context{canvas, item.m_ToScreen, item.m_Opacity};
+        const DrawContext context{canvas, item.m_ToScreen, item.m_Opacity, item.m_Tint};
         if (item.m_IsOverlay) {
             item.m_Widget->DrawOver(context);
         } else {

@@ -159,7 +159,7 @@ void Figure::Draw(const DrawContext& context) {
         placed[count++] = {parent.m_ToScreen * local, parent.m_Opacity * pose.m_Opacity};
     }
 
-    const Color tint = GetColor() * TintOf(m_Material);
+    const Color tint = GetColor() * TintOf(m_Material) * context.m_Tint;
     const Blend blend = m_Material == FigureMaterial::Hide ? Blend::Silhouette : Blend::Normal;
     const std::string_view mood = m_Playing.m_Clip ? m_Playing.m_Clip->MoodAt(m_Playing.m_Time) : "";
     // The shadow is the first part.

@@ -61,7 +61,7 @@ void DrawParticle(const DrawContext& context, Color tint, const Emitter& emitter
     const Color color = Color::Mix(emitter.m_Color, emitter.m_EndColor, lived) * tint;
     context.m_Canvas.DrawPicture({*emitter.m_Picture, Rect::Around(Vec2(0), size),
                                   context.m_ToScreen * Affine::Place(position, degrees, Vec2(1)),
-                                  color.Faded(context.m_Opacity * OpacityAt(emitter, lived))});
+                                  context.Tinted(color, OpacityAt(emitter, lived))});
 }
 
 }  // namespace

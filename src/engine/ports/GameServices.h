@@ -21,6 +21,8 @@ public:
 
     virtual void ReportProgress(std::string_view achievement, double percent) = 0;
     virtual void ReportScore(std::string_view leaderboard, std::int64_t score) = 0;
+    /// False where there is no service to show screens: the caller then tells the player so.
+    virtual bool HasScreens() const { return true; }
     // The service's own screens, for a player who is signed in.
     virtual void ShowAchievements() = 0;
     virtual void ShowLeaderboards() = 0;

@@ -13,6 +13,8 @@ constexpr Color kPressedTint{215, 215, 215};
 /// How many units a pressed button loses along its longer side.
 constexpr float kPressedShrink = 6;
 constexpr float kDisabledOpacity = 0.5f;
+/// Fading alone leaves a light icon on a dark ground looking live, so a disabled button is greyed too.
+constexpr Color kDisabledTint{140, 140, 140};
 
 }  // namespace
 
@@ -66,9 +68,11 @@ float Button::LookScale() const {
     return m_IsPressed && m_Feedback ? 1 - kPressedShrink / std::max({Size().x, Size().y, 4 * kPressedShrink}) : 1;
 }
 
-float Button::LookOpacity() const {
-    return !m_IsEnabled && m_Feedback && m_DisabledBackground.IsEmpty() ? kDisabledOpacity : 1;
-}
+bool Button::LooksDisabled() const { return !m_IsEnabled && m_Feedback && m_DisabledBackground.IsEmpty(); }
+
+float Button::LookOpacity() const { return LooksDisabled() ? kDisabledOpacity : 1; }
+
+Color Button::LookTint() const { return LooksDisabled() ? kDisabledTint : kWhite; }
 
 void Button::Draw(const DrawContext& context) {
     Face().Draw(context, Bounds(), m_IsPressed && m_Feedback ? GetColor() * kPressedTint : GetColor());

@@ -42,6 +42,7 @@ public:
     void Draw(const DrawContext& context) override;
     float LookScale() const override;
     float LookOpacity() const override;
+    Color LookTint() const override;
     std::vector<const SpriteRef*> Sprites() const override { return {&Face()}; }
     bool TakesInput() const override { return true; }
     void OnPointerDown(const Pointer&) override { SetPressed(m_IsEnabled); }
@@ -59,6 +60,8 @@ private:
         std::string m_Handler;
     };
 
+    /// Fades and greys, unless it has a face of its own for that.
+    bool LooksDisabled() const;
     void SetPressed(bool pressed);
     void Send(const Binding& binding);
 

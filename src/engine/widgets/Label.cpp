@@ -126,7 +126,7 @@ void Label::Draw(const DrawContext& context) {
     const Color color = GetColor();
     m_Fitted.m_Block.m_Color = {color.r, color.g, color.b};
     context.m_Canvas.DrawText(m_Fitted.m_Block, {bounds.m_Min.x, bounds.m_Max.y}, context.m_ToScreen,
-                              Color{.a = color.a}.Faded(context.m_Opacity));
+                              context.Tinted(Color{.a = color.a}));
 }
 
 }  // namespace crownlane

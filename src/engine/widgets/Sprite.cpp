@@ -50,8 +50,7 @@ void Sprite::Draw(const DrawContext& context) {
         shown = shown.Intersection(Rect::Around(Vec2(0.5f), ContentBounds().Size() / box.Size()));
     }
     if (shown.IsEmpty()) return;
-    context.m_Canvas.DrawPicture(
-        {*picture, box, context.m_ToScreen, GetColor().Faded(context.m_Opacity), m_Blend, shown});
+    context.m_Canvas.DrawPicture({*picture, box, context.m_ToScreen, context.Tinted(GetColor()), m_Blend, shown});
 }
 
 }  // namespace crownlane

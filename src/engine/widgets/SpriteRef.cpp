@@ -13,8 +13,7 @@ const Picture* SpriteRef::Get() const {
 void SpriteRef::Draw(const DrawContext& context, const Rect& box, Color tint, const Rect& shown) const {
     const Picture* picture = Get();
     if (!picture || box.IsEmpty() || shown.IsEmpty()) return;
-    context.m_Canvas.DrawPicture(
-        {*picture, box, context.m_ToScreen, tint.Faded(context.m_Opacity), Blend::Normal, shown});
+    context.m_Canvas.DrawPicture({*picture, box, context.m_ToScreen, context.Tinted(tint), Blend::Normal, shown});
 }
 
 }  // namespace crownlane

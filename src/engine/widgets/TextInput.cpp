@@ -10,6 +10,7 @@
 #include "engine/ports/Canvas.h"
 #include "engine/ports/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 
 namespace crownlane {
 namespace {
@@ -162,12 +163,18 @@ void TextInput::Draw(const DrawContext& context) {
     std::erase_if(block.m_Runs, [](const TextRun& run) { return run.m_Text.empty(); });
     if (!block.m_Runs.empty()) {
         const float top = room.Centre().y + GetPorts().m_TextShaper.Measure(block).m_Size.y / 2;
-        const Color tint = kWhite.Faded(context.m_Opacity * (shown.empty() ? kHintOpacity : 1));
+        const Color tint = context.Tinted(kWhite, shown.empty() ? kHintOpacity : 1);
         context.m_Canvas.DrawText(block, {room.m_Min.x, top}, context.m_ToScreen, tint);
     }
     if (m_HasFocus && std::fmod(GetTime().m_RealNow, 1.0) < 0.6) {
-        context.m_Canvas.FillRect(caret, context.m_ToScreen, m_Look.m_Color.Faded(context.m_Opacity));
+        context.m_Canvas.FillRect(caret, context.m_ToScreen, context.Tinted(m_Look.m_Color));
     }
+}
+
+void TextInput::EnableWhileFilled(Button& button) {
+    const auto update = [this, &button] { button.SetEnabled(!Text().empty()); };
+    update();
+    OnChange(update);
 }
 
 }  // namespace crownlane

@@ -8,6 +8,8 @@
 
 namespace crownlane {
 
+class Button;
+
 /// One line of text that the player types. It never holds control characters or broken UTF-8.
 class TextInput : public Widget {
 public:
@@ -22,6 +24,8 @@ public:
     void SetSecret(bool secret) { m_Secret = secret; }
     void SetLook(const TextBlock& look) { m_Look = look; }
     void OnChange(std::function<void()> action) { m_OnChange.push_back(std::move(action)); }
+    /// The button is disabled while this is empty, and enabled otherwise.
+    void EnableWhileFilled(Button& button);
     /// Told of the Enter key.
     void OnSubmit(std::function<void()> action) { m_OnSubmit.push_back(std::move(action)); }
     /// Enter also sends that to the nearest node, at or above its own, that handles it.

@@ -56,6 +56,8 @@ public:
     /// What its state does to its own look and that of its children, without touching the node.
     virtual float LookScale() const { return 1; }
     virtual float LookOpacity() const { return 1; }
+    /// Multiplies the colours of the widget and of all below it.
+    virtual Color LookTint() const { return kWhite; }
     /// Every picture that it may draw.
     virtual std::vector<const SpriteRef*> Sprites() const { return {&m_Background}; }
     Widget* AsWidget() final { return this; }

@@ -62,6 +62,7 @@ constexpr Door kDoors[] = {
 
 /// A player who is not signed in gets the sign-in instead.
 void ShowServiceScreen(GameServices& services, void (GameServices::*show)()) {
+    if (!services.HasScreens()) return ShowText(Text::NoGameServiceScreens);
     services.IsSignedIn() ? (services.*show)() : services.SignIn([](bool) {});
 }
 
