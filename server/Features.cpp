@@ -15,12 +15,16 @@ void AddGrowthCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
+void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
+void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
+void AddRuneCommands(Commands& commands);
 void AddShopCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
+void AddWeaponCommands(Commands& commands);
 
 Commands AllCommands(const std::string& eventCode) {
     Commands commands;
@@ -36,12 +40,16 @@ Commands AllCommands(const std::string& eventCode) {
     AddLoginCommands(commands);
     AddMailCommands(commands);
     AddMapCommands(commands);
+    AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
+    AddRankedCommands(commands);
     AddRosterCommands(commands);
+    AddRuneCommands(commands);
     AddShopCommands(commands);
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);
+    AddWeaponCommands(commands);
     return commands;
 }
 

@@ -1,13 +1,12 @@
 #include "server/LocalServer.h"
 
-#include <httplib.h>
-
 #include <thread>
 
 #include "base/Files.h"
 #include "base/Parse.h"
 #include "protocol/Cipher.h"
 #include "protocol/RequestPacket.h"
+#include "server/HttpServer.h"
 #include "server/core/Backend.h"
 
 namespace crownlane::server {
@@ -15,7 +14,6 @@ namespace {
 
 constexpr const char* kCipherFile = "cipher.toml";
 constexpr size_t kLargestBody = 64 * 1024;
-constexpr int kThreadCount = 4;
 constexpr int kBadRequest = 400;
 constexpr int kPayloadTooLarge = 413;
 
@@ -81,18 +79,15 @@ struct LocalServer::State {
     std::string m_Host;
     std::string m_EventCode;
     int m_Port = 0;
-    httplib::Server m_Http;
+    HttpServer m_Http;
     std::thread m_Listener;
 };
 
 LocalServer::LocalServer(const LocalServerOptions& options, const Clock& clock)
     : m_State(std::make_unique<State>(options, clock)) {
     httplib::Server& http = m_State->m_Http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     http.set_payload_max_length(kLargestBody);
     http.set_tcp_nodelay(true);
-    // An idle connection would hold a thread, and delay the end of the program.
-    http.set_keep_alive_max_count(1);
     // The library's default would let two servers share one port.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -104,9 +99,7 @@ LocalServer::LocalServer(const LocalServerOptions& options, const Clock& clock)
         });
     }
 
-    m_State->m_Port = options.m_Port == 0                                 ? http.bind_to_any_port(options.m_Host)
-                      : http.bind_to_port(options.m_Host, options.m_Port) ? options.m_Port
-                                                                          : -1;
+    m_State->m_Port = m_State->m_Http.Bind(options.m_Host, options.m_Port);
     if (Port() < 0) throw std::runtime_error(Format("Cannot listen on {0}:{1}", options.m_Host, options.m_Port));
     m_State->m_Listener = std::thread([&http] { http.listen_after_bind(); });
     // A stop that came before this would be lost.

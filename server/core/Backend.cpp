@@ -15,6 +15,11 @@ namespace {
 
 constexpr size_t kSecurityCodeLength = 20;
 
+/// A player signs in to an account that the store could not read.
+struct DamagedAccountError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::string_view ValueOf(const RequestPacket& request, std::string_view key) {
     const std::string* value = request.Find(key);
     return value ? std::string_view(*value) : std::string_view();
@@ -53,8 +58,16 @@ ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
         const Account* caller = signingIn ? nullptr : Authenticate(address, request);
         if (!signingIn && !caller) return {"keyerror", kResultFailed, ""};
         World& world = OpenWorld(caller ? World::IndexOf(caller->m_Identity.m_ID) : address);
-        const Reply reply = Run(world, caller, request, run);
+        const Reply reply = Run(world, caller, request, [this, address, &run](Call& call) {
+            if (address < kWorldCount) {
+                for (const auto& settle : m_Commands.m_BeforeEach) settle(call);
+            }
+            return run(call);
+        });
         return {name, reply.m_Result, reply.m_Payload};
+    } catch (const DamagedAccountError& fault) {
+        LogWarning("{0}", fault.what());
+        return {"error", kResultFailed, fault.what()};
     } catch (const std::exception& fault) {
         LogError("The command {0} failed: {1}", name, fault.what());
         return {"error", kResultFailed, "The server could not do that."};
@@ -128,6 +141,10 @@ Account& Backend::SignIn(World& world, const RequestPacket& request) {
         return identity.m_Credential == credential || Fingerprint(identity.m_SecurityCode) == credential;
     });
     if (known) return world.Edit(known->m_Identity.m_ID);
+    if (const DamagedAccount* damaged = world.FindDamaged(credential)) {
+        throw DamagedAccountError(
+            Format("The account {0} is damaged; it is kept as it is until it is mended.", damaged->m_ID));
+    }
 
     Account& account = world.Create();
     account.m_Identity.m_Credential = credential;

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "base/Log.h"
 #include "base/Parse.h"
+#include "protocol/Cipher.h"
 #include "server/core/Account.h"
 
 namespace crownlane::server {
@@ -62,10 +64,41 @@ void FromJson(const Json& json, T& value) {
     }
 }
 
+/// Why the document cannot be the account with this id, or empty when it can.
+std::string Read(const std::string& text, int id, Account& account) {
+    // The parser's own message would quote the document, secrets and all.
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_object()) return "it is no JSON object";
+    try {
+        FromJson(document, account);
+    } catch (const std::exception&) {
+        return "a field holds what it cannot hold";
+    }
+    return account.m_Identity.m_ID == id ? "" : "it names another id";
+}
+
+/// A file that is there but empty has lost its accounts, where a missing one is a first start.
+std::string WarnedIfEmpty(const std::filesystem::path& file) {
+    std::error_code noSize;
+    if (std::filesystem::file_size(file, noSize) == 0 && !noSize) {
+        LogWarning("{0} is empty, so every world starts without its players", file.string());
+    }
+    return file.string();
+}
+
 }  // namespace
 
+bool DamagedAccount::Holds(std::string_view credential) const {
+    if (m_Document.find(Format("\"{0}\"", credential)) != std::string::npos) return true;
+    const Json document = Json::parse(m_Document, nullptr, false);
+    const Json::json_pointer code("/Identity/SecurityCode");
+    return document.is_object() && document.contains(code) && document[code].is_string() &&
+           Fingerprint(document[code].get<std::string>()) == credential;
+}
+
 Store::Store(const std::filesystem::path& file) try
-    : m_Database(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    : m_Database(
+          std::make_unique<SQLite::Database>(WarnedIfEmpty(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     m_Database->exec(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL)");
@@ -78,17 +111,27 @@ Store::Store(const std::filesystem::path& file) try
 
 Store::~Store() = default;
 
-std::vector<Account> Store::Load(int world) const {
-    SQLite::Statement query(*m_Database, "SELECT document FROM accounts WHERE world = ?");
+StoredWorld Store::Load(int world, int lowestID, int highestID) const {
+    StoredWorld stored;
+    SQLite::Statement query(*m_Database, "SELECT id, document FROM accounts WHERE world = ?");
     query.bind(1, world);
-    std::vector<Account> accounts;
     while (query.executeStep()) {
-        // The parser's own message would quote the document, secrets and all.
-        const Json document = Json::parse(query.getColumn(0).getString(), nullptr, false);
-        if (!document.is_object()) throw std::runtime_error("A stored account is damaged");
-        FromJson(document, accounts.emplace_back());
+        const int id = query.getColumn(0).getInt();
+        std::string document = query.getColumn(1).getString();
+        Account account;
+        if (const std::string fault = Read(document, id, account); fault.empty()) {
+            stored.m_Accounts.push_back(std::move(account));
+        } else {
+            LogWarning("The stored account {0} of world {1} is damaged ({2}); it is kept aside as it is", id, world + 1,
+                       fault);
+            stored.m_Damaged.push_back({id, std::move(document)});
+        }
     }
-    return accounts;
+    SQLite::Statement highest(*m_Database, "SELECT COALESCE(MAX(id), 0) FROM accounts WHERE id BETWEEN ? AND ?");
+    highest.bind(1, lowestID);
+    highest.bind(2, highestID);
+    if (highest.executeStep()) stored.m_HighestID = highest.getColumn(0).getInt();
+    return stored;
 }
 
 void Store::Save(int world, const std::vector<const Account*>& accounts) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace SQLite {
@@ -12,14 +14,34 @@ namespace crownlane::server {
 
 struct Account;
 
+/// A stored account that cannot be read. It stays on disk as it is, and its id is never given again.
+struct DamagedAccount {
+    int m_ID = 0;
+    std::string m_Document;
+
+    /// Whether the document names this credential, so that its owner is not given a new account.
+    bool Holds(std::string_view credential) const;
+};
+
+/// What one world has on disk.
+struct StoredWorld {
+    std::vector<Account> m_Accounts;
+    std::vector<DamagedAccount> m_Damaged;
+    /// The highest id stored in the world's range, damaged ones and those filed under another world included; 0 if
+    /// none.
+    int m_HighestID = 0;
+};
+
 /// The accounts on disk: an SQLite file with one JSON document for each. Every failure throws.
 class Store {
 public:
-    /// It keeps the file to itself, so a second server on the same folder fails to start.
+    /// It keeps the file to itself, so a second server on the same folder fails to start. An empty file is warned of.
     explicit Store(const std::filesystem::path& file);
     ~Store();
 
-    std::vector<Account> Load(int world) const;
+    /// Logs a warning for each damaged account, which it keeps aside. Ids from `lowestID` to `highestID` are the
+    /// world's.
+    StoredWorld Load(int world, int lowestID, int highestID) const;
     /// All of them or none. What it has saved outlives the process, however that ends.
     void Save(int world, const std::vector<const Account*>& accounts);
 

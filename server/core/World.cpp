@@ -1,5 +1,7 @@
 #include "server/core/World.h"
 
+#include <algorithm>
+
 #include "server/core/Reply.h"
 #include "server/core/Store.h"
 
@@ -12,10 +14,15 @@ constexpr int kIDsPerWorld = 100000;
 }  // namespace
 
 World::World(int index, Store& store) : m_Index(index), m_Store(store) {
-    for (Account& account : store.Load(index)) m_Accounts.emplace(account.m_Identity.m_ID, std::move(account));
+    StoredWorld stored = store.Load(index, BaseID(), BaseID() + kIDsPerWorld - 1);
+    for (Account& account : stored.m_Accounts) m_Accounts.emplace(account.m_Identity.m_ID, std::move(account));
+    m_Damaged = std::move(stored.m_Damaged);
+    m_HighestStoredID = stored.m_HighestID;
 }
 
 int World::IndexOf(int userID) { return userID / kIDsPerWorld - 1; }
+
+int World::BaseID() const { return (m_Index + 1) * kIDsPerWorld; }
 
 std::vector<const Account*> World::Players() const {
     std::vector<const Account*> players;
@@ -44,10 +51,22 @@ bool World::NicknameTaken(std::string_view name) const {
     return FindIf([name](const Account& player) { return player.m_NickName == name; });
 }
 
+const DamagedAccount* World::FindDamaged(std::string_view credential) const {
+    const auto found =
+        std::ranges::find_if(m_Damaged, [credential](const auto& damaged) { return damaged.Holds(credential); });
+    return found == m_Damaged.end() ? nullptr : &*found;
+}
+
 Account& World::Edit(int userID) { return m_Edits.try_emplace(userID, Found(Find(userID))).first->second; }
 
 Account& World::Create() {
-    const int id = (m_Index + 1) * kIDsPerWorld + static_cast<int>(Players().size()) + 1;
+    int highest = std::max(m_HighestStoredID, BaseID());
+    for (const auto* accounts : {&m_Edits, &m_Accounts}) {
+        for (const auto& entry : *accounts) {
+            if (IndexOf(entry.first) == m_Index) highest = std::max(highest, entry.first);
+        }
+    }
+    const int id = highest + 1;
     Require(IndexOf(id) == m_Index);
     Account& account = m_Edits[id];
     account.m_Identity.m_ID = id;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "server/core/Account.h"
+#include "server/core/Store.h"
 
 namespace crownlane::server {
 
 class Store;
+struct DamagedAccount;
 
 /// The players of one game server. A command edits copies, which replace the accounts only once they are on disk.
 class World {
@@ -25,10 +27,12 @@ public:
     const Account* Find(int userID) const;
     const Account* FindIf(const std::function<bool(const Account&)>& matches) const;
     bool NicknameTaken(std::string_view name) const;
+    /// The stored account that could not be read and names this credential, if any.
+    const DamagedAccount* FindDamaged(std::string_view credential) const;
 
     /// An account to change, until the command ends. Refuses an unknown id.
     Account& Edit(int userID);
-    /// A blank account with the next id.
+    /// A blank account with an id above every id stored, damaged accounts' included.
     Account& Create();
 
     /// Touches the disk only when something has changed.
@@ -36,10 +40,15 @@ public:
     void Rollback() { m_Edits.clear(); }
 
 private:
+    /// The ids that the world gives lie above it.
+    int BaseID() const;
+
     int m_Index;
     Store& m_Store;
     std::map<int, Account> m_Accounts;
     std::map<int, Account> m_Edits;
+    std::vector<DamagedAccount> m_Damaged;
+    int m_HighestStoredID = 0;
 };
 
 }  // namespace crownlane::server

@@ -2,6 +2,7 @@
 
 #include "base/Parse.h"
 #include "server/core/Commands.h"
+#include "server/net/NameCheck.h"
 #include "tables/data/AccountRules.h"
 
 namespace crownlane::server {
@@ -20,7 +21,7 @@ std::string CheckedName(const Call& call, const char* codeWhenUnfit) {
     const auto letters = std::ranges::count_if(name, [](unsigned char c) { return (c & 0xC0) != 0x80; });
     // Labels read square brackets as colour marks.
     const bool plain = name == Trim(call.Text("NickName")) && name.find_first_of("[]") == std::string::npos;
-    Require(plain && letters >= 1 && letters <= kLongestName && name != Mail().m_From, codeWhenUnfit);
+    Require(plain && ShowsAsWritten(name) && letters <= kLongestName && name != Mail().m_From, codeWhenUnfit);
     Require(!call.world.NicknameTaken(name), kNameTaken);
     return name;
 }

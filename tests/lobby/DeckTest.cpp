@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
@@ -64,6 +65,7 @@ TEST_F(Deck, EditsSurviveABusyConnection) {
 
     INNWindowManager& inn = *Main::m_INNWindowManager;
     inn.OpenWindow();
+    inn.ClickDeck(0);
     Main::m_CharacterManager->SetCharacterEx(1, nullptr, true);
     inn.ClickDeck(3);
 
@@ -71,6 +73,26 @@ TEST_F(Deck, EditsSurviveABusyConnection) {
     EXPECT_EQ(Stored(kFirstAreaDeck, 0), kEmptySlot);
     EXPECT_EQ(Stored(kFirstPresetDeck, 1), kEmptySlot);
     EXPECT_NE(Stored(kFirstPresetDeck, 0), kEmptySlot);
+}
+
+TEST_F(Deck, ThePartyThatADeckScreenSavesFightsAfterTheInnAndAfterALogin) {
+    constexpr auto kIntoBattle = "tap 6109\ntap 1580\ntap 9220\ntap 9310\ntap 14525\nuntil 8500";
+    const auto fighting = [] {
+        const auto& allies = Main::m_BattleManager->m_AllyCharsList;
+        return std::vector(allies.begin(), allies.begin() + kPartySize);
+    };
+    m_Game.Run("tap 6109\ntalk\ntap 1580\ntap 9220\ntalk\ntap 9310\ntap 14512\ntap 14505/6\nback\ngone 14500");
+    const Party saved = Main::m_CharacterManager->m_MYChars;
+    m_Game.Run("back\nback\nuntil 6100\ntap 6103\nback\ngone 9800\ntalk");
+    m_Game.Run(kIntoBattle);
+    EXPECT_EQ(fighting(), std::vector(saved.begin(), saved.end()));
+
+    m_Game.Run("back\ntap 5904\nuntil 6100\nrestart\nlogin\nuntil 6100");
+    m_Game.Run(kIntoBattle);
+    std::vector<int> fresh, before;
+    for (const HeroPtr& hero : fighting()) fresh.push_back(hero ? hero->m_UniqueIndex : kEmptySlot);
+    for (const HeroPtr& hero : saved) before.push_back(hero ? hero->m_UniqueIndex : kEmptySlot);
+    EXPECT_EQ(fresh, before);
 }
 
 TEST_F(Deck, APresetChoosesTheEmptySlotAndThePetAnew) {

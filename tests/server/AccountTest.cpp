@@ -112,6 +112,40 @@ TEST(ServerAccounts, NamesAreCheckedAndARenameIsPaidFor) {
     EXPECT_EQ(server.Me().m_Mails.back().m_Kind, "RecomFriend");
 }
 
+TEST(ServerAccounts, ANameShowsWhatItHolds) {
+    const std::pair<const char*, bool> names[]{
+        {"Ada\u200B", false},
+        {"\u200BAda", false},
+        {"A\u200Dda", false},
+        {"\u202EadA", false},
+        {"Ada\u2066x\u2069", false},
+        {"\uFEFFAda", false},
+        {"Ad\u00ADa", false},
+        {"\U000E0041Ada", false},
+        {"\u3164", false},
+        {"\u3000", false},
+        {"\u00A0\u00A0", false},
+        {"Ada\u3164", false},
+        {"\u2800", false},
+        {"A\u0085da", false},
+        {"\xC3", false},
+        {"Ada\xFF", false},
+        {"홍길동", true},
+        {"홍 길동", true},
+        {"さくら", true},
+        {"山田 花子", true},
+        {"Ada", true},
+        {"Ada Lovelace", true},
+        {"Zoë", true},
+    };
+    for (const auto& [name, accepted] : names) {
+        TestServer server;
+        const ReplyPacket reply = server.Send("createnickname", {{"NickName", name}, {"RecomCode", ""}});
+        EXPECT_EQ(reply.m_Result, accepted ? "1" : "6") << name;
+        EXPECT_EQ(server.Me().m_NickName, accepted ? name : "") << name;
+    }
+}
+
 TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthestAndNoAccountMoves) {
     TestServer server;
     server.Arrange([](Call& call) { call.account.m_Progress.m_MaxClearNormalStage = 699; });

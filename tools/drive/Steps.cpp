@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -93,15 +94,26 @@ void Zoom(Driver& driver, Words& words) {
     driver.Frame();
 }
 
+/// Changes the account of the player who is logged in, on the server only.
+void ChangeAccount(Driver& driver, const std::function<void(server::Call&)>& change) {
+    const auto userID = ParseInt(Main::m_UserData->m_UserInfo.m_ID);
+    if (!userID) throw StepFailed("nobody is logged in");
+    driver.GetServer().GetBackend().Act(*userID, change);
+}
+
 void Cleared(Driver& driver, Words& words) {
     const int normal = ToInt(words.Number());
     const int elite = ToInt(words.Number());
-    const auto userID = ParseInt(Main::m_UserData->m_UserInfo.m_ID);
-    if (!userID) throw StepFailed("nobody is logged in");
-    driver.GetServer().GetBackend().Act(*userID, [&](server::Call& call) {
+    ChangeAccount(driver, [&](server::Call& call) {
         call.account.m_Progress.m_MaxClearNormalStage = normal - 1;
         call.account.m_Progress.m_MaxClearEliteStage = elite - 1;
     });
+}
+
+void Entered(Driver& driver, Words& words) {
+    const int area = ToInt(words.Number());
+    const int count = ToInt(words.Number());
+    ChangeAccount(driver, [&](server::Call& call) { call.account.m_Today.m_EliteEntries.Set(area, count); });
 }
 
 void Type(Driver& driver, Words& words) {
@@ -236,6 +248,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"lose", Lose},
     {"delay", Delay},
     {"cleared", Cleared},
+    {"entered", Entered},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, ToInt(words.Number())); }},
     {"restart", [](Driver& driver, Words&) { driver.Restart(); }},
 };

@@ -10,6 +10,7 @@
 #include "items/SellMaterialWindow.h"
 #include "net/UserData.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/ItemRules.h"
 
 namespace crownlane {
 
@@ -17,14 +18,12 @@ namespace {
 
 using enum MaterialInvenSlotOpenType;
 
-/// The rarer the drop, the dearer; 0 for a grade that never drops.
-int UnitSellPrice(int grade) {
-    const float percent = Main::m_MaterialItemManager->GetMITGradeDropPercent(grade);
-    if (percent <= 0) return 0;
-    return ToInt(100 / percent * static_cast<float>(Main::m_SellMaterialWindow->m_ServerSellBasePrice));
-}
-
 }  // namespace
+
+std::int64_t UnitSellPrice(int grade) {
+    const float percent = Main::m_MaterialItemManager->GetMITGradeDropPercent(grade);
+    return MaterialUnitSellPrice(Main::m_SellMaterialWindow->m_ServerSellBasePrice, percent);
+}
 
 void MaterialInvenSlot::SetData(const MaterialItemTable& item, MaterialInvenSlotOpenType type) {
     m_pMIT = &item;
@@ -36,7 +35,7 @@ void MaterialInvenSlot::UpdateWindow() {
     Node& cell = GetNode();
     const MaterialItemTable& item = *m_pMIT;
     const MaterialInvenSlotOpenType type = m_MaterialInvenSlotOpenType;
-    const int price = UnitSellPrice(item.m_Grade);
+    const std::int64_t price = UnitSellPrice(item.m_Grade);
     ShowPicture();
     FindPart<Sprite>(cell, "Stars").SetSprite(Format("ui_star{0:00}", item.m_Grade));
     FindPart<Label>(cell, "Name").SetText(item.m_ItemName[Main::m_UserData->m_SelectedLanguageIndex]);
@@ -56,11 +55,11 @@ void MaterialInvenSlot::ShowPicture() const {
     image.GetNode().SetScale(isRune ? 0.8f : 1);
 }
 
-void MaterialInvenSlot::ShowHarvest(int unitPrice) const {
+void MaterialInvenSlot::ShowHarvest(std::int64_t unitPrice) const {
     constexpr int kGoldPerGradeAndMinute = 100;
     const FarmTable* crop = Main::m_GameTableManager->Find_FAT_Table_by_MITIndex(m_pMIT->m_iIndex);
     if (!crop) return;
-    const int gold = unitPrice + m_pMIT->m_Grade * crop->PlantNeedMin * kGoldPerGradeAndMinute;
+    const std::int64_t gold = unitPrice + m_pMIT->m_Grade * crop->PlantNeedMin * kGoldPerGradeAndMinute;
     FindPart<Label>(GetNode(), "NeedMin").SetText(FormatText(Text::GrowingTime, crop->PlantNeedMin));
     FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
 }

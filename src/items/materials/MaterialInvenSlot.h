@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "tables/data/ItemRecords.h"
 
@@ -17,6 +19,9 @@ enum class MaterialInvenSlotOpenType {
     InvenChar,
 };
 
+/// What the bag offers for one piece of a material of that grade.
+std::int64_t UnitSellPrice(int grade);
+
 /// The cell of the lists of materials, on the layout of its name. It shows weapons, runes and card pieces too, which
 /// their list dresses up as materials.
 class MaterialInvenSlot : public Component {
@@ -30,7 +35,7 @@ public:
 private:
     void ShowPicture() const;
     /// Only the farm's layouts have labels for it.
-    void ShowHarvest(int unitPrice) const;
+    void ShowHarvest(std::int64_t unitPrice) const;
 };
 
 }  // namespace crownlane

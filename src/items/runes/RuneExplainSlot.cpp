@@ -12,16 +12,9 @@
 #include "net/UserData.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/ItemRules.h"
 
 namespace crownlane {
-
-namespace {
-
-constexpr std::array kUnlockPrices{1'000'000, 2'000'000, 3'000'000, 5'000'000, 10'000'000};
-/// In rubies, from grade 1.
-constexpr std::array kRemovalPrices{50, 500, 1500};
-
-}  // namespace
 
 Color RuneExplainSlot::GetRuneGradeShoadowColor(int grade) {
     constexpr std::array kShadows{Color{89, 37, 37, 255}, Color{189, 80, 52, 255}, Color{176, 91, 0, 255}};
@@ -63,7 +56,7 @@ void RuneExplainSlot::UpdateButtons() {
     if (m_RuneExplainSlotType != RuneExplainSlotType::Setting) return;
 
     common.SetCaption(FormatText(Text::Unequip));
-    if (InRange(m_iSlotIndex, kUnlockPrices)) m_iUpgradePrice = kUnlockPrices[m_iSlotIndex];
+    if (RuneSlotUnlockPrice(m_iSlotIndex) > 0) m_iUpgradePrice = RuneSlotUnlockPrice(m_iSlotIndex);
     FindPart<Label>(GetNode(), "UnLock/Amount").SetText(Format("{0:N0}", m_iUpgradePrice));
 }
 
@@ -75,9 +68,8 @@ void RuneExplainSlot::ClickCommonBtn() const {
     if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) {
         boxes.Add_Message(GameMessageType::SettingRune, FormatText(Text::AskSetRune, name));
     } else if (m_RuneExplainSlotType == RuneExplainSlotType::Setting) {
-        const int place = m_pRuneTable->RuneGrade - 1;
-        const int price = InRange(place, kRemovalPrices) ? kRemovalPrices[place] : 0;
-        boxes.Add_Message(GameMessageType::RemoveRune, FormatText(Text::AskRemoveRune, name, price));
+        boxes.Add_Message(GameMessageType::RemoveRune,
+                          FormatText(Text::AskRemoveRune, name, RemoveRunePrice(m_pRuneTable->RuneGrade)));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Geometry.h"
 #include "engine/scene/Component.h"
 
@@ -28,7 +30,7 @@ public:
     int m_iRuneIndex = -1;
     const RuneTable* m_pRuneTable = nullptr;
     /// Gold to unlock the slot.
-    int m_iUpgradePrice = 0;
+    std::int64_t m_iUpgradePrice = 0;
 
 private:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "modes/map/SotangWindow.h"
 #include "modes/map/StageListWindow.h"
 #include "net/PHPServerLayer.h"
+#include "net/UserData.h"
 #include "tables/Char4Infos.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/InnRules.h"
@@ -132,6 +133,11 @@ void DeckWindowManager::ClickEliteResetBtn() {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::EliteDungeonReset, FormatText(Text::AskEliteReset));
 }
 
+void DeckWindowManager::ClickEliteResetOK() {
+    if (!Main::m_UserData->m_JewelController.isEnoughValue(kEliteResetRubies)) return ShowText(Text::NotEnoughRubies);
+    Start(REQ_resetelitedungeon());
+}
+
 Routine DeckWindowManager::REQ_resetelitedungeon() {
     return Main::m_PHPServerLayer->Send(
         "resetelitedungeon", [this](RequestPacket& keys) { keys.Add("WMTIndex", m_pWMT->m_Index); }, kDropWhenBusy);
@@ -140,6 +146,8 @@ Routine DeckWindowManager::REQ_resetelitedungeon() {
 void DeckWindowManager::RES_resetelitedungeon(const ReplyPacket& reply) {
     if (reply.m_Result == kResultFailed) ShowText("");
     if (!reply.IsOk()) return;
+    // The server has taken the price, and the reply carries no total.
+    Main::m_UserData->m_JewelController.AddValue(-kEliteResetRubies);
     reply.ForEachRow([this](const ReplyRow& row) {
         WorldMapTable* area = Main::m_GameTableManager->Find_WMT_Table(row.Int(1));
         if (!area || !m_pSST) return;

@@ -26,7 +26,8 @@ public:
     DeckWindowManager() : Window("DeckWindow") {}
 
     void InitGUI() override;
-    /// Loads the mode's deck into the party. For a normal stage, set the elite flags first; `subIndex` is its area.
+    /// Shows the party and makes the mode's deck the one that a save stores it into. For a normal stage, set the elite
+    /// flags first; `subIndex` is its area.
     void OpenWindow(const StageStateTable& stage, std::string_view title, StageType type, int subIndex);
     /// Also runs as each battle is set up, open or not.
     void CloseWindow() override;
@@ -62,6 +63,8 @@ public:
     float GetCurAttackElementMultiple() const;
     float GetCurDefenceElementMultiple() const;
     void ClickEliteResetBtn();
+    /// The Yes of the reset's box.
+    void ClickEliteResetOK();
     Routine REQ_resetelitedungeon();
     void RES_resetelitedungeon(const ReplyPacket& reply);
 

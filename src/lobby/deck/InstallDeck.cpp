@@ -11,8 +11,7 @@ namespace crownlane {
 void InstallDeck(Node& parent) {
     DeckWindowManager& deck = Install(parent, Main::m_DeckWindowManager, "DeckWindowManager");
     Main::m_Stage->m_OnBattleSetUp.emplace_back([&deck] { deck.CloseWindow(); });
-    Main::m_MessageBoxManager->OnYes(GameMessageType::EliteDungeonReset,
-                                     [&deck] { deck.Start(deck.REQ_resetelitedungeon()); });
+    Main::m_MessageBoxManager->OnYes(GameMessageType::EliteDungeonReset, [&deck] { deck.ClickEliteResetOK(); });
 
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.On("setselectedchar", deck, &DeckWindowManager::RES_SetSelectedChar);

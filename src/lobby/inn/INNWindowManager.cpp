@@ -68,9 +68,9 @@ void INNWindowManager::OpenWindow() {
     for (const LobbyCharSlot* slot : m_CurCharSlot) ChangeButton(*slot).SetActive(false);
     Window::OpenWindow();
     Main::m_OptionWindow->ShowTutorialTalk(TutorialType::INN);
-    // The preset becomes the party, which the server must hear of even if nothing else changes.
-    m_isChangeData = true;
-    LoadPreset(m_LastShowDeck);
+    // The inn shows the party as it was saved last; a preset replaces it only when the player picks one.
+    for (int preset = 0; preset < kPresetCount; ++preset) Find<Toggle>(kFirstPresetId + preset).SetOn(false);
+    UpdateCharSlot();
     UpdateCharList();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "server/core/Call.h"
+
+namespace crownlane::server {
+
+/// A count under `key`: digits only, from 1 to `most`. Longer texts are refused before they are read, so no count
+/// can wrap.
+std::int64_t CountOf(const Call& call, std::string_view key, std::int64_t most);
+
+/// The caller's hero under "TargetCharUniqueIndex", at the level where runes and special weapons open.
+Hero& MasteredHero(const Call& call);
+
+}  // namespace crownlane::server
