@@ -15,6 +15,15 @@ namespace {
 
 constexpr int kPanelId = 5200;
 constexpr int kOptionListId = 5236;
+/// The numbered range texts of the option kinds, in the order of the option table.
+constexpr int kFirstRangeText = 23150;
+
+/// The option table has range texts in Korean and English only; other languages take a numbered text.
+std::string RangeText(const BuffTable& option, int language) {
+    if (language < static_cast<int>(option.m_OptionDisplayText.m_Texts.size()))
+        return Format(option.m_OptionDisplayText[language], option.m_RangeMin, option.m_RangeMax);
+    return FormatText(kFirstRangeText + option.m_BuffIndex, option.m_RangeMin, option.m_RangeMax);
+}
 
 }  // namespace
 
@@ -31,8 +40,7 @@ void EnchantOptionWindow::UpdateEnchantOptionList() const {
     std::string list;
     for (const BuffTable& option : Main::m_GameTableManager->m_BUF) {
         if (!option.m_isUse || option.m_ArmyType != m_TargetCharInvenData->pCHT->m_ArmyType) continue;
-        const std::string& format = option.m_OptionDisplayText[Main::m_UserData->m_SelectedLanguageIndex];
-        list += Format(format, option.m_RangeMin, option.m_RangeMax) + '\n';
+        list += RangeText(option, Main::m_UserData->m_SelectedLanguageIndex) + '\n';
     }
     Find<Label>(kOptionListId).SetText(list);
 }

@@ -1,5 +1,6 @@
 """The numbered texts: what their build refuses, the table it writes, and the numbers that layouts ask for."""
 
+import sys
 import tempfile
 import unittest
 from pathlib import Path
@@ -8,6 +9,8 @@ from xml.etree import ElementTree
 from content_support import CONTENT, load_builder
 
 builder = load_builder("texts")
+sys.path[:0] = [str(CONTENT / "tables")]
+import options  # noqa: E402
 
 
 def entry(number=100, name="Hello", ko="가 {0}", en="a {0}", ja="あ {0}"):
@@ -70,6 +73,13 @@ class TextsTest(unittest.TestCase):
         layouts = {path.name: ElementTree.parse(path).getroot() for path in (CONTENT / "layouts").rglob("*.xml")}
         defined = {text.number for text in builder.load_texts()}
         self.assertEqual([use for use in texts_asked_for(layouts) if use[1] not in defined], [])
+
+    def test_each_option_kind_has_its_range_in_every_language(self):
+        # The option table carries Korean and English; the numbered texts must say the same and add Japanese.
+        texts = {text.number: text.wordings for text in builder.load_texts()}
+        for kind, *row in options.buffs():
+            with self.subTest(kind=kind):
+                self.assertEqual(texts.get(23150 + kind, ())[:2], tuple(row[5:7]))
 
 
 if __name__ == "__main__":

@@ -88,7 +88,10 @@ void StageWindowManager::UpdateStageBossHP(const Heron* boss, bool hpOnly) {
     if (!hpOnly) Find<Label>(kBossName).SetText(boss->Kind().m_CharName[Main::m_UserData->m_SelectedLanguageIndex]);
     const CharStateValue& state = boss->m_CharStateValue;
     m_BossHPGauge->SetValue(state.HPFraction());
-    m_BossHPLabel->SetText(Format("{0:N0}/{1:N0}", std::trunc(std::max(state.m_CurHP, 0.0)), state.m_BuffDefaultHP));
+    // The maximum is shown rounded, so a full bar shows it rather than its truncated self.
+    const double shown =
+        state.m_CurHP >= state.m_BuffDefaultHP ? state.m_BuffDefaultHP : std::trunc(std::max(state.m_CurHP, 0.0));
+    m_BossHPLabel->SetText(Format("{0:N0}/{1:N0}", shown, state.m_BuffDefaultHP));
 }
 
 void StageWindowManager::ShowWarningTexture() {

@@ -46,8 +46,12 @@ void SotangResultWindow::OpenWindow(const SweepResult& result) {
 }
 
 void SotangResultWindow::TakeDrops(const SweepResult& result) {
-    // An earlier sweep's drops must not show as won again.
-    for (ItemSlot* slot : m_DropItemSlots) slot->SetData(nullptr, ItemSlotOpenType::StageResult);
+    // An earlier sweep's drops must not show as won again. A reply without drops leaves the slots as they are,
+    // and the last slot, which a stage's three drops never fill, shows only while a reply fills it.
+    if (!result.m_DropIndexes.empty()) {
+        for (ItemSlot* slot : m_DropItemSlots) slot->SetData(nullptr, ItemSlotOpenType::StageResult);
+        m_DropItemSlots.back()->SetActive(result.m_DropIndexes.size() >= m_DropItemSlots.size());
+    }
     for (size_t i = 0; i < result.m_DropIndexes.size(); ++i) {
         const int item = result.m_DropIndexes[i];
         const int count = result.m_DropCounts[i];

@@ -99,6 +99,7 @@ struct DesktopWindow::State {
         m_Window.reset(SDL_CreateWindow(options.m_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, flags));
         if (!m_Window) Fail("Cannot open a window");
+        m_WindowedSize = size;
         SDL_SetWindowMinimumSize(m_Window.get(), kSmallestWindow.x, kSmallestWindow.y);
         SetIcon(m_Window.get(), typesetter);
         m_Renderer.reset(SDL_CreateRenderer(m_Window.get(), -1, 0));
@@ -108,6 +109,18 @@ struct DesktopWindow::State {
     }
 
     bool Has(Uint32 flags) const { return SDL_GetWindowFlags(m_Window.get()) & flags; }
+
+    /// Without a window manager nobody gives the window its size back on the way out, so it keeps its own.
+    void ToggleFullScreen() {
+        SDL_Window* window = m_Window.get();
+        if (Has(SDL_WINDOW_FULLSCREEN)) {
+            SDL_SetWindowFullscreen(window, 0);
+            if (m_WindowedSize.x > 0) SDL_SetWindowSize(window, m_WindowedSize.x, m_WindowedSize.y);
+            return;
+        }
+        SDL_GetWindowSize(window, &m_WindowedSize.x, &m_WindowedSize.y);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
 
     Vec2 Points() const {
         Pixels size;
@@ -145,6 +158,8 @@ struct DesktopWindow::State {
     SdlPtr<SDL_Renderer> m_Renderer{nullptr, SDL_DestroyRenderer};
     SdlPtr<SDL_Texture> m_Texture{nullptr, SDL_DestroyTexture};
     Pixels m_Size{0};
+    /// The window's size before it last went full screen.
+    Pixels m_WindowedSize{0};
     SoftwarePainter m_Painter;
     RasterCanvas m_Canvas;
     SdlInput m_Input;
@@ -184,8 +199,7 @@ void DesktopWindow::TakeEvents(Scene& scene) {
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             m_State->m_Texture.reset();
         } else if (IsFullScreenKey(event)) {
-            const Uint32 mode = m_State->Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-            if (!event.key.repeat) SDL_SetWindowFullscreen(m_State->m_Window.get(), mode);
+            if (!event.key.repeat) m_State->ToggleFullScreen();
         } else if (auto input = m_State->m_Input.Translate(event, m_State->Points(), m_State->m_Size)) {
             scene.PushInput(std::move(*input));
         }
