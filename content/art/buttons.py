@@ -39,6 +39,13 @@ def hub_pictures():
         "story": things.book(GREEN), "deck": cards, "princess": crown(), "tower": things.tower(),
         "boss": symbols.horned_skull(), "mine": badged(things.pickaxe(), gem(RUBY)), "trial": symbols.target(),
         "potion": things.potion(RED),
+        "raid": badged(things.friends(), swords), "private_hideout": badged(things.cottage(PURPLE), key()),
+        "hideout": badged(things.keep(GREEN, STONE), things.banner(BLUE)),
+        "clan_boss": badged(things.banner(BLUE), symbols.horned_skull()),
+        "server_battle": badged(things.globe(), swords),
+        "five_wins": [swords, solid(disc(24, 22, 23), RED, width=4), place(word("5", WHITE, 8, 3), 24, 22, 0.9)],
+        "trial_average": badged(symbols.target(), symbols.hourglass()),
+        "world_boss": badged(things.globe(), symbols.horned_skull()),
     }
 
 

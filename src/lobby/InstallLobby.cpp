@@ -6,6 +6,7 @@
 #include "frame/Main.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyBGWindow.h"
+#include "lobby/arena/ArenaWindow.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/party/CharTalkManager.h"
 #include "lobby/town/LobbyCharManager.h"
@@ -46,6 +47,8 @@ void InstallLobby(Node& parent) {
     Install(parent, Main::m_Lobby, "Lobby");
     Main::m_LoginWindow->m_OnServerChosen = [] { Main::m_Lobby->ClickLogin(); };
     InstallHub(parent);
+    ArenaWindow& arena = Install(parent, Main::m_ArenaWindow, "ArenaWindow");
+    Main::m_Stage->m_OnBattleSetUp.push_back([&arena] { arena.CloseWindow(); });
 }
 
 }  // namespace crownlane

@@ -7,6 +7,7 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
+#include "frame/gui/Door.h"
 #include "lobby/hub/HubIds.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/town/LobbyCharManager.h"
@@ -25,13 +26,6 @@ constexpr int kLastNormalStage = 699;
 constexpr int kServiceButtons[] = {HubId::kAchievements, HubId::kLeaderboards};
 constexpr float kServiceButtonStep = 65;
 constexpr float kServiceSlideSeconds = 0.25f;
-
-/// A button that just opens a window. It is disabled while no such window is installed.
-struct Door {
-    int m_ButtonId;
-    const char* m_Handler;
-    const EntryBase* m_Window;
-};
 
 constexpr Door kDoors[] = {
     {HubId::kPortal, "ClickPortal", &Main::m_SummonWindowManager},
@@ -78,13 +72,7 @@ void LobbyWindowManager::BindButtons() {
     Bind(HubId::kMore, [&drawer] { drawer.SetActive(true); });
     for (Button* button : drawer.AllBelow<Button>()) button->OnClick([&drawer] { drawer.SetActive(false); });
 
-    for (const Door& door : kDoors) {
-        Window* window = door.m_Window->AsWindow();
-        Button& button = Find<Button>(door.m_ButtonId);
-        button.SetEnabled(window != nullptr);
-        button.Bind(GetNode(), door.m_Handler);
-        if (window) Handle(door.m_Handler, [window] { window->OpenWindow(); });
-    }
+    BindDoors(*this, kDoors);
     Bind(HubId::kArrive, &LobbyWindowManager::ClickArrive);
     Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);
     Bind(HubId::kEliteDungeon, &LobbyWindowManager::ClickEliteDungeon);

@@ -1,0 +1,59 @@
+#include "lobby/arena/ArenaWindow.h"
+
+#include "engine/widgets/Button.h"
+#include "frame/Main.h"
+#include "frame/gui/Door.h"
+
+namespace crownlane {
+
+namespace {
+
+constexpr int kCloseId = 15301;
+
+using enum ArenaWindowOpenType;
+
+// A mode's button opens its window once that window is installed.
+constexpr Door kModeDoors[] = {
+    // TODO(modes): open the weekday dungeon window
+    {ArenaButtonId(DayDungeon), "ClickDayDungeonBtn", &Main::m_DayDungeonWindow},
+    // TODO(modes): open the friend raid window
+    {ArenaButtonId(Raid), "ClickRaidBtn", &Main::m_DefenseTownWindow},
+    // TODO(modes): open the Logbridge window
+    {ArenaButtonId(LogBridge), "ClickLogbridge", &Main::m_LogbridgeWindow},
+    // TODO(modes): open the PvP window
+    {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
+    // TODO(modes): open the infinity dungeon window
+    {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
+    // TODO(modes): open the test tower window
+    {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
+    // TODO(modes): open the private hideout map
+    {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
+    // TODO(modes): open the hideout map
+    {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
+    // TODO(modes): open the clan boss window
+    {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},
+    // TODO(modes): open the ruby mine window
+    {ArenaButtonId(RubyDungeon), "ClickRubyDungeonBtn", &Main::m_RubyDungeonWindow},
+    // TODO(modes): open the server battle map
+    {ArenaButtonId(ServerBattle), "ClickServerBattleBtn", &Main::m_ServerBattleMapWindow},
+    // TODO(modes): open the 5-win server battle map
+    {ArenaButtonId(Server5WinBattle), "Click5WinServerBattleBtn", &Main::m_Server5WinBattleMapWindow},
+    // TODO(modes): open the maximum-damage trial window
+    {ArenaButtonId(MaxDPSBattle), "ClickMaxDPSBattleBtn", &Main::m_MaxDPSBattleWindow},
+    // TODO(modes): open the average-damage trial window
+    {ArenaButtonId(AvgDPSBattle), "ClickAvgDPSBattleBtn", &Main::m_AvgDPSBattleWindow},
+    // TODO(modes): open the world boss window
+    {ArenaButtonId(WorldBoss), "ClickWorldBossBtn", &Main::m_WorldBossWindow},
+};
+
+}  // namespace
+
+void ArenaWindow::InitGUI() {
+    Bind(kCloseId, [this] { CloseWindow(); });
+    BindDoors(*this, kModeDoors);
+    for (int i = 0; i < kTabCount; ++i) {
+        m_TabBtns[i] = &Find<Button>(ArenaButtonId(static_cast<ArenaWindowOpenType>(i + 1)));
+    }
+}
+
+}  // namespace crownlane
