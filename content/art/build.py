@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import battlefield
 import buttons
+import challenges
 import crests
 import currencies
 import interiors
@@ -20,7 +21,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield)
+            battlefield, challenges)
 
 
 def main(data_folder):
