@@ -9,6 +9,7 @@ import battlefield
 import buttons
 import crests
 import currencies
+import dungeons
 import interiors
 import items
 import kit
@@ -20,7 +21,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield)
+            battlefield, dungeons)
 
 
 def main(data_folder):

@@ -5,6 +5,7 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "modes/StoryQuestLobbyWindow.h"
+#include "modes/day/InstallDayDungeon.h"
 #include "modes/map/SotangResultWindow.h"
 #include "modes/map/SotangWindow.h"
 #include "modes/map/StageListWindow.h"
@@ -22,6 +23,7 @@ void InstallModes(Node& parent) {
     StageListWindow& stages = Install(parent, Main::m_StageListWindow, "StageListWindow");
     SotangWindow& sweep = Install(parent, Main::m_SotangWindow, "SotangWindow");
     Install(parent, Main::m_SotangResultWindow, "SotangResultWindow");
+    InstallDayDungeon(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::EnterStage,
