@@ -53,12 +53,17 @@ def hall():
 
 
 def gate():
-    """The day picture: the gate under the sun and the moon, with the week round its arch."""
-    return join(fill(disc(220, 170, 160), radial((0, light(SKY, 0.4), 0.9), (1, SKY, 0))),
-                place(sun(), 70, 70, 0.55), place(moon(), 370, 70, 0.5),
-                place(gateway(170, 200), 220, 288), place(day_gems(106, 288 - 110), 220, 0),
-                place(crystal(PURPLE), 64, 296, 0.9), place(crystal(TEAL), 380, 296, 0.8),
-                soft(box(28, 284, 384, 14, 7), shade(ROCK, 0.2)))
+    """The day picture: a seal of the week on the gate, the sun and the moon at its heart and a gem for each day."""
+    gems = [jewel(*polar(220, 150, 122, turn), 15, colour)
+            for turn, colour in zip(range(-180, 1, 30), DAY_COLOURS)]
+    heart = disc(220, 150, 96)
+    return join(glow(220, 150, 200, SKY, 0.5),
+                inked(disc(220, 150, 140), radial(light(ROCK, 0.35), ROCK, shade(ROCK, 0.3)), 6),
+                line(disc(220, 150, 108), GOLD, 6),
+                inked(heart, radial(light(SKY, 0.8), SKY, BLUE), 4),
+                clip(heart, fill(box(220, 40, 120, 220), NIGHT, 0.85)),
+                place(sun(), 178, 150, 0.8), place(moon(), 262, 150, 0.72), gems,
+                place(crystal(PURPLE), 48, 298, 0.9), place(crystal(TEAL), 392, 298, 0.8))
 
 
 def sprites():
