@@ -9,6 +9,7 @@ void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
+void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
@@ -34,6 +35,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddInnCommands(commands);
     AddAchievementCommands(commands);
     AddClanCommands(commands);
+    AddDayDungeonCommands(commands);
     AddFarmCommands(commands);
     AddHubCommands(commands);
     AddGrowthCommands(commands);

@@ -10,6 +10,7 @@ import buttons
 import challenges
 import crests
 import currencies
+import dungeons
 import interiors
 import items
 import kit
@@ -21,7 +22,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges)
+            battlefield, challenges, dungeons)
 
 
 def main(data_folder):

@@ -4,8 +4,8 @@ from armoury import crossed, shield, sword
 from palette import GOLD, INK, IRON, RED, STEEL, YELLOW, light, shade
 from shapes import box, polar
 from svg import fill, join, line, mirrored, picture, place, scaled, solid, tinted, vertical
-from symbols import horned_skull, wing
-from things import leaf
+from symbols import horned_skull, sun, wing
+from things import calendar, cave, leaf
 from treasure import crown, glint
 
 
@@ -36,4 +36,7 @@ def sprites():
     bat_wing = solid("M0 0L50 -44L130 -50Q106 -30 112 -6Q86 -14 78 14Q54 2 44 30Q24 14 0 30Z", shade(RED, 0.45),
                      line("M50 -44L78 14M50 -44L44 30M50 -44L112 -6", light(RED, 0.1), 3))
     yield "crest_boss", crest(mirrored(place(bat_wing, 40, -6)), scaled(horned_skull(), 1.9))
+    yield "crest_day_dungeon", crest(mirrored(place(wing(), 104, -26, 1.5)), laurel(), place(sun(), 0, -70, 0.75),
+                                     scaled(cave(), 1.75), place(calendar(), 46, 36, 0.8), glint(-140, 40, 14),
+                                     glint(140, 44, 18))
     yield "warning_band", warning_band()

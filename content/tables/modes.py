@@ -9,6 +9,9 @@ LONE_BOSS_GROUPS = {999: "ashfang", 1000: "gold_golem", 1008: "warden", 1009: "r
 FIRST_DAY_GROUP, FIRST_TRIAL_GROUP, FIRST_TOWER_GROUP = 1001, 1020, 1100
 # From Sunday; between them their bosses have every element.
 WEEKDAY_REGIONS = [REGIONS[index] for index in (5, 10, 9, 2, 1, 12, 7)]
+# What each day's dungeon drops besides its boss's crest, in the same order.
+WEEKDAY_THEMES = ["crystal", "essence", "ingot", "scale", "wood", "gear", "dust"]
+DAY_LEVEL, DAY_MAP = 250, 102
 
 TOWER_FLOORS = 203
 BOARD_CELLS = 36

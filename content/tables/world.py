@@ -80,6 +80,13 @@ def drops(floor):
     return main, side, materials.shard(level)
 
 
+def day_drops(day, region):
+    """The crest of the day's boss, and the finest of a material that its land is known for."""
+    themed = modes.WEEKDAY_THEMES[day]
+    best = max(materials.TIERS)
+    return materials.CRESTS[region.index], (materials.gear(best) if themed == "gear" else materials.material(themed, best))
+
+
 @table("WMT", "index name*4 entry_level tickets difficulty group map card")
 def areas():
     for area in range(curves.AREAS):
@@ -100,8 +107,9 @@ def stages():
     for floor in range(curves.AREAS * curves.STAGES_PER_AREA):
         area, stage = divmod(floor, curves.STAGES_PER_AREA)
         yield row(floor, drops(floor), NONE, NONE, FIRST_LATE_GROUP + area if stage > ELDER_STAGE else NONE)
-    for day in range(len(modes.WEEKDAY_REGIONS)):
-        yield row(FIRST_DAY_DUNGEON + day, level=250, battle_map=102, group=modes.FIRST_DAY_GROUP + day)
+    for day, region in enumerate(modes.WEEKDAY_REGIONS):
+        items = (*day_drops(day, region), materials.shard(modes.DAY_LEVEL))
+        yield row(FIRST_DAY_DUNGEON + day, items, modes.DAY_LEVEL, modes.DAY_MAP, modes.FIRST_DAY_GROUP + day)
     yield row(INTRO_BATTLE, level=INTRO_LEVEL, battle_map=REGIONS[-1].index, group=INTRO_GROUP)
     yield from map(row, TALK_FLOORS)
 

@@ -9,21 +9,9 @@ namespace {
 
 constexpr int kLastFloor = kAreaCount * kStagesPerArea - 1;
 constexpr int kNothing = -1;
-constexpr int kGiftGaugePerTicket = 10;
-constexpr int kGiftBoxRubies = 20;
 
 int& HighestCleared(Account& account, bool isEliteCycle) {
     return isEliteCycle ? account.m_Progress.m_MaxClearEliteStage : account.m_Progress.m_MaxClearNormalStage;
-}
-
-/// A full box is mailed, and the next one begun.
-void FillGiftBox(Call& call, int tickets) {
-    Rewards& rewards = call.account.m_Rewards;
-    if (!rewards.m_GiftGaugeOn) return;
-    rewards.m_GiftBoxGauge -= tickets * kGiftGaugePerTicket;
-    if (rewards.m_GiftBoxGauge > 0) return;
-    rewards.m_GiftBoxGauge += Rewards::kEmptyGiftBox;
-    call.account.Deliver({.m_Amount = kGiftBoxRubies}, call.now);
 }
 
 Reply StartStage(Call& call) {
@@ -53,31 +41,18 @@ Reply StartStage(Call& call) {
                account.Balance(Currency::Ticket), account.m_Rewards.m_GiftBoxGauge);
 }
 
-/// What the client says it has earned, cut down to what was granted.
-int Claimed(const Call& call, std::string_view key, int granted) { return std::min(call.Int(key), granted); }
-
 void PayWinner(Call& call, const StartedStage& started, const StageStateTable& stage) {
-    Belongings& owned = call.account.m_Belongings;
-    const std::vector<int> claimed = call.Ints("ItemDropCnt");
-    const std::array<int, 4> items = StageDropItems(stage);
-    for (size_t i = 0; i < std::min(claimed.size(), items.size()); ++i) {
-        const int count = std::min(claimed[i], started.m_Drops[i]);
-        if (count > 0) owned.m_Materials.Add(items[i], count);
-    }
-    if (!started.m_isEliteCycle) owned.m_SummonStones.Add(stage.m_DropSummonStoneGrade);
+    PayDrops(call, started, stage);
+    if (!started.m_isEliteCycle) call.account.m_Belongings.m_SummonStones.Add(stage.m_DropSummonStoneGrade);
     int& highest = HighestCleared(call.account, started.m_isEliteCycle);
     highest = std::max(highest, stage.m_Floor);
 }
 
 Reply StageClear(Call& call) {
     Account& account = call.account;
-    const StartedStage started = ClaimBattle(call, BattleMode::kStage, "StageStartCnt");
+    const StartedStage started = ClaimAndPayRun(call, BattleMode::kStage);
     const StageStateTable& stage = Found(call.tables.Find_SST_Table(started.m_Floor));
-    Require(call.Int("StageIndex") == stage.m_Floor);
-
     const bool won = call.Flag("isClear");
-    account.Earn(Claimed(call, "DropCoinCnt", started.m_Coins), LoginReply::kStage);
-    account.AddPartyExp(Claimed(call, "ExpValue", started.m_Exp), call.tables);
     if (won) PayWinner(call, started, stage);
 
     int cardPiece = kNothing;

@@ -1,12 +1,16 @@
 #include "server/battle/StageRewards.h"
 
 #include "base/Numbers.h"
+#include "server/battle/BattleStarts.h"
 #include "server/core/Reply.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/StageRules.h"
 
 namespace crownlane::server {
 namespace {
+
+constexpr int kGiftGaugePerTicket = 10;
+constexpr int kGiftBoxRubies = 20;
 
 /// Each roll's chance of each entry of the drop list, in percent.
 constexpr std::array kDropChances{70.0f, 35.0f, 15.0f, 15.0f};
@@ -88,6 +92,34 @@ StartedStage RollStageRewards(const Call& call, const StageStateTable& stage, in
         }
     }
     return rewards;
+}
+
+StartedStage ClaimAndPayRun(Call& call, BattleMode mode) {
+    const StartedStage started = ClaimBattle(call, mode, "StageStartCnt");
+    Require(call.Int("StageIndex") == started.m_Floor);
+    call.account.Earn(Claimed(call, "DropCoinCnt", started.m_Coins), LoginReply::kStage);
+    call.account.AddPartyExp(Claimed(call, "ExpValue", started.m_Exp), call.tables);
+    return started;
+}
+
+int Claimed(const Call& call, std::string_view key, int granted) { return std::min(call.Int(key), granted); }
+
+void PayDrops(Call& call, const StartedStage& started, const StageStateTable& stage) {
+    const std::vector<int> claimed = call.Ints("ItemDropCnt");
+    const std::array<int, 4> items = StageDropItems(stage);
+    for (size_t i = 0; i < std::min(claimed.size(), items.size()); ++i) {
+        const int count = std::min(claimed[i], started.m_Drops[i]);
+        if (count > 0) call.account.m_Belongings.m_Materials.Add(items[i], count);
+    }
+}
+
+void FillGiftBox(Call& call, int tickets) {
+    Rewards& rewards = call.account.m_Rewards;
+    if (!rewards.m_GiftGaugeOn) return;
+    rewards.m_GiftBoxGauge -= tickets * kGiftGaugePerTicket;
+    if (rewards.m_GiftBoxGauge > 0) return;
+    rewards.m_GiftBoxGauge += Rewards::kEmptyGiftBox;
+    call.account.Deliver({.m_Amount = kGiftBoxRubies}, call.now);
 }
 
 }  // namespace crownlane::server

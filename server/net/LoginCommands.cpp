@@ -3,6 +3,7 @@
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
 #include "server/core/Economy.h"
+#include "tables/data/DayDungeonRules.h"
 
 namespace crownlane::server {
 namespace {
@@ -41,8 +42,10 @@ void WriteRules(const Call& call, LoginReply& reply) {
     reply.m_ChestPrizes = WireText(kChestPrizes);
 
     reply.m_Weekday = ServerDate(call.now).Weekday();
-    reply.m_WeekdayValue = reply.m_DayDungeonHPMulti = 1;
-    reply.m_DayDungeonAttackMulti = reply.m_AzitAttackMulti = 20;
+    reply.m_WeekdayValue = 1;
+    reply.m_DayDungeonAttackMulti = kDayDungeonBaseAttackStr;
+    reply.m_DayDungeonHPMulti = kDayDungeonBaseHP;
+    reply.m_AzitAttackMulti = 20;
 
     reply.m_AzitBattleIndex = DayNumber(call.now) + 1;
     const Moment battleStart = StartOfDay(reply.m_AzitBattleIndex) + kAzitBattleStartHour * kSecondsPerHour;

@@ -7,6 +7,7 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyBGWindow.h"
 #include "lobby/arena/ArenaWindow.h"
+#include "lobby/arena/ScoreWindow.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/party/CharTalkManager.h"
 #include "lobby/town/LobbyCharManager.h"
@@ -49,6 +50,8 @@ void InstallLobby(Node& parent) {
     InstallHub(parent);
     ArenaWindow& arena = Install(parent, Main::m_ArenaWindow, "ArenaWindow");
     Main::m_Stage->m_OnBattleSetUp.push_back([&arena] { arena.CloseWindow(); });
+    ScoreWindow& score = Install(parent, Main::m_ScoreWindow, "ScoreWindow");
+    Main::m_PHPServerLayer->On("score", score, &ScoreWindow::RES_Score);
 }
 
 }  // namespace crownlane

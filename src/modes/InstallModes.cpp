@@ -5,6 +5,7 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "modes/StoryQuestLobbyWindow.h"
+#include "modes/day/InstallDayDungeon.h"
 #include "modes/map/SotangResultWindow.h"
 #include "modes/map/SotangWindow.h"
 #include "modes/map/StageListWindow.h"
@@ -24,6 +25,7 @@ void InstallModes(Node& parent) {
     SotangWindow& sweep = Install(parent, Main::m_SotangWindow, "SotangWindow");
     Install(parent, Main::m_SotangResultWindow, "SotangResultWindow");
     InstallRanked(parent);
+    InstallDayDungeon(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::EnterStage,

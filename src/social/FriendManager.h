@@ -9,6 +9,8 @@ namespace crownlane {
 class FriendManager : public Component {
 public:
     void AddFriend(FriendPtr player) { AddOrReplace(m_FriendList, std::move(player)); }
+    /// Asks the server for all of the player's friends, and ends once their records have come.
+    Routine GetFriendServerInfo() const;
 
     FriendList m_FriendList;
     int m_ServerFriendMaxCnt = 1;

@@ -7,14 +7,15 @@
 #include "frame/Main.h"
 #include "shop/summon/SummonStoneSlot.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/StageRules.h"
 
 namespace crownlane {
 
 void ShowStageLoot(SummonStoneSlot& stone, const GuiComponent& window, int coinFrameId) {
-    constexpr int kBestStone = 4;
     constexpr int kBestCoinFrame = 7;
-    const int tier = Main::m_Stage->GetCurStageTable().m_iMonsterLevel / 10;
-    stone.SetData(Main::m_GameTableManager->Find_SUT_Table(std::min(tier, kBestStone)), 1);
+    const int level = Main::m_Stage->GetCurStageTable().m_iMonsterLevel;
+    const int tier = level / kLevelsPerGrade;
+    stone.SetData(Main::m_GameTableManager->Find_SUT_Table(SummonStoneOfLevel(level)), 1);
     window.Find<Sprite>(coinFrameId).SetSprite(Format("box_{0}grade", std::min(tier + 1, kBestCoinFrame)));
 }
 

@@ -1,51 +1,33 @@
 #pragma once
 
-#include <array>
-
-#include "frame/Window.h"
+#include "battle/hud/BattleResultWindow.h"
 
 namespace crownlane {
 
-class Heron;
-class InGameCharStat;
-class ItemSlot;
-class SummonStoneSlot;
 struct ReplyPacket;
 
 /// The result of a normal stage, which the reply to "stageclear" opens.
-class StageResultWindow final : public Window {
+class StageResultWindow final : public BattleResultWindow {
 public:
-    StageResultWindow() : Window("StageResultWindow") {}
+    StageResultWindow() : BattleResultWindow("StageResultWindow", 2000, 3) {}
 
     void InitGUI() override;
-    /// Gives the party the battle's experience, so it is called once for each reply.
-    void OpenWindow() override;
-    void CloseWindow() override;
     void RES_StageClear(const ReplyPacket& reply);
-
-    /// A null unit hides the card.
-    void LinkStateWindow(Heron* unit, int card);
     void ShowAutoCheckBox(bool visible);
 
     Node* m_RewardBox = nullptr;
 
 private:
-    void ShowOutcome();
-    void ShowRewards();
+    std::string StageName() const override;
+    void ShowOwnOutcome() override;
     /// Keeps the party as the area's deck, unless the area has one.
     void StageClearDeckSetting();
-    void ProgressAuto();
-    void RepeatIfWanted();
+    void RepeatIfWanted() override;
 
-    void ClickRetryBtn();
+    void ClickRetryBtn() override;
     void ClickNextStageBtn();
-    void ClickStageListBtn();
-    void ClickLobbyBtn();
-
-    std::array<InGameCharStat*, 4> m_InGameCharStatSlots{};
-    std::array<ItemSlot*, 4> m_ResultObtainItemSlots{};
-    SummonStoneSlot* m_DropSummonStoneSlot = nullptr;
-    bool m_isClear = false;
+    void ClickStageListBtn() override;
+    void ClickLobbyBtn() override;
 };
 
 }  // namespace crownlane

@@ -10,6 +10,7 @@
 
 namespace crownlane {
 
+class RequestPacket;
 enum class TalkType;
 struct ReplyPacket;
 struct StageStateTable;
@@ -125,5 +126,8 @@ private:
     bool m_PvPOnceActive = true;
     float m_StagePauseTime = 0;
 };
+
+/// The keys with which a stage's run ends, after those of its mode; it also counts the run's achievements.
+void AddStageEndKeys(RequestPacket& keys);
 
 }  // namespace crownlane

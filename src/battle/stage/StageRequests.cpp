@@ -47,27 +47,30 @@ void Stage::RES_StartStage(const ReplyPacket& reply) {
     });
 }
 
+void AddStageEndKeys(RequestPacket& keys) {
+    const UserInfo& user = Main::m_UserData->m_UserInfo;
+    const ServerStageStartInfo& tally = Main::m_BattleManager->m_ClientStageStartInfo;
+    // A win earns all that was granted, a loss what the kills brought.
+    const ServerStageStartInfo& earned = tally.m_isClear == 1 ? Main::m_BattleManager->m_ServerStageStartInfo : tally;
+    keys.Add("MonsterLevel", Main::m_Stage->GetCurStageTable().m_iMonsterLevel)
+        .Add("StageStartCnt", user.m_StageStartCnt)
+        .Add("CurBattleRating", user.m_BattleRating)
+        .Add("ItemDropCnt", tally.CreateItemDropCntStr())
+        .Add("DropCoinCnt", earned.m_DropCoinCnt)
+        .Add("ExpValue", earned.m_ExpValue)
+        .Add("isClear", tally.m_isClear)
+        .Add("StageIndex", tally.m_StageIndex);
+    Count(kStagesFought);
+    Count(tally.m_isClear == 1 ? kStagesWon : kStagesLost);
+}
+
 Routine PHPServerLayer::REQ_StageClear() {
     const auto fillKeys = [](RequestPacket& keys) {
         const Stage& room = *Main::m_Stage;
-        const UserInfo& user = Main::m_UserData->m_UserInfo;
-        const ServerStageStartInfo& tally = Main::m_BattleManager->m_ClientStageStartInfo;
-        // A win earns all that was granted, a loss what the kills brought.
-        const ServerStageStartInfo& earned =
-            tally.m_isClear == 1 ? Main::m_BattleManager->m_ServerStageStartInfo : tally;
         keys.Add("isEliteDungeon", room.m_isEliteDungeon)
             .Add("isEliteNormalDungeon", room.m_isEliteNormalDungeon)
-            .Add("WMTIndex", room.GetCurStageTable().m_Floor / kStagesPerArea)
-            .Add("MonsterLevel", room.GetCurStageTable().m_iMonsterLevel)
-            .Add("StageStartCnt", user.m_StageStartCnt)
-            .Add("CurBattleRating", user.m_BattleRating)
-            .Add("ItemDropCnt", tally.CreateItemDropCntStr())
-            .Add("DropCoinCnt", earned.m_DropCoinCnt)
-            .Add("ExpValue", earned.m_ExpValue)
-            .Add("isClear", tally.m_isClear)
-            .Add("StageIndex", tally.m_StageIndex);
-        Count(kStagesFought);
-        Count(tally.m_isClear == 1 ? kStagesWon : kStagesLost);
+            .Add("WMTIndex", room.GetCurStageTable().m_Floor / kStagesPerArea);
+        AddStageEndKeys(keys);
     };
     return Send("stageclear", fillKeys, kTimeOut);
 }

@@ -94,6 +94,7 @@ Routine Stage::EnterReady() {
             ShowText("fail");
             SetState(NONE);
             Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
+            if (m_StageType != StageType::Normal && Mode().m_OpenWindow) Mode().m_OpenWindow();
             co_return;
         }
     }

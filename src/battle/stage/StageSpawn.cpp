@@ -104,10 +104,12 @@ Routine Stage::SpawnEnemy() {
     StageWindowManager& display = *Main::m_StageWindowManager;
     if (IsIntroBattle() && std::exchange(tipShowOnce, false)) display.ShowIntroTip(kFirstTip);
 
-    const int line = WaveAt(Main::m_BattleManager->m_fCurAllyFrontLine, m_StageType);
+    const MonsterGroupTable* group = Main::m_GameTableManager->Find_MGT_Table(GetCurStageTable().m_iMGT_Index);
+    // A party that marches past the last wave before it comes still meets it: that wave holds the boss.
+    const int lastLine = group ? static_cast<int>(group->m_MonsterLines.size()) - 1 : 0;
+    const int line = std::min(WaveAt(Main::m_BattleManager->m_fCurAllyFrontLine, m_StageType), lastLine);
     if (line <= m_LastSpawnLine) co_return;
     m_LastSpawnLine = line;
-    const MonsterGroupTable* group = Main::m_GameTableManager->Find_MGT_Table(GetCurStageTable().m_iMGT_Index);
     if (!group || !InRange(line, group->m_MonsterLines) || group->m_MonsterLines[line].m_MonsterIndexes.empty()) {
         m_SpawnedEnemyEnd = true;
         co_return;

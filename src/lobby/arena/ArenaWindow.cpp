@@ -14,7 +14,6 @@ using enum ArenaWindowOpenType;
 
 // A mode's button opens its window once that window is installed.
 constexpr Door kModeDoors[] = {
-    // TODO(modes): open the weekday dungeon window
     {ArenaButtonId(DayDungeon), "ClickDayDungeonBtn", &Main::m_DayDungeonWindow},
     // TODO(modes): open the friend raid window
     {ArenaButtonId(Raid), "ClickRaidBtn", &Main::m_DefenseTownWindow},

@@ -4,12 +4,12 @@
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
 #include "net/UserData.h"
+#include "tables/data/DayDungeonRules.h"
 
 namespace crownlane {
 namespace {
 
 constexpr int kPriceStep = 100;
-constexpr int kDayDungeonTickets = 100;
 constexpr int kRubyDungeonMedals = 3;
 
 void AskPrice(const ValueController& purse, int price, int lackText, GameMessageType box, int question) {

@@ -93,6 +93,7 @@ void DeckWindowManager::UpdateElementMultipleLabel() {
 }
 
 void DeckWindowManager::UpdateMap() {
+    // The modes fight on maps of their own, each dressed as one of the regions.
     Find<Sprite>(DeckId::kMap).SetSprite(Format("vista_{0}", RegionOfMap(m_pSST->m_UseMapIndex)));
 }
 

@@ -7,6 +7,7 @@
 #include "tables/data/GameTableFile.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/LevelRules.h"
+#include "tables/data/StageRules.h"
 
 namespace crownlane {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kLastAreaMaxLevel = 310;
 constexpr int kEntryLevelCell = 1 + kTableLanguages;
 constexpr int kFromArea = -1;
 constexpr int kMaxWaves = 5;
-constexpr int kBestSummonStoneGrade = 4;
 
 std::string_view DifficultyWord(int floor) {
     constexpr std::array kWords{"Easy", "Normal", "Hard", "Hell", "HellChosun"};
@@ -34,7 +34,7 @@ void PlaceInArea(StageStateTable& stage, const WorldMapTable& area, int language
             static_cast<float>(area.m_EnterMaxLevel - area.m_EnterMinLevel + 1) / kStagesPerArea;
         stage.m_iMonsterLevel = area.m_EnterMinLevel + ToInt(levelsPerStage * static_cast<float>(stage.m_MapSubIndex));
     }
-    stage.m_DropSummonStoneGrade = std::min(stage.m_iMonsterLevel / kLevelsPerGrade, kBestSummonStoneGrade);
+    stage.m_DropSummonStoneGrade = SummonStoneOfLevel(stage.m_iMonsterLevel);
     stage.m_NeedTicketCnt = stage.m_iMonsterLevel / kLevelsPerGrade + 1;
     stage.m_StageName =
         Format("{0} {1}-{2}", area.m_Name[language], DifficultyWord(stage.m_Floor), stage.m_MapSubIndex + 1);

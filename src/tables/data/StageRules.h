@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "tables/data/LevelRules.h"
 #include "tables/data/StageRecords.h"
 
 namespace crownlane {
@@ -26,6 +27,12 @@ constexpr bool IsInfernoFloor(int floor) {
 constexpr int StageMonsterLevel(int level, bool isEliteCycle, bool isEliteBoss) {
     if (isEliteCycle) level += static_cast<int>(level * 1.9) + kEleteDungeonAddLevel;
     return isEliteBoss ? level + kEliteBossAddLevel : level;
+}
+
+/// The grade of the summon stone that a win against monsters of this level brings.
+constexpr int SummonStoneOfLevel(int level) {
+    constexpr int kBestSummonStoneGrade = 4;
+    return std::min(level / kLevelsPerGrade, kBestSummonStoneGrade);
 }
 
 /// What a stage drops: its own two materials, an ore by its level, and in the last difficulty rune pieces.

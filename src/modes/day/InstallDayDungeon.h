@@ -1,0 +1,9 @@
+#pragma once
+
+namespace crownlane {
+
+class Node;
+
+void InstallDayDungeon(Node& parent);
+
+}  // namespace crownlane
