@@ -61,7 +61,7 @@ def mode_groups():
         yield group, key, [[BY_KEY[key]]]
     for day, region in enumerate(modes.WEEKDAY_REGIONS):
         boss = BOSSES[region.index]
-        yield modes.FIRST_DAY_GROUP + day, f"weekday {day}", waves(region, [3, 4], boss)
+        yield modes.FIRST_DAY_GROUP + day, f"weekday {day}", waves(region, [2, 3], boss)
         yield modes.FIRST_TRIAL_GROUP + day, f"trial {day}", [[boss]]
     for region in REGIONS:
         yield modes.FIRST_TOWER_GROUP + region.index, "tower", waves(region, [3, 4], BOSSES[region.index])

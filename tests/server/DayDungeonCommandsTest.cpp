@@ -98,7 +98,8 @@ TEST_F(DayDungeonCommands, NowAndThenAClearFindsAHeroThatTheRosterThenHolds) {
         const ReplyRow end = End(Start().Row(), true, 0, 0, "").Row();
         if (end.Int(5) != 1) continue;
         ++found;
-        const Hero hero = m_Server.Me().m_Heroes.at(end.Int(7));
+        const Account me = m_Server.Me();
+        const Hero& hero = me.m_Heroes.at(end.Int(7));
         EXPECT_EQ(hero.m_CharIndex, end.Int(6));
         EXPECT_EQ(hero.m_Grade, end.Int(8));
         EXPECT_EQ(hero.m_Exp, end.Int(9));

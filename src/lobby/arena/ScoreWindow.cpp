@@ -39,6 +39,8 @@ void ScoreSlot::SetData(int rank, const ScoreData& data) {
 
 void ScoreWindow::InitGUI() {
     AddSlots(*this, m_ScoreSlots, kFirstRowId);
+    m_TabRootObjs = {&FindNode(kAllRootId), &FindNode(kFriendRootId)};
+    m_TabBtnSprites = {&FindNode(kAllTabSpriteId), &FindNode(kFriendTabSpriteId)};
     Bind(kCloseId, &ScoreWindow::CloseWindow);
     Bind(kAllTabId, &ScoreWindow::ClickAll);
     Bind(kFriendTabId, &ScoreWindow::ClickFaceBook);
@@ -56,10 +58,11 @@ void ScoreWindow::ClickAll() { ShowTab(true); }
 void ScoreWindow::ClickFaceBook() { ShowTab(false); }
 
 void ScoreWindow::ShowTab(bool isAll) {
-    FindNode(kAllTabSpriteId).SetDepth(isAll ? kChosenDepth : kUnchosenDepth);
-    FindNode(kFriendTabSpriteId).SetDepth(isAll ? kUnchosenDepth : kChosenDepth);
-    FindNode(kAllRootId).SetActive(isAll);
-    FindNode(kFriendRootId).SetActive(!isAll);
+    for (size_t tab = 0; tab < m_TabRootObjs.size(); ++tab) {
+        const bool chosen = (tab == 0) == isAll;
+        m_TabBtnSprites[tab]->SetDepth(chosen ? kChosenDepth : kUnchosenDepth);
+        m_TabRootObjs[tab]->SetActive(chosen);
+    }
 }
 
 void ScoreWindow::UpdateWindow() {

@@ -60,6 +60,9 @@ private:
     void ShowTab(bool isAll);
 
     std::array<ScoreSlot*, kShownRows> m_ScoreSlots{};
+    /// Everyone's, then the friends'.
+    std::array<Node*, 2> m_TabRootObjs{};
+    std::array<Node*, 2> m_TabBtnSprites{};
 };
 
 }  // namespace crownlane
