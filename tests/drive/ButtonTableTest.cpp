@@ -14,6 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
+#include "frame/Main.h"
+#include "growth/SellCharWindow.h"
+#include "tables/CharacterManager.h"
 #include "tools/drive/Driver.h"
 
 namespace crownlane {
@@ -190,6 +193,25 @@ TEST_P(ButtonTable, EveryLiveButtonOfTheLobbyAndOfItsWindowsChangesTheScreen) {
             ExpectChange(first + " " + second, second);
         }
     }
+}
+
+TEST(QuietControls, OKWaitsForANameAndTheAutomaticPickForAHeroThatItWouldTake) {
+    Driver game({.m_Veteran = true});
+    const auto obstacle = [&](std::string_view address) { return AimAt(game.Shown(address)).m_Obstacle; };
+    game.Run("login\nuntil 6100\ntap 6105\ntap 8254");
+    EXPECT_EQ(obstacle("8252"), "disabled");
+    game.Run("type 8251 Hazel");
+    EXPECT_EQ(obstacle("8252"), "");
+
+    game.Run("back\nback\ngone 8250\ntap 6103\ntalk\ntap 9826\nuntil 4704\ntalk");
+    const auto everyone = [](int exp) {
+        for (const HeroPtr& hero : Main::m_CharacterManager->m_CharInven) hero->m_CurExp = exp;
+        Main::m_SellCharWindow->UpdateCharList();
+    };
+    everyone(1);
+    EXPECT_EQ(obstacle("1535"), "disabled");
+    everyone(0);
+    EXPECT_EQ(obstacle("1535"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAccounts, ButtonTable, testing::Values(false, true),
