@@ -27,6 +27,7 @@ TEST(DriverTest, AStepThatDoesNotHoldSaysWhy) {
                                                       {"back twice", "is too much"},
                                                       {"dance", "no such step"},
                                                       {"opened https://*", "no address was opened"},
+                                                      {"disabled 1043", "it is enabled"},
                                                       {"#! languages fr", "cannot choose"}};
     for (const auto& [step, reason] : cases) {
         EXPECT_THAT([&] { driver.Run(step); }, ThrowsMessage<StepFailed>(HasSubstr(reason))) << step;
