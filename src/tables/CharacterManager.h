@@ -77,9 +77,9 @@ public:
     std::string GetChar4Infos() const;
 
     // The decks.
-    /// Makes the mode's deck current and leaves the party as it is: the party that the player saved last is the one
+    /// Makes the mode's deck current, and loads nothing over the party: the party that the player saved last is the one
     /// that every window shows and every battle fields, and the next save stores it into this deck too.
-    void SelectModeDeck(StageType type, int subIndex);
+    void LoadDeckStageTypeAndSubType(StageType type, int subIndex);
     void LoadDeckSetting(int deckIndex);
     void LoadCurSelectedCharStateString(std::string_view party);
     std::string GetCurSelectedCharString() const;

@@ -125,7 +125,9 @@ void CharacterManager::UpdateMyBattleRating(int rating) {
 
 std::string CharacterManager::GetChar4Infos() const { return WriteChar4Infos(m_MYChars); }
 
-void CharacterManager::SelectModeDeck(StageType type, int subIndex) { m_CurSelectedDeckIndex = DeckOf(type, subIndex); }
+void CharacterManager::LoadDeckStageTypeAndSubType(StageType type, int subIndex) {
+    m_CurSelectedDeckIndex = DeckOf(type, subIndex);
+}
 
 void CharacterManager::LoadDeckSetting(int deckIndex) {
     if (!InRange(deckIndex, m_CurDeckPetIndex)) return;

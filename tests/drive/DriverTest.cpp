@@ -16,13 +16,19 @@ using testing::ThrowsMessage;
 TEST(DriverTest, AStepThatDoesNotHoldSaysWhy) {
     Driver driver;
     driver.Run("tap 1043\ntype 8261 old\ntype 8261 [crown] 7  # replaces the text\nexpect 8261 [crown] *");
-    const std::pair<const char*, const char*> cases[]{
-        {"tap 1042", "covered by"},          {"tap 1021", "hidden"},
-        {"tap 77777", "no such widget"},     {"expect 8261 crown", "it reads \"[crown] 7\""},
-        {"until 1021 1", "after 1 s"},       {"gone 8261 1", "still shown"},
-        {"talk", "no talk is open"},         {"wait soon", "not a number"},
-        {"back twice", "is too much"},       {"dance", "no such step"},
-        {"#! languages fr", "cannot choose"}};
+    const std::pair<const char*, const char*> cases[]{{"tap 1042", "covered by"},
+                                                      {"tap 1021", "hidden"},
+                                                      {"tap 77777", "no such widget"},
+                                                      {"expect 8261 crown", "it reads \"[crown] 7\""},
+                                                      {"until 1021 1", "after 1 s"},
+                                                      {"gone 8261 1", "still shown"},
+                                                      {"talk", "no talk is open"},
+                                                      {"wait soon", "not a number"},
+                                                      {"back twice", "is too much"},
+                                                      {"dance", "no such step"},
+                                                      {"opened https://*", "no address was opened"},
+                                                      {"disabled 1043", "it is enabled"},
+                                                      {"#! languages fr", "cannot choose"}};
     for (const auto& [step, reason] : cases) {
         EXPECT_THAT([&] { driver.Run(step); }, ThrowsMessage<StepFailed>(HasSubstr(reason))) << step;
     }

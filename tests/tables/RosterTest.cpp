@@ -45,14 +45,14 @@ TEST_F(Roster, ThePartyTakesOneHeroOfAKindAndTheInnSwaps) {
 }
 
 TEST_F(Roster, EachModeStoresThePartyInItsOwnDeckAndKeepsIt) {
-    m_Roster.SelectModeDeck(StageType::Normal, 12);
+    m_Roster.LoadDeckStageTypeAndSubType(StageType::Normal, 12);
     m_Roster.SetCharacter(0, Own(11, 0), true);
     m_Roster.SetCharacter(3, Own(14, 1), true);
     EXPECT_EQ(m_Roster.GetCurDeckString().find("11,-1,-1,14"), 52 * 4 * std::string("-1,").size());
 
     // Another mode's empty deck does not empty the party.
     Main::m_UserData->iSelectedPetIndex = 5;
-    m_Roster.SelectModeDeck(StageType::WorldBoss, 0);
+    m_Roster.LoadDeckStageTypeAndSubType(StageType::WorldBoss, 0);
     EXPECT_EQ(m_Roster.m_CurSelectedDeckIndex, 110);
     EXPECT_EQ(m_Roster.GetCurSelectedCharString(), "11,-1,-1,14");
     EXPECT_EQ(Main::m_UserData->iSelectedPetIndex, 5);

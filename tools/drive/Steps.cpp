@@ -13,6 +13,7 @@
 #include "engine/inspect/Inspect.h"
 #include "engine/inspect/ScreenCheck.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
@@ -173,6 +174,14 @@ void Expect(Driver& driver, Words& words) {
     }
 }
 
+void Disabled(Driver& driver, Words& words) {
+    const Button* button = driver.Shown(words.Word()).Get<Button>();
+    if (!button) throw StepFailed("it is no button");
+    if (button->IsEnabled()) throw StepFailed("it is enabled");
+    if (button->LookTint() == kWhite && !button->HasDisabledFace())
+        throw StepFailed("it is drawn as if it were enabled");
+}
+
 void Opened(Driver& driver, Words& words) {
     const std::string wanted = words.Rest();
     const std::string opened = driver.TakeOpenedAddress();
@@ -246,6 +255,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"text", [](Driver& driver, Words& words) { Print(driver, ShownText(driver.Shown(words.Word())) + '\n'); }},
     {"expect", Expect},
     {"opened", Opened},
+    {"disabled", Disabled},
     {"remember", Remember},
     {"same", Same},
     {"tree", [](Driver& driver, Words&) { Print(driver, DescribeScreen(driver.GetScene())); }},

@@ -68,11 +68,11 @@ float Button::LookScale() const {
     return m_IsPressed && m_Feedback ? 1 - kPressedShrink / std::max({Size().x, Size().y, 4 * kPressedShrink}) : 1;
 }
 
-bool Button::LooksDisabled() const { return !m_IsEnabled && m_Feedback && m_DisabledBackground.IsEmpty(); }
+bool Button::Fades() const { return !m_IsEnabled && m_Feedback && m_DisabledBackground.IsEmpty(); }
 
-float Button::LookOpacity() const { return LooksDisabled() ? kDisabledOpacity : 1; }
+float Button::LookOpacity() const { return Fades() ? kDisabledOpacity : 1; }
 
-Color Button::LookTint() const { return LooksDisabled() ? kDisabledTint : kWhite; }
+Color Button::LookTint() const { return Fades() ? kDisabledTint : kWhite; }
 
 void Button::Draw(const DrawContext& context) {
     Face().Draw(context, Bounds(), m_IsPressed && m_Feedback ? GetColor() * kPressedTint : GetColor());

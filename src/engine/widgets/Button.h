@@ -27,6 +27,7 @@ public:
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool enabled) { m_IsEnabled = enabled; }
     bool IsPressed() const { return m_IsPressed; }
+    bool HasDisabledFace() const { return !m_DisabledBackground.IsEmpty(); }
 
     /// The first label below it, or null.
     Label* Caption() const;
@@ -35,6 +36,7 @@ public:
     void SetDisabledBackground(std::string_view sprite) { m_DisabledBackground = SpriteRef(sprite); }
     /// Off for an area that takes taps without looking like a button: it neither sinks nor fades.
     void SetFeedback(bool feedback) { m_Feedback = feedback; }
+    bool HasFeedback() const { return m_Feedback; }
     /// The effect for the scene's click listener to play; empty for none.
     const std::string& Sound() const { return m_Sound; }
     void SetSound(std::string sound) { m_Sound = std::move(sound); }
@@ -60,8 +62,8 @@ private:
         std::string m_Handler;
     };
 
-    /// Fades and greys, unless it has a face of its own for that.
-    bool LooksDisabled() const;
+    /// Fades and greys while disabled, unless it has a face of its own for that.
+    bool Fades() const;
     void SetPressed(bool pressed);
     void Send(const Binding& binding);
 

@@ -15,6 +15,7 @@ public:
     void OnChange(std::function<void(bool)> action) { m_OnChange.push_back(std::move(action)); }
     /// Of the toggles of one panel that share a group, one is on; a click never switches that one off.
     void SetGroup(std::string group) { m_Group = std::move(group); }
+    const std::string& Group() const { return m_Group; }
     void SetOnBackground(std::string_view sprite) { m_OnBackground = SpriteRef(sprite); }
 
     void Click() override;

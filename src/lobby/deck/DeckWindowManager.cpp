@@ -55,7 +55,7 @@ void DeckWindowManager::InitGUI() {
 void DeckWindowManager::OpenWindow(const StageStateTable& stage, std::string_view title, StageType type, int subIndex) {
     m_pSST = &stage;
     m_StageType = type;
-    Main::m_CharacterManager->SelectModeDeck(type, subIndex);
+    Main::m_CharacterManager->LoadDeckStageTypeAndSubType(type, subIndex);
     Start(REQ_SetSelectedChar());
     Find<Label>(DeckId::kTitle).SetText(title);
     for (int preset = 0; preset < kPresetCount; ++preset) Find<Toggle>(DeckId::kFirstPreset + preset).SetOn(false);
