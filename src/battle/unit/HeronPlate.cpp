@@ -71,13 +71,18 @@ std::optional<Rect> HeronPlate::BarBox() const {
         box = box ? box->Union(covered) : covered;
     }
     if (!box) return std::nullopt;
-    return Raised(*box, -m_Lift * GetNode().Parent()->WorldTransform().m_Y.y);
+    return Raised(*box, -m_Lift * UnitScale());
 }
 
 void HeronPlate::SetLift(float lift) {
-    const float scale = GetNode().Parent() ? GetNode().Parent()->WorldTransform().m_Y.y : 1;
+    const float scale = UnitScale();
     m_Lift = scale > 0 ? lift / scale : lift;
     GetNode().SetY(m_Height + m_Lift);
+}
+
+float HeronPlate::UnitScale() const {
+    const Node* unit = GetNode().Parent();
+    return unit ? unit->WorldTransform().m_Y.y : 1;
 }
 
 void HeronPlate::HideBar() const { m_HPBarRoot->SetActive(false); }
@@ -118,7 +123,8 @@ void HeronPlate::HideSkillText() {
 void SpreadPlates(const std::vector<Heron*>& units) {
     std::vector<std::pair<HeronPlate*, Rect>> bars;
     for (Heron* unit : units) {
-        if (!unit->GetNode().IsShown()) continue;
+        // One still walking into view is not seen, and must not push those that are.
+        if (!unit->GetNode().IsShown() || unit->GetNode().Opacity() <= 0) continue;
         HeronPlate& plate = unit->Plate();
         if (const std::optional<Rect> box = plate.BarBox()) bars.emplace_back(&plate, *box);
     }

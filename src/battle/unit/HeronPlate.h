@@ -34,6 +34,8 @@ public:
 private:
     void Awake() override;
     Routine disapear();
+    /// World units for each unit of the plate's own height.
+    float UnitScale() const;
 
     Node* m_HPBarRoot = nullptr;
     Gauge* m_HPBar = nullptr;
