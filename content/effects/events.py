@@ -1,7 +1,7 @@
 """Effects that have no element: blessings, states, rewards and reveals."""
 
 from emitters import CHEST, effect, emitter, pop, ripple, rising, spray, steady, streaks, stream
-from palette import CREAM, GOLD, ORANGE, PINK, RED, SKY, WHITE, YELLOW
+from palette import CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SKY, WHITE, YELLOW
 
 HEALING = "#6ff08a"
 MIDDLE = (0, 0)
@@ -18,6 +18,16 @@ def _reveal(size, colour, *more):
                   pop("glow", size * 0.9, 0.45, MIDDLE), streaks(12, size * 0.45, CREAM, 0.5, at=MIDDLE),
                   spray("star", 44, 12, size * 0.5, 1.2, at=MIDDLE, fall=110, spin=260),
                   spray("spark", 50, 14, size * 0.45, 0.7, at=MIDDLE, over=0.8, end_size=8), *more)
+
+
+# The flip of a new hero's card below the grand grades: its rays take the grade's colour and widen, it throws more
+# stars, and from grade 4 rings burst from it.
+REVEAL_LOOKS = [(600, CREAM), (630, GREEN), (660, SKY), (700, PURPLE), (760, GOLD), (820, ORANGE)]
+
+
+def _graded_reveal(grade, size, colour):
+    rings = [pop("ring", size, 0.7, MIDDLE, count=grade - 3, over=0.5, colour=colour, end_colour=WHITE)] if grade > 3 else []
+    return _reveal(size, colour, spray("star", 36, 3 * grade, size * 0.55, 1.3, at=MIDDLE, fall=90, spin=220), *rings)
 
 
 EVENTS = {
@@ -57,7 +67,7 @@ EVENTS = {
     "summon": effect(ripple(260, SKY, 1.1, "sigil"), pop("beam_water", (170, 380), 0.8, (0, 175), fade=(0, 0.8)),
                      rising("spark", 34, 10, 80, 240, colour=CREAM, over=0.5), streaks(8, 170, at=CHEST),
                      sound="Summon"),
-    "card_reveal": _reveal(680, YELLOW),
+    **{f"card_reveal_{grade}": _graded_reveal(grade, *look) for grade, look in enumerate(REVEAL_LOOKS, 1)},
     "card_reveal_grand": _reveal(900, PINK, pop("ring", 900, 0.7, MIDDLE, count=3, over=0.9, colour=SKY,
                                                 end_colour=GOLD),
                                  stream("mote_light", 46, 1, 10, scatter=(260, 240), end_size=12, start=0.6)),

@@ -65,6 +65,15 @@ HIT_POINTS = {Army.KNIGHT: 30, Army.ARCHER: 20, Army.MAGICIAN: 10, Army.HEALER: 
 SKILL_DAMAGE = 42
 SKILL_HEALING = 20
 SKILL_MANA = 20
+# How much a hero's skill gains for each grade that it is born with, on top of what the battle adds for the grade. A
+# fresh five-star then outranks the starter of its class whatever the styles of their skills.
+SKILL_GRADE_GAIN = 1.1
+
+
+def hero_skill_factor(grade):
+    return SKILL_GRADE_GAIN ** (grade - 1)
+
+
 # A boss's skill, as a multiple of its normal attack.
 BOSS_SKILL_MULTIPLE = 2.5
 

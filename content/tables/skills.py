@@ -52,7 +52,7 @@ def skill_of(kind):
     if kind.role == "hero":
         style = STYLE_OF_HERO[kind.key]
         spans = curves.SKILL_HEALING if style.heals else curves.SKILL_DAMAGE
-        return style, kind.element, spans * style.power / curves.ATTACK[kind.army]
+        return style, kind.element, spans * style.power * curves.hero_skill_factor(kind.grade) / curves.ATTACK[kind.army]
     if kind.role in ("leader", "boss"):
         style = BOSS_STYLES[kind.army] if kind.role == "boss" else styles.SMASH
         return style, kind.element, curves.BOSS_SKILL_MULTIPLE * style.power

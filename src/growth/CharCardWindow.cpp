@@ -1,9 +1,11 @@
 #include "growth/CharCardWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/hud/StageResultWindow.h"
 #include "battle/stage/Stage.h"
+#include "engine/figure/Particles.h"
 #include "engine/scene/Tween.h"
 #include "frame/Main.h"
 #include "frame/SFXManager.h"
@@ -113,6 +115,9 @@ void CharCardWindow::Reveal(bool showEffect) {
     // The grand reveal's own rays, ring and glow are larger than the plain one's, which would only cost time under
     // them.
     const bool isGrand = m_pCurCharInvenData->pCHT->m_DefaultGrade >= kEvolvingGrade;
+    // Below the grand grades the flip grows with the grade that the hero arrives at.
+    const int flipGrade = std::clamp(m_pCurCharInvenData->m_CurGrade, 1, kEvolvingGrade - 1);
+    FindNode(kFlipEffectId).FindBelow<Particles>()->Load(Format("card_reveal_{0}", flipGrade));
     FindNode(kFlipEffectId).SetActive(!isGrand);
     FindNode(kGrandEffectId).SetActive(isGrand);
     Tween::Value(card, -1, 1, [&card](float turn) { ShowTurn(card, turn); },

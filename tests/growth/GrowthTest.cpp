@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/Format.h"
+#include "engine/figure/Particles.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -78,6 +79,29 @@ TEST_F(Growth, AFreshLoginAgreesWithTheJourney) {
     journey << std::ifstream(CROWNLANE_TESTS_DIR "/journeys/growth.txt").rdbuf();
     m_Driver.Run(journey.str());
     ExpectAFreshLoginToAgree();
+}
+
+TEST_F(Growth, ANewCardFlipsWithItsGradesArtAndTheGrandGradesKeepTheirOwnEffect) {
+    m_Driver.Run("login");
+    const auto revealOf = [this](int defaultGrade, int grade) {
+        CharTable* kind = Main::m_GameTableManager->m_CHT.FindIf(
+            [defaultGrade](const CharTable& kind) { return kind.IsHero() && kind.m_DefaultGrade == defaultGrade; });
+        Main::m_CharCardWindow->OpenWindow(
+            std::make_shared<CharInvenData>(
+                CharInvenData{.m_CharIndex = kind->m_Index, .m_UniqueIndex = -1, .m_CurGrade = grade, .pCHT = kind}),
+            /*showEffect=*/true, /*showStory=*/false);
+        m_Driver.Play(0.1);
+        Node& flip = *FindNode(m_Driver.GetScene(), "9405");
+        const bool isGrand = FindNode(m_Driver.GetScene(), "9408")->IsShown();
+        const float width = flip.IsShown() ? flip.FindBelow<Particles>()->Bounds().Size().x : 0;
+        Main::m_CharCardWindow->CloseWindow();
+        return std::pair(isGrand, width);
+    };
+    const auto [firstGrand, firstWidth] = revealOf(1, 1);
+    const auto [fifthGrand, fifthWidth] = revealOf(5, 5);
+    EXPECT_FALSE(firstGrand || fifthGrand);
+    EXPECT_GT(fifthWidth, firstWidth);
+    EXPECT_EQ(revealOf(7, 7), std::pair(true, 0.0f));
 }
 
 TEST_F(Growth, AReplyRemovesTheHeroesThatWereSentAndTheInnForgetsThem) {

@@ -89,5 +89,24 @@ TEST_F(Roster, TheFourHeroTextSkipsWhatIsUnsoundAndReadsAtMostFour) {
     EXPECT_EQ(shown[3]->m_RuneIndexes, CharInvenData::kLockedRunes);
 }
 
+// The first summon of a high grade must feel like a prize: fresh from the summon, a five-star outranks the free
+// starter of its class standing at its level, whatever the styles of their skills.
+TEST_F(Roster, AFreshFiveStarOutranksTheStarterOfItsClass) {
+    constexpr int kFiveStars = 5;
+    int unique = 100;
+    int fiveStars = 0;
+    for (const CharTable& kind : m_Tables.m_CHT) {
+        if (!kind.IsHero() || kind.m_DefaultGrade != kFiveStars) continue;
+        ++fiveStars;
+        // The starters are the first kinds, one of each class in the order of the classes.
+        const int starter = static_cast<int>(kind.m_ArmyType);
+        for (const int level : {1, 30, 60}) {
+            const int fresh = Own(++unique, kind.m_Index, level, kFiveStars)->m_CurBP;
+            EXPECT_GT(fresh, Own(++unique, starter, level, 1)->m_CurBP) << kind.m_CharName[1] << " at level " << level;
+        }
+    }
+    EXPECT_GE(fiveStars, 4);
+}
+
 }  // namespace
 }  // namespace crownlane

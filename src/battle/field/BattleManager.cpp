@@ -7,6 +7,7 @@
 #include "battle/stage/Stage.h"
 #include "battle/unit/DamageNumManager.h"
 #include "battle/unit/Heron.h"
+#include "battle/unit/HeronPlate.h"
 #include "engine/scene/Time.h"
 #include "frame/Main.h"
 #include "net/UserData.h"
@@ -181,6 +182,7 @@ void BattleManager::Update() {
     m_NewStageBossAttackAniSpeedAdd = std::min(m_NewStageBossAttackAniSpeedAdd + 0.01f * DeltaTime(), 0.75f);
     UpdateDPS(false);
     UpdateNDPS(false);
+    SpreadPlates(m_UnitList);
 }
 
 }  // namespace crownlane

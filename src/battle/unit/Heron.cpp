@@ -6,6 +6,7 @@
 #include "battle/stage/Stage.h"
 #include "battle/unit/HeronAniEventTrigger.h"
 #include "battle/unit/HeronPlate.h"
+#include "engine/draw/Camera.h"
 #include "engine/figure/Figure.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Tween.h"
@@ -77,7 +78,7 @@ void Heron::Init(std::shared_ptr<CharInvenData> hero, bool isAlly, int group, bo
     InitCharSprite();
     SetBasePos();
     SortSprite();
-    // On a wide screen its place of entry is in view.
+    // It fades in once it has walked into view; on a wide screen its place of entry already is.
     GetNode().SetOpacity(0);
     m_fDamageSpaceCoolTime = {};
     SetState(isAlly || IsDuel(Main::m_Stage->m_StageType) ? HeronState::Idle : HeronState::Battle);
@@ -106,6 +107,15 @@ void Heron::InitCharSprite() {
     GetNode().SetScale(IsBoss() && Main::m_Stage->m_StageType == StageType::Raid ? kRaidBossScale : 1);
 }
 
+bool Heron::IsWithinView() const {
+    Rect covered = m_Figure->GetNode().WorldTransform().Apply(m_Figure->RestBounds());
+    if (const std::optional<Rect> bar = m_Plate->BarBox()) covered = covered.Union(*bar);
+    // The check comes before this frame's steps, and the view may move on by one.
+    constexpr float kStepMargin = 24;
+    const Rect seen = Main::m_BattleCamera->VisibleArea();
+    return covered.m_Min.x >= seen.m_Min.x + kStepMargin && covered.m_Max.x <= seen.m_Max.x - kStepMargin;
+}
+
 void Heron::ChangeMaterial(FigureMaterial material) {
     if (!IsCompanion()) m_Figure->SetMaterial(material);
 }
@@ -129,7 +139,8 @@ void Heron::LateUpdate() {
     if (m_isSample) return;
     const float seconds = DeltaTime();
     m_fShowSkillTextCoolTime -= seconds;
-    GetNode().SetOpacity(std::min(GetNode().Opacity() + seconds / kFadeInSeconds, 1.0f));
+    if (GetNode().Opacity() >= 1 || !m_isAlly || IsWithinView())
+        GetNode().SetOpacity(std::min(GetNode().Opacity() + seconds / kFadeInSeconds, 1.0f));
     SortSprite();
     UpdateDamageSpaces();
 

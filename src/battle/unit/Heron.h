@@ -59,6 +59,7 @@ public:
     bool IsSummon() const { return IsSummon(Kind()); }
     bool IsBoss() const { return m_CharStateValue.m_isEndLineBoss; }
     const CharTable& Kind() const { return *m_pCHT; }
+    HeronPlate& Plate() const { return *m_Plate; }
     Vec2 Position() const { return GetNode().Position(); }
     float X() const { return Position().x; }
     /// The way it faces along the lane: 1 for allies, -1 for enemies.
@@ -116,6 +117,8 @@ private:
 
     void Awake() override;
     void LateUpdate() override;
+    /// Whether its figure and bar stand between the left and right edges of the battle's view.
+    bool IsWithinView() const;
     void UpdateBattle(float speedBuff);
     void UpdateSummonLife();
     void UpdateDeath(bool isEntry);

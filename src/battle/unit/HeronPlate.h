@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/scene/Component.h"
@@ -24,15 +26,28 @@ public:
     void ShowSkillText(std::string_view text, Color top, Color bottom);
     void HideSkillText();
 
+    /// Where its bar covers the world, at the plate's own height; nothing while the bar is hidden.
+    std::optional<Rect> BarBox() const;
+    /// Raises the plate that far, in world units, above its own height.
+    void SetLift(float lift);
+
 private:
     void Awake() override;
     Routine disapear();
+    /// World units for each unit of the plate's own height.
+    float UnitScale() const;
 
     Node* m_HPBarRoot = nullptr;
     Gauge* m_HPBar = nullptr;
     Label* m_CurHPLabel = nullptr;
     Label* m_SkillTextLabel = nullptr;
     Label* m_LeftLifeLabel = nullptr;
+    /// Above the unit's origin.
+    float m_Height = 0;
+    float m_Lift = 0;
 };
+
+/// Lifts the bars of units that stand together, so that none covers another.
+void SpreadPlates(const std::vector<Heron*>& units);
 
 }  // namespace crownlane
