@@ -112,6 +112,8 @@ private:
     Routine SpawnLine(int line, bool replaces);
     int ReplaceMonster(int charIndex, bool isEndLine);
     Routine SpawnPVPEnemyGroup();
+    /// A bridge's keeper fields a team as a PvP opponent does.
+    Routine SpawnLogbridgeEnemyGroup() { return SpawnPVPEnemyGroup(); }
     Routine SpawnInfinityEnemy();
 
     std::array<BattleMode, kStageTypeCount> m_Modes;

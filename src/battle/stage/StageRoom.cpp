@@ -105,7 +105,11 @@ Routine Stage::EnterReady() {
     display.SettingStageBG();
     display.OpenWindow();
 
-    if (IsDuel(m_StageType)) co_await SpawnPVPEnemyGroup();
+    if (m_StageType == StageType::LogBridge) {
+        co_await SpawnLogbridgeEnemyGroup();
+    } else if (IsDuel(m_StageType)) {
+        co_await SpawnPVPEnemyGroup();
+    }
     co_await SpawnAllyGroup();
 }
 
