@@ -74,7 +74,7 @@ void RankedWindow::UpdateWindow() {
 
     ClearList();
     for (const SimpleRankingData& record : m_RankingList) GetEmptySlot().SetData(record);
-    GetNode().Find("Empty")->SetActive(m_RankingList.empty());
+    if (Node* empty = GetNode().Find("Empty")) empty->SetActive(m_RankingList.empty());
     m_UpdateInvenLefeTime = kScrollResetSeconds;
 }
 
