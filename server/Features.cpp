@@ -16,6 +16,7 @@ void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
+void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddShopCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
@@ -37,6 +38,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMailCommands(commands);
     AddMapCommands(commands);
     AddOtherUserCommands(commands);
+    AddRankedCommands(commands);
     AddRosterCommands(commands);
     AddShopCommands(commands);
     AddStageCommands(commands);

@@ -158,6 +158,15 @@ struct Daily {
     STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts);
 };
 
+/// A player's best score of one day in one ranked list.
+struct RankedScore {
+    int m_Day = 0;
+    std::int64_t m_Best = 0;
+    /// The day's list is over and its reward paid.
+    bool m_Closed = false;
+    STORED_FIELDS(RankedScore, m_Day, m_Best, m_Closed);
+};
+
 /// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
 struct Account {
     std::int64_t Balance(Currency currency) const { return m_Balances[static_cast<int>(currency)]; }
@@ -206,9 +215,11 @@ struct Account {
     Summoning m_Summoning;
     StartedStage m_StartedStage;
     Daily m_Today;
+    /// By `BattleMode`, the last day on which the player scored in that list.
+    std::map<int, RankedScore> m_RankedScores;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
-                  m_Last, m_Summoning, m_StartedStage, m_Today);
+                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores);
 };
 
 }  // namespace crownlane::server

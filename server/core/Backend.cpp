@@ -53,7 +53,12 @@ ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
         const Account* caller = signingIn ? nullptr : Authenticate(address, request);
         if (!signingIn && !caller) return {"keyerror", kResultFailed, ""};
         World& world = OpenWorld(caller ? World::IndexOf(caller->m_Identity.m_ID) : address);
-        const Reply reply = Run(world, caller, request, run);
+        const Reply reply = Run(world, caller, request, [this, address, &run](Call& call) {
+            if (address < kWorldCount) {
+                for (const auto& settle : m_Commands.m_BeforeEach) settle(call);
+            }
+            return run(call);
+        });
         return {name, reply.m_Result, reply.m_Payload};
     } catch (const std::exception& fault) {
         LogError("The command {0} failed: {1}", name, fault.what());

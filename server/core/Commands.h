@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Settings.h"
 #include "server/core/Call.h"
@@ -16,6 +17,8 @@ struct Commands {
     CommandTable m_Game;
     CommandTable m_Battle;
     CommandTable m_FiveWin;
+    /// Runs in a game world before each of its commands, in the same transaction, e.g. to settle a day that is over.
+    std::vector<std::function<void(Call&)>> m_BeforeEach;
 };
 
 /// Those of every feature; see `server/Features.cpp`.
