@@ -22,6 +22,7 @@ void AddShopCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
+void AddTowerCommands(Commands& commands);
 
 Commands AllCommands(const std::string& eventCode) {
     Commands commands;
@@ -44,6 +45,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);
+    AddTowerCommands(commands);
     return commands;
 }
 

@@ -25,6 +25,7 @@ constexpr RankedList kLists[] = {
     {BattleMode::kInfinityDungeon, "InfinityDungeonReward", 4.0e9, 2.0},
     {BattleMode::kMaxDPSBattle, "MaxDPSBattleReward", 6.0e8, 2.0},
     {BattleMode::kAvgDPSBattle, "AvgDPSBattleReward", 2.0e8, 2.0},
+    {BattleMode::kTestTower, "TestTowerReward", 24, 2.0},
 };
 
 struct Entry {

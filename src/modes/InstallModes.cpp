@@ -10,6 +10,7 @@
 #include "modes/map/StageListWindow.h"
 #include "modes/map/WorldMapWindow.h"
 #include "modes/story/StoryQuestWindow.h"
+#include "modes/tower/InstallTower.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 
@@ -22,6 +23,7 @@ void InstallModes(Node& parent) {
     StageListWindow& stages = Install(parent, Main::m_StageListWindow, "StageListWindow");
     SotangWindow& sweep = Install(parent, Main::m_SotangWindow, "SotangWindow");
     Install(parent, Main::m_SotangResultWindow, "SotangResultWindow");
+    InstallTower(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::EnterStage,

@@ -24,7 +24,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
     // TODO(modes): open the infinity dungeon window
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
-    // TODO(modes): open the test tower window
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
     // TODO(modes): open the private hideout map
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
