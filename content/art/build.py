@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import battlefield
 import buttons
+import challenges
 import crests
 import currencies
 import interiors
@@ -21,7 +22,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, tower)
+            battlefield, challenges, tower)
 
 
 def main(data_folder):

@@ -1,4 +1,4 @@
-"""The tower of trials: the hall at its foot, under the night sky, and the crest of a finished climb."""
+"""The tower of trials: the foot of the tower under the night sky, and the crest of a finished climb."""
 
 import random
 
@@ -58,5 +58,5 @@ def tower_crest():
 
 
 def sprites():
-    yield "tower_background", picture(WIDTH, 720, tower_hall())
+    yield "scene_tower", picture(640, 360, tower_hall(), view=(0, 0, WIDTH, 720))
     yield "crest_tower", tower_crest()

@@ -9,6 +9,7 @@
 #include "modes/map/SotangWindow.h"
 #include "modes/map/StageListWindow.h"
 #include "modes/map/WorldMapWindow.h"
+#include "modes/ranked/InstallRanked.h"
 #include "modes/story/StoryQuestWindow.h"
 #include "modes/tower/InstallTower.h"
 #include "net/PHPServerLayer.h"
@@ -23,6 +24,7 @@ void InstallModes(Node& parent) {
     StageListWindow& stages = Install(parent, Main::m_StageListWindow, "StageListWindow");
     SotangWindow& sweep = Install(parent, Main::m_SotangWindow, "SotangWindow");
     Install(parent, Main::m_SotangResultWindow, "SotangResultWindow");
+    InstallRanked(parent);
     InstallTower(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };

@@ -104,8 +104,6 @@ TEST_F(Battles, EveryModeComesToAnEnd) {
         int level = 0;
         m_Room.Mode(type).m_OnNewWave = [&level] { level += 10; };
         if (type == StageType::InfinityDungeon) m_Room.Mode(type).m_MonsterLevel = [&level] { return level; };
-        // The tower would climb on to its next floor, or try the same one again.
-        if (type == StageType::TestTower) m_Room.Mode(type).m_OpenFloor = [](bool) { return false; };
         Open(loneBoss, type);
         PlayUntil(SHOWLEVELUP);
     }

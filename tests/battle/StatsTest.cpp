@@ -1,5 +1,6 @@
 #include "battle/rules/Elements.h"
 #include "battle/rules/KillShares.h"
+#include "modes/ranked/InfinityDungeonWindow.h"
 #include "net/UserData.h"
 #include "tables/data/StageRules.h"
 #include "tests/battle/Arena.h"
@@ -74,6 +75,8 @@ TEST_F(Stats, MonstersByMode) {
                           {RubyDungeon, false, 14, 625, 3000}, {DayDungeon, false, 14, 125, 600},
                           {DayDungeon, true, 16, 500, 10'080}};
     Main::m_UserData->m_CurDayDungeonHPMulti = 2;
+    // The infinity dungeon's monsters take the level of its waves.
+    Main::m_InfinityDungeonWindow->m_InfinityDungeonBossData.m_iLastKillBossLevel = 14;
     m_Battle.SetServerStageStartInfo({.m_RaidBossMaxHP = 77'777});
     for (const Case& expected : cases) {
         SCOPED_TRACE(static_cast<int>(expected.m_Type));

@@ -22,7 +22,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(LogBridge), "ClickLogbridge", &Main::m_LogbridgeWindow},
     // TODO(modes): open the PvP window
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
-    // TODO(modes): open the infinity dungeon window
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
     // TODO(modes): open the private hideout map
@@ -37,9 +36,7 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(ServerBattle), "ClickServerBattleBtn", &Main::m_ServerBattleMapWindow},
     // TODO(modes): open the 5-win server battle map
     {ArenaButtonId(Server5WinBattle), "Click5WinServerBattleBtn", &Main::m_Server5WinBattleMapWindow},
-    // TODO(modes): open the maximum-damage trial window
     {ArenaButtonId(MaxDPSBattle), "ClickMaxDPSBattleBtn", &Main::m_MaxDPSBattleWindow},
-    // TODO(modes): open the average-damage trial window
     {ArenaButtonId(AvgDPSBattle), "ClickAvgDPSBattleBtn", &Main::m_AvgDPSBattleWindow},
     // TODO(modes): open the world boss window
     {ArenaButtonId(WorldBoss), "ClickWorldBossBtn", &Main::m_WorldBossWindow},

@@ -1,4 +1,5 @@
 #include "battle/field/BattleManager.h"
+#include "battle/field/BattleMap.h"
 #include "battle/stage/Stage.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -91,7 +92,7 @@ void DeckWindowManager::UpdateElementMultipleLabel() {
 }
 
 void DeckWindowManager::UpdateMap() {
-    Find<Sprite>(DeckId::kMap).SetSprite(Format("vista_{0}", m_pSST->m_UseMapIndex));
+    Find<Sprite>(DeckId::kMap).SetSprite(Format("vista_{0}", RegionOfMap(m_pSST->m_UseMapIndex)));
 }
 
 void DeckWindowManager::UpdateDropCharCard() {

@@ -1,13 +1,11 @@
 #include "modes/tower/TestTowerResultWindow.h"
 
 #include "battle/field/BattleManager.h"
-#include "battle/hud/PauseWindow.h"
 #include "battle/stage/Stage.h"
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
-#include "modes/tower/TestTowerBossData.h"
 #include "modes/tower/TestTowerWindow.h"
 #include "net/UserData.h"
 #include "tables/data/TowerRules.h"
@@ -15,8 +13,6 @@
 namespace crownlane {
 namespace {
 
-constexpr int kLobbyId = 14101;
-constexpr int kRankId = 14102;
 constexpr int kScoreId = 14103;
 constexpr int kGainedEnchantStonesId = 14111;
 constexpr int kGainedGoldId = 14112;
@@ -26,29 +22,35 @@ constexpr int kEnchantStonesId = 14201;
 constexpr int kGoldId = 14202;
 constexpr int kRuneStonesId = 14203;
 constexpr int kPremiumId = 14204;
+constexpr int kPriceId = 14205;
 constexpr int kNormalId = 14206;
 constexpr int kFloorId = 14207;
 
 }  // namespace
 
-void TestTowerResultWindow::InitGUI() { Bind(kLobbyId, &TestTowerResultWindow::ClickLobbyBtn); }
-
-void TestTowerResultWindow::OpenWindow(const TestTowerBossData& data, const TowerGains& gains) {
-    Window::OpenWindow();
-    Find<Label>(kRankId).SetText(Format("{0}", data.m_iCurRanking));
-    Find<Label>(kScoreId).SetText(FormatText(Text::TowerFloor, data.m_AttackPoint));
-    if (!Main::m_TestTowerWindow->m_CurTST) return;
-    Find<Label>(kGainedEnchantStonesId).SetText(Format("{0:N0}", gains.m_EnchantStones));
-    Find<Label>(kGainedGoldId).SetText(Format("{0:N0}", gains.m_Gold));
-    Find<Label>(kGainedRuneStonesId).SetText(Format("{0:N0}", gains.m_RuneStones));
+void TestTowerResultWindow::InitGUI() {
+    RankedResultWindow::InitGUI();
+    m_PointLabel = &Find<Label>(kScoreId);
+    m_EnchantStoneLabel = &Find<Label>(kGainedEnchantStonesId);
+    m_GoldLabel = &Find<Label>(kGainedGoldId);
+    m_RuneStoneLabel = &Find<Label>(kGainedRuneStonesId);
 }
 
-void TestTowerResultWindow::ClickLobbyBtn() {
-    CloseWindow();
-    Main::m_PauseWindow->ClickGoBack();
+void TestTowerResultWindow::OpenWindow(const TestTowerBossData& data, const TowerGains& gains) {
+    RankedResultWindow::OpenWindow(data);
+    m_PointLabel->SetText(FormatText(Text::TowerFloor, data.m_AttackPoint));
+    if (!Main::m_TestTowerWindow->m_CurTST) return;
+    m_EnchantStoneLabel->SetText(Format("{0:N0}", gains.m_EnchantStones));
+    m_GoldLabel->SetText(Format("{0:N0}", gains.m_Gold));
+    m_RuneStoneLabel->SetText(Format("{0:N0}", gains.m_RuneStones));
 }
 
 void TestTowerRevivalWindow::InitGUI() {
+    m_EnchantStoneLabel = &Find<Label>(kEnchantStonesId);
+    m_GoldLabel = &Find<Label>(kGoldId);
+    m_RuneStoneLabel = &Find<Label>(kRuneStonesId);
+    m_CurFloorLabel = &Find<Label>(kFloorId);
+    m_PremiumRevivalPriceLabel = &Find<Label>(kPriceId);
     Bind(kPremiumId, &TestTowerRevivalWindow::ClickPremiumRevival);
     Bind(kNormalId, &TestTowerRevivalWindow::ClickNormalRevival);
 }
@@ -61,10 +63,10 @@ void TestTowerRevivalWindow::OpenWindow() {
 void TestTowerRevivalWindow::UpdateWindow() {
     const TestTowerTable* floor = Main::m_TestTowerWindow->m_CurTST;
     if (!floor) return;
-    Find<Label>(kEnchantStonesId).SetText(Format("{0:N0}", floor->m_iRewardEnchantStone));
-    Find<Label>(kGoldId).SetText(Format("{0:N0}", floor->m_iRewardGold));
-    Find<Label>(kRuneStonesId).SetText(Format("{0:N0}", floor->m_iRewardRuneStone));
-    Find<Label>(kFloorId).SetText(FormatText(Text::TowerCurrentFloor, floor->m_iIndex + 1));
+    m_EnchantStoneLabel->SetText(Format("{0:N0}", floor->m_iRewardEnchantStone));
+    m_GoldLabel->SetText(Format("{0:N0}", floor->m_iRewardGold));
+    m_RuneStoneLabel->SetText(Format("{0:N0}", floor->m_iRewardRuneStone));
+    m_CurFloorLabel->SetText(FormatText(Text::TowerCurrentFloor, floor->m_iIndex + 1));
 }
 
 void TestTowerRevivalWindow::ClickPremiumRevival() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "frame/Window.h"
+#include "modes/ranked/RankedResultWindow.h"
 
 namespace crownlane {
 
+class Label;
 struct TestTowerBossData;
 
 /// What a climb brought, beside the rank.
@@ -14,18 +16,20 @@ struct TowerGains {
 };
 
 /// The end of a climb: the new rank, the best floor of the day and what the climb earned.
-class TestTowerResultWindow : public Window {
+class TestTowerResultWindow : public RankedResultWindow {
 public:
-    TestTowerResultWindow() : Window("TestTowerResultWindow") {}
-
-    void OpenWindow(const TestTowerBossData& data, const TowerGains& gains);
-    /// Back to the tower, which asks for the ranking again.
-    void ClickLobbyBtn();
-
-private:
-    using Window::OpenWindow;
+    TestTowerResultWindow() : RankedResultWindow("TestTowerResultWindow", kPanelId) {}
 
     void InitGUI() override;
+    void OpenWindow(const TestTowerBossData& data, const TowerGains& gains);
+
+private:
+    static constexpr int kPanelId = 14100;
+
+    Label* m_PointLabel = nullptr;
+    Label* m_EnchantStoneLabel = nullptr;
+    Label* m_GoldLabel = nullptr;
+    Label* m_RuneStoneLabel = nullptr;
 };
 
 /// The give-up window of a climb. The battle goes on behind it.
@@ -33,6 +37,7 @@ class TestTowerRevivalWindow : public Window {
 public:
     TestTowerRevivalWindow() : Window("TestTowerRevivalWindow") {}
 
+    void InitGUI() override;
     void OpenWindow() override;
     /// Shows the rewards of the floor being played.
     void UpdateWindow();
@@ -41,8 +46,14 @@ public:
     void ClickNormalRevival();
 
 private:
-    void InitGUI() override;
     void GiveUp(int premium);
+
+    Label* m_EnchantStoneLabel = nullptr;
+    Label* m_GoldLabel = nullptr;
+    Label* m_RuneStoneLabel = nullptr;
+    Label* m_CurFloorLabel = nullptr;
+    /// The layout writes the price.
+    Label* m_PremiumRevivalPriceLabel = nullptr;
 };
 
 }  // namespace crownlane
