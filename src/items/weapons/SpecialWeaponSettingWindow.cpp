@@ -22,6 +22,7 @@ namespace {
 constexpr int kListId = 11205;
 constexpr int kStatCardId = 11230;
 constexpr int kHeroWeaponId = 11231;
+constexpr int kNoWeaponId = 32110;
 
 }  // namespace
 
@@ -53,6 +54,7 @@ void SpecialWeaponSettingWindow::OpenWindow(HeroPtr hero) {
     m_List->SetCount(static_cast<int>(m_SortingSource.size()));
     m_StatCard->SetData(*m_TargetCharInvenData);
     m_CurSettingSpecialWeaponSlot->SetData(m_TargetCharInvenData->m_SpecialWeaponIndex);
+    FindNode(kNoWeaponId).SetActive(m_TargetCharInvenData->m_SpecialWeaponIndex == CharInvenData::kNone);
     Main::m_EnchantWeaponWindow->CloseWindow();
 }
 

@@ -28,6 +28,9 @@ void WeaponExplainSlot::Awake() {
     Node& cell = *GetNode().Find("Weapon");
     m_SpecialWeaponSlot =
         cell.Get<SpecialWeaponSlot>() ? cell.Get<SpecialWeaponSlot>() : &cell.Add<SpecialWeaponSlot>();
+    Handle("ClickCommonBtn", [this] { ClickCommonBtn(); });
+    Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
+    Handle("ClickExtractBtn", [this] { ClickExtractBtn(); });
 }
 
 void WeaponExplainSlot::SetData(int weaponIndex) {
