@@ -25,17 +25,10 @@ void CountPopupWindow::InitGUI() {
 
 void CountPopupWindow::OpenOn(int index, std::int64_t owned, std::int64_t most, bool keepWhileOpen) {
     const bool wasVisible = m_isVisible;
-    m_EnableChangeSliderValue = false;
-    if (!wasVisible || (!keepWhileOpen && index != m_iOldMITIndex)) {
-        m_CurSellCnt = Clamped(owned);
-        m_EnableChangeSliderValue = true;
-    }
+    if (!wasVisible || (!keepWhileOpen && index != m_iOldMITIndex)) m_CurSellCnt = Clamped(owned);
     m_iOldMITIndex = index;
     const int upper = Clamped(std::min(owned, most));
-    if (upper < m_CurSellCnt) {
-        m_CurSellCnt = upper;
-        m_EnableChangeSliderValue = true;
-    }
+    m_CurSellCnt = std::min(m_CurSellCnt, upper);
     m_Btn->SetEnabled(upper > 0);
     m_CntSlider->SetActive(upper > 1);
     if (upper > 0) {
@@ -49,10 +42,10 @@ void CountPopupWindow::OpenOn(int index, std::int64_t owned, std::int64_t most, 
     if (!wasVisible) Window::OpenWindow();
 }
 
+// Setting the slider from code tells nobody, so every change that arrives here is the player's.
 void CountPopupWindow::ChangeItemCntSlider() {
-    if (m_EnableChangeSliderValue) m_CurSellCnt = std::max(1, m_CntSlider->Count());
+    m_CurSellCnt = std::max(1, m_CntSlider->Count());
     UpdateWindow();
-    m_EnableChangeSliderValue = true;
 }
 
 }  // namespace crownlane

@@ -22,7 +22,6 @@ public:
     int m_CurSellCnt = 0;
     /// The index of the thing shown last; -1 before the first.
     int m_iOldMITIndex = -1;
-    bool m_EnableChangeSliderValue = false;
 
 protected:
     struct Ids {

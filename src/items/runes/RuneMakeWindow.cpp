@@ -65,10 +65,10 @@ void RuneMakeWindow::OpenWindow() {
     Window::OpenWindow();
 }
 
+// Setting the slider from code tells nobody, so every change that arrives here is the player's.
 void RuneMakeWindow::ChangeMakeCntSlider() {
-    if (m_EnableChangeSliderValue) m_CurSellCnt = std::max(1, m_CountSlider->Count());
+    m_CurSellCnt = std::max(1, m_CountSlider->Count());
     UpdateLabels();
-    m_EnableChangeSliderValue = true;
 }
 
 void RuneMakeWindow::UpdateLabels() {

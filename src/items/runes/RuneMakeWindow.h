@@ -34,7 +34,6 @@ public:
     void RES_MakePremiumRuneMulti(const ReplyPacket& reply);
 
     int m_CurSellCnt = 1;
-    bool m_EnableChangeSliderValue = false;
     OwnedRuneList m_List;
 
 private:
