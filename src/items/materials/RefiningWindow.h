@@ -18,7 +18,6 @@ public:
     void InitGUI() override;
     void OpenWindow(const MaterialItemTable& ore);
     void UpdateWindow() override;
-    void GoBack() override {}
     void ClickRefineBtn();
 
     Routine REQ_Refining();
