@@ -95,6 +95,18 @@ TEST_F(ScoreWindowTest, TheTabsShowTheirOwnRoot) {
     EXPECT_GT(m_Score.FindNode(4821).Depth(), m_Score.FindNode(4823).Depth());
 }
 
+TEST_F(ScoreWindowTest, ThePoolReusesFreedRowsAndMakesNewOnesFromTheTemplate) {
+    ScoreSlot& first = m_Score.GetEmptySlot();
+    ScoreSlot& second = m_Score.GetEmptySlot();
+    EXPECT_NE(&first, &second);
+    EXPECT_TRUE(first.GetNode().IsActive());
+    EXPECT_FALSE(m_Score.FindNode(4839).IsActive());
+    m_Score.ClearList();
+    EXPECT_FALSE(first.m_isUse);
+    EXPECT_FALSE(second.GetNode().IsActive());
+    EXPECT_EQ(&m_Score.GetEmptySlot(), &first);
+}
+
 TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     TestClient game;
     ArenaWindow& hub = *Main::m_ArenaWindow;
