@@ -18,6 +18,8 @@ constexpr int kTemplateId = 7399;
 constexpr float kSlotHeight = 40;
 constexpr float kRestSeconds = 3;
 constexpr float kVanishSeconds = 0.5f;
+/// How much lower the texts rest in a window's place than over the screen: there the first rests at the place's top.
+constexpr float kLodgedDrop = 106;
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void RewardText::Finish() {
 
 void RewardTextManager::InitGUI() {
     m_DamageShowRoot = &FindNode(kRootId);
+    m_Home = m_DamageShowRoot->Parent();
     m_RewardTextPrefab = &FindNode(kTemplateId);
 }
 
@@ -84,6 +87,18 @@ void RewardTextManager::AddMITItem(int itemIndex, int count) {
     if (!item || count == 0) return;
     const std::string& name = item->m_ItemName[Main::m_UserData->m_SelectedLanguageIndex];
     AddRewardText(FormatText(Text::GainedMaterial, item->m_Grade, name, count));
+}
+
+void RewardTextManager::Lodge(Node& place) {
+    if (m_DamageShowRoot->Parent() == &place) return;
+    m_DamageShowRoot->SetParent(place);
+    m_DamageShowRoot->SetY(m_DamageShowRoot->Position().y - kLodgedDrop);
+}
+
+void RewardTextManager::Unlodge() {
+    if (m_DamageShowRoot->Parent() == m_Home) return;
+    m_DamageShowRoot->SetParent(*m_Home);
+    m_DamageShowRoot->SetY(m_DamageShowRoot->Position().y + kLodgedDrop);
 }
 
 void RewardTextManager::Clear() {

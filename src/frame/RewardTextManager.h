@@ -37,6 +37,10 @@ public:
     void AddMedal(std::int64_t amount);
     void AddMITItem(int itemIndex, int count);
     void Clear();
+    /// While a window keeps a place for them, the texts rise there, under its frame, so that they cover none of it.
+    void Lodge(Node& place);
+    /// Back over the whole screen.
+    void Unlodge();
 
 private:
     static constexpr int kSlotCount = 200;
@@ -45,6 +49,8 @@ private:
     int GetEmptyDamageSpaceIndex();
 
     Node* m_DamageShowRoot = nullptr;
+    /// Where the texts rise when no window keeps them a place.
+    Node* m_Home = nullptr;
     Node* m_RewardTextPrefab = nullptr;
     std::vector<RewardText*> m_RewardTextList;
     /// The game time until which each stacking slot is taken.
