@@ -25,6 +25,7 @@ constexpr float kLodgedDrop = 106;
 
 void RewardText::initialize(std::string_view message, int slot) {
     m_Enable = true;
+    m_Born = GetTime().m_Now;
     Node& node = GetNode();
     Label& label = *node.FindBelow<Label>();
     label.SetText(message);
@@ -103,6 +104,13 @@ void RewardTextManager::Unlodge() {
 
 void RewardTextManager::Clear() {
     for (RewardText* text : m_RewardTextList) text->Finish();
+}
+
+void RewardTextManager::ClearEarlier() {
+    const double now = GetTime().m_Now;
+    for (RewardText* text : m_RewardTextList) {
+        if (text->m_Enable && text->m_Born < now) text->Finish();
+    }
 }
 
 }  // namespace crownlane

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "frame/ShowText.h"
 #include "lobby/arena/ArenaWindow.h"
 #include "lobby/arena/ScoreWindow.h"
 #include "modes/day/DayDungeonWindow.h"
@@ -110,8 +111,12 @@ TEST_F(ScoreWindowTest, ThePoolReusesFreedRowsAndMakesNewOnesFromTheTemplate) {
 TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     TestClient game;
     ArenaWindow& hub = *Main::m_ArenaWindow;
+    // An earlier text of the lobby does not stay over the hub, which covers the whole screen.
+    ShowText("Power +1");
+    game.Play(0.1f);
     hub.OpenWindow();
     game.Play(0.5f);
+    EXPECT_FALSE(game.Shows("Power +1"));
     // Modes whose windows are still to come.
     for (const ArenaWindowOpenType type : {ArenaWindowOpenType::Raid, ArenaWindowOpenType::PrivateAzit,
                                            ArenaWindowOpenType::RubyDungeon, ArenaWindowOpenType::WorldBoss}) {
