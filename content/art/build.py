@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import battlefield
 import buttons
+import arena
 import challenges
 import crests
 import currencies
@@ -23,7 +24,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower)
+            battlefield, challenges, dungeons, tower, arena)
 
 
 def main(data_folder):

@@ -18,11 +18,14 @@ constexpr int kTemplateId = 7399;
 constexpr float kSlotHeight = 40;
 constexpr float kRestSeconds = 3;
 constexpr float kVanishSeconds = 0.5f;
+/// How much lower the texts rest in a window's place than over the screen: there the first rests at the place's top.
+constexpr float kLodgedDrop = 106;
 
 }  // namespace
 
 void RewardText::initialize(std::string_view message, int slot) {
     m_Enable = true;
+    m_Born = GetTime().m_Now;
     Node& node = GetNode();
     Label& label = *node.FindBelow<Label>();
     label.SetText(message);
@@ -45,6 +48,7 @@ void RewardText::Finish() {
 
 void RewardTextManager::InitGUI() {
     m_DamageShowRoot = &FindNode(kRootId);
+    m_Home = m_DamageShowRoot->Parent();
     m_RewardTextPrefab = &FindNode(kTemplateId);
 }
 
@@ -86,8 +90,27 @@ void RewardTextManager::AddMITItem(int itemIndex, int count) {
     AddRewardText(FormatText(Text::GainedMaterial, item->m_Grade, name, count));
 }
 
+void RewardTextManager::Lodge(Node& place) {
+    if (m_DamageShowRoot->Parent() == &place) return;
+    m_DamageShowRoot->SetParent(place);
+    m_DamageShowRoot->SetY(m_DamageShowRoot->Position().y - kLodgedDrop);
+}
+
+void RewardTextManager::Unlodge() {
+    if (m_DamageShowRoot->Parent() == m_Home) return;
+    m_DamageShowRoot->SetParent(*m_Home);
+    m_DamageShowRoot->SetY(m_DamageShowRoot->Position().y + kLodgedDrop);
+}
+
 void RewardTextManager::Clear() {
     for (RewardText* text : m_RewardTextList) text->Finish();
+}
+
+void RewardTextManager::ClearEarlier() {
+    const double now = GetTime().m_Now;
+    for (RewardText* text : m_RewardTextList) {
+        if (text->m_Enable && text->m_Born < now) text->Finish();
+    }
 }
 
 }  // namespace crownlane

@@ -17,6 +17,8 @@ public:
     void Finish();
 
     bool m_Enable = false;
+    /// The game time at which it rose.
+    double m_Born = 0;
 };
 
 /// Shows short messages and gains as floating texts, stacked so that they do not cover each other.
@@ -37,6 +39,12 @@ public:
     void AddMedal(std::int64_t amount);
     void AddMITItem(int itemIndex, int count);
     void Clear();
+    /// Ends the texts that rose before this frame.
+    void ClearEarlier();
+    /// While a window keeps a place for them, the texts rise there, under its frame, so that they cover none of it.
+    void Lodge(Node& place);
+    /// Back over the whole screen.
+    void Unlodge();
 
 private:
     static constexpr int kSlotCount = 200;
@@ -45,6 +53,8 @@ private:
     int GetEmptyDamageSpaceIndex();
 
     Node* m_DamageShowRoot = nullptr;
+    /// Where the texts rise when no window keeps them a place.
+    Node* m_Home = nullptr;
     Node* m_RewardTextPrefab = nullptr;
     std::vector<RewardText*> m_RewardTextList;
     /// The game time until which each stacking slot is taken.

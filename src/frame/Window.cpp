@@ -1,6 +1,8 @@
 #include "frame/Window.h"
 
+#include "engine/widgets/Panel.h"
 #include "frame/Main.h"
+#include "frame/RewardTextManager.h"
 #include "frame/gui/BlurPanelManager.h"
 #include "frame/gui/UI_MyPanelManager.h"
 
@@ -18,6 +20,10 @@ void Window::Awake() {
 
 void Window::OpenWindow() {
     m_isVisible = true;
+    // The earlier texts of the screen that a full-screen window covers speak of what is no longer seen, and would
+    // stand over its controls. Those of the step that opens it are kept.
+    const Panel* panel = m_MainPanel->Get<Panel>();
+    if (panel && panel->IsOpaque() && Main::m_RewardTextManager) Main::m_RewardTextManager->ClearEarlier();
     if (auto* animated = m_MainPanel->Get<UI_MyPanelManager>()) return animated->BringIn();
     if (!m_NoAddBlur) Main::m_BlurPanelManager->AddBlurPanel(*m_MainPanel);
     m_MainPanel->SetActive(true);

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "frame/ShowText.h"
 #include "lobby/arena/ArenaWindow.h"
 #include "lobby/arena/ScoreWindow.h"
 #include "modes/day/DayDungeonWindow.h"
@@ -95,11 +96,27 @@ TEST_F(ScoreWindowTest, TheTabsShowTheirOwnRoot) {
     EXPECT_GT(m_Score.FindNode(4821).Depth(), m_Score.FindNode(4823).Depth());
 }
 
+TEST_F(ScoreWindowTest, ThePoolReusesFreedRowsAndMakesNewOnesFromTheTemplate) {
+    ScoreSlot& first = m_Score.GetEmptySlot();
+    ScoreSlot& second = m_Score.GetEmptySlot();
+    EXPECT_NE(&first, &second);
+    EXPECT_TRUE(first.GetNode().IsActive());
+    EXPECT_FALSE(m_Score.FindNode(4839).IsActive());
+    m_Score.ClearList();
+    EXPECT_FALSE(first.m_isUse);
+    EXPECT_FALSE(second.GetNode().IsActive());
+    EXPECT_EQ(&m_Score.GetEmptySlot(), &first);
+}
+
 TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     TestClient game;
     ArenaWindow& hub = *Main::m_ArenaWindow;
+    // An earlier text of the lobby does not stay over the hub, which covers the whole screen.
+    ShowText("Power +1");
+    game.Play(0.1f);
     hub.OpenWindow();
     game.Play(0.5f);
+    EXPECT_FALSE(game.Shows("Power +1"));
     // Modes whose windows are still to come.
     for (const ArenaWindowOpenType type : {ArenaWindowOpenType::Raid, ArenaWindowOpenType::PrivateAzit,
                                            ArenaWindowOpenType::RubyDungeon, ArenaWindowOpenType::WorldBoss}) {

@@ -3,6 +3,7 @@
 #include "battle/hud/AutoWindow.h"
 #include "engine/widgets/Toggle.h"
 #include "frame/ErrorList.h"
+#include "frame/RewardTextManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/deck/DeckWindowManager.h"
 #include "modes/day/DayDungeonResultWindow.h"
@@ -137,6 +138,20 @@ TEST_F(DayDungeon, AFoundHeroIsShownBeforeTheResult) {
     m_Game.Play(3.5f);
     EXPECT_TRUE(m_Result.m_isVisible);
     EXPECT_EQ(Main::m_UserData->m_GoldController.GetValue(), 100);
+}
+
+TEST_F(DayDungeon, TheGainsRiseAboveTheResultWhileItIsOpen) {
+    EnterToday(0);
+    m_Game.AnswerLast(StartReply(0));
+    LoseTheRun();
+    m_Game.AnswerLast(kClearWithoutHero);
+    ASSERT_TRUE(m_Result.m_isVisible);
+    Main::m_RewardTextManager->AddRewardText("Gained");
+    EXPECT_TRUE(m_Game.Shows("Gained"));
+    const Node& texts = Main::m_RewardTextManager->FindNode(7301);
+    EXPECT_EQ(texts.Parent()->Name(), "Gains");
+    m_Game.Click(9036);
+    EXPECT_NE(texts.Parent()->Name(), "Gains");
 }
 
 TEST(DayDungeonResult, TheRepeatTogglesRetryAfterOneAndAHalfSecondsButNeverAdvance) {

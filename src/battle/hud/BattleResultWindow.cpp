@@ -1,5 +1,7 @@
 #include "battle/hud/BattleResultWindow.h"
 
+#include <string_view>
+
 #include "battle/field/BattleManager.h"
 #include "battle/hud/AddSlots.h"
 #include "battle/hud/AutoWindow.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
+#include "frame/RewardTextManager.h"
 #include "frame/SFXManager.h"
 #include "growth/CharCardWindow.h"
 #include "items/MakingWindow.h"
@@ -26,6 +29,8 @@ namespace {
 /// The auto window's two repeat toggles, which live in the stage result's layout.
 constexpr int kRepeatTogglesId = 2083;
 constexpr int kNothing = -1;
+/// The band of a result's layout where the gains that its reply credits rise.
+constexpr std::string_view kGainsPlace = "Frame/Gains";
 
 }  // namespace
 
@@ -58,6 +63,7 @@ void BattleResultWindow::OpenWindow() {
     Main::m_MaterialItemManager->UpdateTotalMITCnt();
 
     FindNode(kRepeatTogglesId).SetParent(FindNode(IdOf(kRepeatPlace)));
+    if (Node* gains = m_MainPanel->Find(kGainsPlace)) Main::m_RewardTextManager->Lodge(*gains);
     Window::OpenWindow();
     Main::m_LobbyWindowManager->ShowGoldPanel(true);
     ShowOutcome();
@@ -67,6 +73,7 @@ void BattleResultWindow::OpenWindow() {
 
 void BattleResultWindow::CloseWindow() {
     Tween::StopAll(GetNode());
+    if (m_MainPanel->Find(kGainsPlace)) Main::m_RewardTextManager->Unlodge();
     Window::CloseWindow();
 }
 

@@ -1,9 +1,13 @@
 #include "lobby/arena/ScoreWindow.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "battle/hud/AddSlots.h"
 #include "engine/scene/FindPart.h"
+#include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "net/PHPServerLayer.h"
@@ -20,6 +24,9 @@ constexpr int kFriendTabId = 4822;
 constexpr int kFriendTabSpriteId = 4823;
 constexpr int kAllRootId = 4830;
 constexpr int kFriendRootId = 4831;
+constexpr int kScrollPanelId = 4833;
+constexpr int kGridId = 4834;
+constexpr int kRowTemplateId = 4839;
 constexpr int kFirstRowId = 4850;
 /// The chosen tab's picture lies over its button's, the other's under it.
 constexpr float kChosenDepth = 2;
@@ -41,6 +48,11 @@ void ScoreWindow::InitGUI() {
     AddSlots(*this, m_ScoreSlots, kFirstRowId);
     m_TabRootObjs = {&FindNode(kAllRootId), &FindNode(kFriendRootId)};
     m_TabBtnSprites = {&FindNode(kAllTabSpriteId), &FindNode(kFriendTabSpriteId)};
+    m_UIScrollView = &Find<ScrollView>(kAllRootId);
+    m_UIScrollViewPanel = &FindNode(kScrollPanelId);
+    m_Grid = &Find<Grid>(kGridId);
+    m_SlotPrefab = &FindNode(kRowTemplateId);
+    m_SlotPrefab->SetActive(false);
     Bind(kCloseId, &ScoreWindow::CloseWindow);
     Bind(kAllTabId, &ScoreWindow::ClickAll);
     Bind(kFriendTabId, &ScoreWindow::ClickFaceBook);
@@ -83,6 +95,23 @@ void ScoreWindow::RES_Score(const ReplyPacket& reply) {
     });
     m_ScoreData = std::move(ranking);
     UpdateWindow();
+}
+
+ScoreSlot& ScoreWindow::GetEmptySlot() {
+    const auto free = std::ranges::find(m_SlotList, false, &ScoreSlot::m_isUse);
+    ScoreSlot& slot = free != m_SlotList.end()
+                          ? **free
+                          : *m_SlotList.emplace_back(&m_SlotPrefab->Clone(m_Grid->GetNode()).Add<ScoreSlot>());
+    slot.m_isUse = true;
+    slot.GetNode().SetActive(true);
+    return slot;
+}
+
+void ScoreWindow::ClearList() {
+    for (ScoreSlot* slot : m_SlotList) {
+        slot->m_isUse = false;
+        slot->GetNode().SetActive(false);
+    }
 }
 
 Routine ScoreWindow::SendAndReceive_ScorePacket() {

@@ -8,7 +8,9 @@
 
 namespace crownlane {
 
+class Grid;
 class Label;
+class ScrollView;
 struct ReplyPacket;
 
 /// One player of the ranking.
@@ -50,6 +52,12 @@ public:
     void UpdateWindow();
     void RES_Score(const ReplyPacket& reply);
 
+    /// A pooled row under the grid, made from the template when every row is taken. The fixed rows serve the ranking;
+    /// the pool is for a list longer than they are.
+    ScoreSlot& GetEmptySlot();
+    /// Frees and hides every pooled row.
+    void ClearList();
+
     std::vector<ScoreData> m_ScoreData;
     /// A ranking exchange is under way.
     bool m_SentScorePacket = false;
@@ -63,6 +71,11 @@ private:
     /// Everyone's, then the friends'.
     std::array<Node*, 2> m_TabRootObjs{};
     std::array<Node*, 2> m_TabBtnSprites{};
+    ScrollView* m_UIScrollView = nullptr;
+    Node* m_UIScrollViewPanel = nullptr;
+    Grid* m_Grid = nullptr;
+    Node* m_SlotPrefab = nullptr;
+    std::vector<ScoreSlot*> m_SlotList;
 };
 
 }  // namespace crownlane
