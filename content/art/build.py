@@ -8,6 +8,7 @@ sys.dont_write_bytecode = True
 import battlefield
 import buttons
 import challenges
+import clans
 import crests
 import currencies
 import dungeons
@@ -22,7 +23,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons)
+            battlefield, challenges, dungeons, clans)
 
 
 def main(data_folder):
