@@ -40,7 +40,7 @@ struct Clan {
     int m_Index = 0;
     std::string m_Name;
     std::string m_Notice;
-    /// Proves that a leader's command was written with this clan in view. Never `kAnySecurityCode`.
+    /// Proves that a leader's command was written with this clan in view. Never `kAnyClanSecurityCode`.
     int m_SecurityCode = 0;
     Moment m_CreatedAt = 0;
     int m_Points = 0;
@@ -55,9 +55,6 @@ struct Clan {
     STORED_FIELDS(Clan, m_Index, m_Name, m_Notice, m_SecurityCode, m_CreatedAt, m_Points, m_MasterID, m_CoMasterID,
                   m_Members, m_Applicants, m_SeededTurns);
 };
-
-/// The code that a client sends after its own role change, until it has read the clan again.
-inline constexpr int kAnySecurityCode = 999;
 
 /// A seeded player has no credential, and comes by every few hours on the world's clock.
 bool IsSeededPlayer(const Account& player);

@@ -63,7 +63,7 @@ Clan& EditMyClan(Call& call) { return call.world.EditClan(MyClan(call).m_Index);
 Clan& LedClan(Call& call, bool masterOnly = false) {
     const Clan& clan = MyClan(call);
     const int code = call.Int("ClanSecurityCode");
-    Require(call.Int("ClanIndex") == clan.m_Index && (code == clan.m_SecurityCode || code == kAnySecurityCode));
+    Require(call.Int("ClanIndex") == clan.m_Index && (code == clan.m_SecurityCode || code == kAnyClanSecurityCode));
     Require(masterOnly ? Me(call) == clan.m_MasterID : clan.IsLeader(Me(call)));
     return call.world.EditClan(clan.m_Index);
 }

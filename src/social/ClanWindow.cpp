@@ -6,6 +6,8 @@
 #include "frame/OptionWindow.h"
 #include "net/UserData.h"
 #include "social/Clan_ClanList_Window.h"
+#include "social/Clan_ClanMaster_Window.h"
+#include "social/Clan_Member_Window.h"
 #include "social/Clan_MyClanInfo_Window.h"
 
 namespace crownlane {
@@ -20,17 +22,29 @@ void ClanWindow::InitGUI() {
     for (int tab = 0; tab < kTabCount; ++tab) m_TabToggles[tab] = &Find<Toggle>(kFirstTabId + tab);
     Bind(kCloseId, &ClanWindow::CloseWindow);
     Bind(kFirstTabId + kMyClanTab, &ClanWindow::ClickMyClanInfo);
+    Bind(kFirstTabId + kMemberTab, &ClanWindow::ClickClanMember);
     Bind(kFirstTabId + kClanListTab, &ClanWindow::ClickClanList);
-    // TODO(social): open the members and the join requests of the player's clan
+    Bind(kFirstTabId + kClanMasterTab, &ClanWindow::ClickClanMaster);
     // TODO(shop): open the guild shop
-    for (const Tab unbuilt : {kMemberTab, kClanMasterTab, kGuildShopTab}) SetTabEnabled(unbuilt, false);
+    SetTabEnabled(kGuildShopTab, false);
 }
 
 void ClanWindow::OpenWindow() {
     ClickMyClanInfo();
     for (int tab = 0; tab < kTabCount; ++tab) m_TabToggles[tab]->SetOn(tab == kMyClanTab);
+    const UserData& data = *Main::m_UserData;
     SetTabEnabled(kMyClanTab, true);
-    if (Main::m_UserData->m_UserInfo.m_MyClanIndex == kNoClan) SetTabEnabled(kClanListTab, true);
+    if (data.m_UserInfo.m_MyClanIndex == kNoClan) {
+        SetTabEnabled(kMemberTab, false);
+        SetTabEnabled(kClanListTab, true);
+        SetTabEnabled(kClanMasterTab, false);
+    } else {
+        const ClanData& clan = data.m_MyClanData;
+        const bool leader = clan.IsMaster(data.m_UserInfo.m_ID) || clan.IsCoMaster(data.m_UserInfo.m_ID);
+        SetTabEnabled(kMemberTab, true);
+        SetTabEnabled(kClanMasterTab, leader);
+        m_TabToggles[kClanMasterTab]->GetNode().SetActive(leader);
+    }
     Window::OpenWindow();
     Main::m_OptionWindow->ShowTutorialTalk(TutorialType::GUILD);
 }
@@ -45,6 +59,16 @@ void ClanWindow::ClickMyClanInfo() {
     Main::m_Clan_MyClanInfo_Window->OpenWindow();
 }
 
+void ClanWindow::ClickClanMember() {
+    CloseSubPanels();
+    Main::m_Clan_Member_Window->OpenWindow();
+}
+
+void ClanWindow::ClickClanMaster() {
+    CloseSubPanels();
+    Main::m_Clan_ClanMaster_Window->OpenWindow();
+}
+
 void ClanWindow::ClickClanList() {
     CloseSubPanels();
     Main::m_Clan_ClanList_Window->OpenWindow();
@@ -52,6 +76,8 @@ void ClanWindow::ClickClanList() {
 
 void ClanWindow::CloseSubPanels() const {
     Main::m_Clan_ClanList_Window->CloseWindow();
+    Main::m_Clan_ClanMaster_Window->CloseWindow();
+    Main::m_Clan_Member_Window->CloseWindow();
     Main::m_Clan_MyClanInfo_Window->CloseWindow();
 }
 

@@ -22,7 +22,9 @@ public:
     void CloseWindow() override;
 
     void ClickMyClanInfo();
+    void ClickClanMember();
     void ClickClanList();
+    void ClickClanMaster();
 
 private:
     void CloseSubPanels() const;

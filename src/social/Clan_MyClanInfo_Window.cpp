@@ -15,6 +15,7 @@
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
 #include "social/ClanRowLook.h"
+#include "social/ClanTextPopups.h"
 #include "social/ClanWindow.h"
 #include "social/Clan_ClanList_Window.h"
 #include "tables/data/ClanRules.h"
@@ -68,8 +69,7 @@ void Clan_MyClanInfo_Window::InitGUI() {
         block->SetActive(false);
     }
     m_ClanPointGauge = &Find<Gauge>(kGauge);
-    // TODO(social): open the clan creation popup
-    Find<Button>(kFound).SetEnabled(false);
+    Bind(kFound, [] { Main::m_Clan_CreateClan_Window->OpenWindow(); });
     Bind(kLeave, &Clan_MyClanInfo_Window::ClickLeaveClanBtn);
     Bind(kReward, &Clan_MyClanInfo_Window::ClickGetClanRewardBtn);
     Bind(kDonate, &Clan_MyClanInfo_Window::ClickGetClanGibuBtn);
@@ -137,7 +137,7 @@ void Clan_MyClanInfo_Window::ClickEditClanNotice() {
     const ClanData& clan = Main::m_UserData->m_MyClanData;
     const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
     if (!clan.IsMaster(me) && !clan.IsCoMaster(me)) return ShowText(Text::NoticeLeadersOnly);
-    // TODO(social): open the notice editor
+    Main::m_ChangeClanNoticeWindow->OpenWindow();
 }
 
 Routine Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClan("myclaninfo"); }
