@@ -124,9 +124,11 @@ void ClanMemberListSlot::ClickChangeCoMasterBtn() { Main::m_Clan_Member_Window->
 void Clan_Member_Window::InitGUI() {
     m_Panel = &FindNode(kPanel);
     m_Slots.InitGUI(*this, kScroll, kGrid, kRow);
-    for (int sort = 0; sort < static_cast<int>(ClanMemberSortType::kCount); ++sort) {
-        Bind(kFirstSort + sort, [this, sort] { Sort(static_cast<ClanMemberSortType>(sort)); });
-    }
+    Bind(kFirstSort, &Clan_Member_Window::ClickSortClanPoint);
+    Bind(kFirstSort + 1, &Clan_Member_Window::ClickSortAzitPoint);
+    Bind(kFirstSort + 2, &Clan_Member_Window::ClickSortServerBattlePoint);
+    Bind(kFirstSort + 3, &Clan_Member_Window::ClickSortGuildBossPoint);
+    Bind(kFirstSort + 4, &Clan_Member_Window::ClickSortRubyDungeonPoint);
     MessageBoxManager& box = *Main::m_MessageBoxManager;
     box.OnYes(GameMessageType::DeleteMember, [this] { Start(REQ_removeclanmember(m_OutMember)); });
     box.OnYes(GameMessageType::ChangeClanMaster, [this] { Start(REQ_ChangeClanMaster(m_ChangeNewMasterInfo)); });

@@ -51,6 +51,11 @@ public:
     void AddMemberInfo(FriendPtr player) { AddOrReplace(m_MemberList, std::move(player)); }
     void RemoveMemberList(std::string_view userID);
     void Sort(ClanMemberSortType sortType);
+    void ClickSortClanPoint() { Sort(ClanMemberSortType::ClanPoint); }
+    void ClickSortAzitPoint() { Sort(ClanMemberSortType::AzitPoint); }
+    void ClickSortServerBattlePoint() { Sort(ClanMemberSortType::ServerPoint); }
+    void ClickSortGuildBossPoint() { Sort(ClanMemberSortType::GuildBossPoint); }
+    void ClickSortRubyDungeonPoint() { Sort(ClanMemberSortType::RubyDungeonPoint); }
 
     /// Each asks first; the member waits in the window until the answer.
     void AskRemoveMember(FriendPtr member);

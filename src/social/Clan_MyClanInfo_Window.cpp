@@ -69,7 +69,7 @@ void Clan_MyClanInfo_Window::InitGUI() {
         block->SetActive(false);
     }
     m_ClanPointGauge = &Find<Gauge>(kGauge);
-    Bind(kFound, [] { Main::m_Clan_CreateClan_Window->OpenWindow(); });
+    Bind(kFound, &Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn);
     Bind(kLeave, &Clan_MyClanInfo_Window::ClickLeaveClanBtn);
     Bind(kReward, &Clan_MyClanInfo_Window::ClickGetClanRewardBtn);
     Bind(kDonate, &Clan_MyClanInfo_Window::ClickGetClanGibuBtn);
@@ -121,6 +121,8 @@ void Clan_MyClanInfo_Window::DrawClan() const {
     Find<Label>(kMembers).SetText(Format("{0} / {1}", clan.m_MemberCnt, kClanMaxMembers));
     Find<Label>(kNotice).SetText(Format("{0}", clan.m_ClanNotice));
 }
+
+void Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn() { Main::m_Clan_CreateClan_Window->OpenWindow(); }
 
 void Clan_MyClanInfo_Window::ClickLeaveClanBtn() {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::LeaveClan, FormatText(Text::AskLeaveClan));

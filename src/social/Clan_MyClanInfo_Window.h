@@ -20,6 +20,7 @@ public:
     void CloseWindow();
     void UpdateWindow();
 
+    void ClickOpenCreateClanWindowBtn();
     void ClickLeaveClanBtn();
     void ClickGetClanRewardBtn();
     void ClickGetClanGibuBtn();

@@ -49,3 +49,17 @@ TEST(ClanHub, ClosingTheHubHidesItsTabAndASearchNeedsAText) {
 
 }  // namespace
 }  // namespace crownlane
+
+namespace crownlane {
+namespace {
+
+TEST(ClanApplicants, AnEmptyReplyLeavesNoOldRowsBehind) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5541\ntype 6301 Bell\ntap 6302\nuntil 5520");
+    driver.Run("tap 5401\nskip 3800\ntap 31300\ntap 6119\nuntil 5520\ntap 5413\nuntil 6211/3\ngone 6200/Empty");
+    driver.Run("reply otheruserinfo otheruserinfo?1&\ntap 5413\nuntil 6200/Empty\ngone 6211/1");
+    driver.Run("tap 5411\nuntil 5602/1\nexpect 5602/1/Name Veteran\ngone 5602/2");
+}
+
+}  // namespace
+}  // namespace crownlane
