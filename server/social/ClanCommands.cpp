@@ -35,8 +35,9 @@ size_t Letters(std::string_view text) {
 
 bool HasBadWord(std::string_view text) {
     static const auto words = [] {
+        const std::string text = ReadFile(ContentFolder() / "bad_words_chat.txt").value_or("");
         std::vector<std::string> list;
-        for (const std::string_view line : Split(ReadFile(ContentFolder() / "bad_words_chat.txt").value_or(""), '\n')) {
+        for (const std::string_view line : Split(text, '\n')) {
             if (!Trim(line).empty()) list.emplace_back(Trim(line));
         }
         return list;

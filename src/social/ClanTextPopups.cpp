@@ -1,5 +1,6 @@
 #include "social/ClanTextPopups.h"
 
+#include "base/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "frame/CommonFuctions.h"
@@ -9,12 +10,14 @@
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
 #include "social/Clan_MyClanInfo_Window.h"
+#include "tables/data/ClanRules.h"
 
 namespace crownlane {
 namespace {
 
 constexpr int kCreateInputId = 6301;
 constexpr int kCreateId = 6302;
+constexpr int kPriceId = 6304;
 constexpr int kNoticeInputId = 5561;
 constexpr int kEditId = 5562;
 constexpr int kNoticeLabelId = 5550;
@@ -33,6 +36,7 @@ bool Sendable(const std::string& text) {
 void Clan_CreateClan_Window::InitGUI() {
     m_ClanNameInput = &Find<TextInput>(kCreateInputId);
     Bind(kCreateId, &Clan_CreateClan_Window::ClickCreateClanBtn);
+    Find<Label>(kPriceId).SetText(Format("{0:N0}", kClanFoundingGold));
 }
 
 void Clan_CreateClan_Window::ClickCreateClanBtn() {
