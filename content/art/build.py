@@ -5,10 +5,11 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import arena
 import battlefield
 import buttons
-import arena
 import challenges
+import clans
 import crests
 import currencies
 import dungeons
@@ -24,7 +25,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower, arena)
+            battlefield, challenges, dungeons, tower, arena, clans)
 
 
 def main(data_folder):

@@ -1,16 +1,57 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "frame/GuiComponent.h"
+#include "social/ClanRowLook.h"
 #include "social/FriendData.h"
+#include "social/PooledList.h"
 
 namespace crownlane {
 
-/// Those who have asked to join the player's clan.
-class Clan_ClanMaster_Window : public Component {
-public:
-    void AddWantJoinUserInfo(FriendPtr player) { AddOrReplace(m_WantJoinUserList, std::move(player)); }
+struct ReplyPacket;
 
+/// A row of those who asked to join.
+class ClanWantMemberListSlot : public Component {
+public:
+    void SetData(FriendPtr applicant);
+    void ClickJoinOK();
+    void ClickJoinNo();
+
+    bool m_isUse = false;
+
+private:
+    void Awake() override;
+
+    FriendPtr m_pFriendData;
+    FourHeroCells m_FriendMasterCharSlot{};
+};
+
+/// The hub's tab, for the master and the co-master, of those who asked to join the clan.
+class Clan_ClanMaster_Window : public GuiComponent {
+public:
+    void InitGUI() override;
+    /// Empties the list and asks for the applicants again.
+    void OpenWindow();
+    void CloseWindow();
+    void UpdateWindow();
+    void AddWantJoinUserInfo(FriendPtr player) { AddOrReplace(m_WantJoinUserList, std::move(player)); }
+    void RemoveWantJoinUserList(std::string_view userID);
+    void ClickRemoveAll();
+
+    Routine REQ_addclanmember(std::string userID);
+    void RES_addclanmember(const ReplyPacket& reply);
+    Routine REQ_removewantclanmember(std::string userID);
+    void RES_removewantclanmember(const ReplyPacket& reply);
+    Routine REQ_removewantclanmemberall();
+    void RES_removewantclanmemberall(const ReplyPacket& reply);
+
+    bool m_isVisible = false;
     FriendList m_WantJoinUserList;
+
+private:
+    void Update() override;
+
+    Node* m_Panel = nullptr;
+    PooledList<ClanWantMemberListSlot> m_Slots;
 };
 
 }  // namespace crownlane
