@@ -14,6 +14,7 @@ constexpr Moment kSeededRequestSpan = 30 * 60;
 constexpr size_t kMostSeededWaiting = 3;
 /// One seeded player in this many stays out of the seeded clans, to ask to join others.
 constexpr int kOneFreeIn = 4;
+constexpr std::uint64_t kClanWorldSeed = 0x636c616e;
 
 struct SeededClan {
     const char* m_Name;
@@ -39,6 +40,8 @@ std::vector<const Account*> FreeSeededPlayers(const World& world) {
 }
 
 void SeedClans(Call& call) {
+    // A source of its own, so that founding the world's clans leaves the draws of the player's commands as they were.
+    Random random(kClanWorldSeed + static_cast<std::uint64_t>(call.world.Index()));
     std::vector<const Account*> seeded;
     int number = 0;
     for (const Account* player : call.world.Players()) {
@@ -49,9 +52,9 @@ void SeedClans(Call& call) {
         Clan& clan = call.world.CreateClan();
         clan.m_Name = seed.m_Name;
         clan.m_Notice = seed.m_Notice;
-        clan.m_Points = (seed.m_Level - 1) * kClanPointsPerLevel + call.random.Range(0, kClanPointsPerLevel);
-        clan.m_SecurityCode = NewSecurityCode(call.random);
-        clan.m_CreatedAt = call.now - call.random.Range(30, 300) * kSecondsPerDay;
+        clan.m_Points = (seed.m_Level - 1) * kClanPointsPerLevel + random.Range(0, kClanPointsPerLevel);
+        clan.m_SecurityCode = NewSecurityCode(random);
+        clan.m_CreatedAt = call.now - random.Range(30, 300) * kSecondsPerDay;
         for (int i = 0; i < seed.m_Members && next != seeded.end(); ++i, ++next) {
             const int userID = (*next)->m_Identity.m_ID;
             AddMember(call.world, clan, userID, clan.m_CreatedAt + i * kSecondsPerDay);
