@@ -40,7 +40,7 @@ TEST(RankedWindow, TheTwoTrialsKeepTheirOwnRecords) {
     driver.Run("reply avgdpsbattleranking avgdpsbattleranking?1&4`90`30`40&\ntap 15658\ntap 15323\nwait 1");
     driver.Run("expect 15954 4\nexpect 15956 90\nlose maxdpsbattleranking\ntap 15958\ntap 15322\nwait 1");
     driver.Run("expect 15654 2\nexpect 15656 700\nexpect 15655 #5");
-    EXPECT_EQ(Main::m_AvgDPSBattleWindow->m_AvgDPSBattleBossData.m_AttackPoint, 90);
+    EXPECT_EQ(Main::m_AvgDPSBattleWindow->m_AvgDPSBattleBossData.m_DPS, 90);
 }
 
 TEST(RankedWindow, TheListIsRefreshedAtMostEveryTwoSeconds) {
