@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/stage/Stage.h"
+#include "engine/scene/Scene.h"
 #include "frame/Main.h"
 #include "modes/ranked/DPSBattleWindow.h"
 #include "modes/ranked/InfinityDungeonWindow.h"
@@ -40,7 +41,7 @@ TEST(RankedWindow, TheTwoTrialsKeepTheirOwnRecords) {
     driver.Run("reply avgdpsbattleranking avgdpsbattleranking?1&4`90`30`40&\ntap 15658\ntap 15323\nwait 1");
     driver.Run("expect 15954 4\nexpect 15956 90\nlose maxdpsbattleranking\ntap 15958\ntap 15322\nwait 1");
     driver.Run("expect 15654 2\nexpect 15656 700\nexpect 15655 #5");
-    EXPECT_EQ(Main::m_AvgDPSBattleWindow->m_AvgDPSBattleBossData.m_AttackPoint, 90);
+    EXPECT_EQ(Main::m_AvgDPSBattleWindow->m_AvgDPSBattleBossData.m_DPS, 90);
 }
 
 TEST(RankedWindow, TheListIsRefreshedAtMostEveryTwoSeconds) {
@@ -71,6 +72,20 @@ TEST(RankedWindow, TheAverageOfNoSampleIsZero) {
     const std::tuple<double, int, std::string> cases[] = {
         {0, 0, "0"}, {5000, 0, "0"}, {1000, 3, "333"}, {1e30, 1, "9223372036854775807"}};
     for (const auto& [summed, samples, text] : cases) EXPECT_EQ(AverageDPSText(summed, samples), text) << summed;
+}
+
+// A capped party on automatic skills holds out for minutes and many waves before the dungeon wears it down.
+TEST(RankedWindow, ACappedVeteranFallsInTheInfinityDungeonAfterAFewMinutes) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\n" + std::string(kOpenInfinity) + "\ntap 8357\nuntil 14500\ntap 14580\ntap 14525\ntap 1301");
+    driver.Run("until 8500\ntap 8548");
+    const double& now = Main::m_Stage->GetScene().GetTime().m_Now;
+    const double start = now;
+    ASSERT_TRUE(driver.PlayUntil([] { return Main::m_Stage->GetState() == GAMEROOMSTATE::SHOWLEVELUP; }, 600));
+    const int waves = Main::m_InfinityDungeonWindow->m_InfinityDungeonBossData.m_iLastKillBossLevel - 120;
+    EXPECT_GE(now - start, 120) << waves << " waves";
+    EXPECT_LE(now - start, 240) << waves << " waves";
+    EXPECT_GE(waves, 10) << now - start << " s";
 }
 
 }  // namespace

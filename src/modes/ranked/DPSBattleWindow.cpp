@@ -48,7 +48,7 @@ void DPSBattleWindow::TakeStart(const ReplyRow& row, ServerStageStartInfo& recor
 }
 
 void DPSBattleWindow::UpdateExtras() {
-    Main::m_StageWindowManager->m_CurDPSLabel->SetText(Format(HudFormat(), BossData().m_AttackPoint));
+    Main::m_StageWindowManager->m_CurDPSLabel->SetText(Format(HudFormat(), BossData().Score()));
 }
 
 MaxDPSBattleWindow::MaxDPSBattleWindow() : DPSBattleWindow(StageType::MaxDPSBattle) {}

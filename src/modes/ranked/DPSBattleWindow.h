@@ -30,6 +30,14 @@ public:
 
     RankedBossData& BossData() override { return m_MaxDPSBattleBossData; }
 
+    Routine REQ_maxdpsbattleranking() { return REQ_Ranking(); }
+    void RES_maxdpsbattleranking(const ReplyPacket& reply) { RES_Ranking(reply); }
+    Routine REQ_StartMaxDPSBattleDungeon() { return REQ_Start(); }
+    void RES_StartMaxDPSBattle(const ReplyPacket& reply) { RES_Start(reply); }
+    void OpenMaxDPSStage() { OpenRankedStage(); }
+    Routine REQ_EndMaxDPSBattle() { return REQ_End(); }
+    void RES_EndMaxDPSBattle(const ReplyPacket& reply) { RES_End(reply); }
+
     DPSBattleBossData m_MaxDPSBattleBossData;
 
 private:
@@ -46,6 +54,14 @@ public:
     AvgDPSBattleWindow();
 
     RankedBossData& BossData() override { return m_AvgDPSBattleBossData; }
+
+    Routine REQ_avgdpsbattleranking() { return REQ_Ranking(); }
+    void RES_avgdpsbattleranking(const ReplyPacket& reply) { RES_Ranking(reply); }
+    Routine REQ_StartAvgDPSBattleDungeon() { return REQ_Start(); }
+    void RES_StartAvgDPSBattle(const ReplyPacket& reply) { RES_Start(reply); }
+    void OpenAvgDPSStage() { OpenRankedStage(); }
+    Routine REQ_EndAvgDPSBattle() { return REQ_End(); }
+    void RES_EndAvgDPSBattle(const ReplyPacket& reply) { RES_End(reply); }
 
     DPSBattleBossData m_AvgDPSBattleBossData;
 

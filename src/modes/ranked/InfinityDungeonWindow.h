@@ -12,6 +12,14 @@ public:
     void InitGUI() override;
     RankedBossData& BossData() override { return m_InfinityDungeonBossData; }
 
+    Routine REQ_infinitydungeonranking() { return REQ_Ranking(); }
+    void RES_infinitydungeonranking(const ReplyPacket& reply) { RES_Ranking(reply); }
+    Routine REQ_StartInfinityDungeon() { return REQ_Start(); }
+    void RES_StartInfinityDungeon(const ReplyPacket& reply) { RES_Start(reply); }
+    void OpenInfinityDungeonStage() { OpenRankedStage(); }
+    Routine REQ_EndInfinityDungeon() { return REQ_End(); }
+    void RES_EndInfinityDungeon(const ReplyPacket& reply) { RES_End(reply); }
+
     InfinityDungeonBossData m_InfinityDungeonBossData;
 
 private:

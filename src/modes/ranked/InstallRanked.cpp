@@ -10,20 +10,29 @@
 namespace crownlane {
 namespace {
 
-void Answer(RankedWindow& window) {
+template <class Member>
+void Answer(Member& window, void (Member::*ranking)(const ReplyPacket&), void (Member::*start)(const ReplyPacket&),
+            void (Member::*end)(const ReplyPacket&)) {
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     const RankedMember& member = window.Member();
-    server.On(member.m_RankingCommand, window, &RankedWindow::RES_Ranking);
-    server.On(member.m_StartCommand, window, &RankedWindow::RES_Start);
-    server.On(member.m_EndCommand, window, &RankedWindow::RES_End);
+    server.On(member.m_RankingCommand, window, ranking);
+    server.On(member.m_StartCommand, window, start);
+    server.On(member.m_EndCommand, window, end);
 }
 
 }  // namespace
 
 void InstallRanked(Node& parent) {
-    Answer(Install(parent, Main::m_InfinityDungeonWindow, "InfinityDungeonWindow"));
-    Answer(Install(parent, Main::m_MaxDPSBattleWindow, "MaxDPSBattleWindow"));
-    Answer(Install(parent, Main::m_AvgDPSBattleWindow, "AvgDPSBattleWindow"));
+    using Infinity = InfinityDungeonWindow;
+    Answer(Install(parent, Main::m_InfinityDungeonWindow, "InfinityDungeonWindow"),
+           &Infinity::RES_infinitydungeonranking, &Infinity::RES_StartInfinityDungeon,
+           &Infinity::RES_EndInfinityDungeon);
+    Answer(Install(parent, Main::m_MaxDPSBattleWindow, "MaxDPSBattleWindow"),
+           &MaxDPSBattleWindow::RES_maxdpsbattleranking, &MaxDPSBattleWindow::RES_StartMaxDPSBattle,
+           &MaxDPSBattleWindow::RES_EndMaxDPSBattle);
+    Answer(Install(parent, Main::m_AvgDPSBattleWindow, "AvgDPSBattleWindow"),
+           &AvgDPSBattleWindow::RES_avgdpsbattleranking, &AvgDPSBattleWindow::RES_StartAvgDPSBattle,
+           &AvgDPSBattleWindow::RES_EndAvgDPSBattle);
     Install(parent, Main::m_InfinityDungeonResultWindow, "InfinityDungeonResultWindow");
     Install(parent, Main::m_MaxDPSBattleResultWindow, "MaxDPSBattleResultWindow");
     Install(parent, Main::m_AvgDPSBattleResultWindow, "AvgDPSBattleResultWindow");

@@ -16,7 +16,7 @@ void RankedResultWindow::InitGUI() {
 void RankedResultWindow::OpenWindow(const RankedBossData& data) {
     Window::OpenWindow();
     m_RankingLabel->SetText(Format("{0}", data.m_iCurRanking));
-    m_PointLabel->SetText(Format("{0:N0}", data.m_AttackPoint));
+    m_PointLabel->SetText(Format("{0:N0}", data.Score()));
 }
 
 void RankedResultWindow::ClickLobbyBtn() {

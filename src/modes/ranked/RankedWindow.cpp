@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
@@ -42,6 +43,7 @@ const RankedMember& RankedMemberOf(StageType type) {
 void RankedWindow::InitGUI() {
     const int id = m_Member.m_PanelId;
     m_UIScrollView = &Find<ScrollView>(id + 1);
+    m_UIScrollViewPanel = m_UIScrollView;
     m_Grid = &Find<Grid>(id + 2);
     m_LeftAttackCntLabel = &Find<Label>(id + 4);
     m_RankingLabel = &Find<Label>(id + 5);
@@ -69,7 +71,7 @@ void RankedWindow::UpdateWindow() {
     const RankedBossData& data = BossData();
     m_LeftAttackCntLabel->SetText(Format("{0}", data.m_AttackCnt));
     m_RankingLabel->SetText(RankLabelText(data.m_iCurRanking, data.m_iTotalCnt));
-    m_PointLabel->SetText(PointText(data.m_AttackPoint));
+    m_PointLabel->SetText(PointText(data.Score()));
     UpdateExtras();
 
     ClearList();
@@ -96,11 +98,17 @@ void RankedWindow::ClearList() {
 
 SimpleRankingSlot& RankedWindow::GetEmptySlot() {
     const auto free = std::ranges::find(m_SlotList, false, &SimpleRankingSlot::m_isUse);
-    SimpleRankingSlot& slot =
-        free != m_SlotList.end() ? **free : *m_SlotList.emplace_back(&AddSlot(m_SlotPrefab->Clone(m_Grid->GetNode())));
+    SimpleRankingSlot& slot = free != m_SlotList.end() ? **free : *m_SlotList.emplace_back(&AddSlot(NewRow()));
     slot.m_isUse = true;
     slot.SetActive(true);
     return slot;
+}
+
+Node& RankedWindow::NewRow() const {
+    Node& row = m_SlotPrefab->Clone(m_Grid->GetNode());
+    // The rows clip at the list's panel alone.
+    if (Panel* clip = row.Get<Panel>(); clip && clip != m_UIScrollViewPanel) clip->SetClips(false);
+    return row;
 }
 
 std::string RankedWindow::PointText(std::int64_t point) const { return Format("{0:N0}", point); }
@@ -142,7 +150,7 @@ void RankedWindow::RES_Ranking(const ReplyPacket& reply) {
 
     RankedBossData& data = BossData();
     data.m_AttackCnt = attempts;
-    data.m_AttackPoint = point;
+    data.Score() = point;
     data.m_iCurRanking = rank;
     data.m_iTotalCnt = total;
     m_RankingList = std::move(list);
@@ -201,7 +209,7 @@ void RankedWindow::RES_End(const ReplyPacket& reply) {
     Main::m_UserData->m_UserInfo.m_StageStartCnt = startCount;
     RankedBossData& data = BossData();
     data.m_iCurRanking = rank;
-    data.m_AttackPoint = point;
+    data.Score() = point;
     ResultWindow().OpenWindow(data);
 }
 

@@ -14,6 +14,7 @@ namespace crownlane {
 
 class Grid;
 class Label;
+class Panel;
 class RankedResultWindow;
 class ScrollView;
 class SimpleRankingSlot;
@@ -73,6 +74,15 @@ public:
     /// Opens the deck window on this mode.
     void ClickStart();
 
+    virtual RankedBossData& BossData() = 0;
+    const RankedMember& Member() const { return m_Member; }
+
+    std::vector<SimpleRankingData> m_RankingList;
+
+protected:
+    explicit RankedWindow(StageType type) : RankedWindow(RankedMemberOf(type)) {}
+
+    // The family's requests and replies, which each member offers under its own names.
     Routine Req_Ranking();
     Routine REQ_Ranking();
     void RES_Ranking(const ReplyPacket& reply);
@@ -83,14 +93,6 @@ public:
     /// Sent once as the battle ends.
     Routine REQ_End();
     void RES_End(const ReplyPacket& reply);
-
-    virtual RankedBossData& BossData() = 0;
-    const RankedMember& Member() const { return m_Member; }
-
-    std::vector<SimpleRankingData> m_RankingList;
-
-protected:
-    explicit RankedWindow(StageType type) : RankedWindow(RankedMemberOf(type)) {}
 
     virtual std::string DeckTitle() const = 0;
     /// The stage that the deck window previews.
@@ -115,10 +117,13 @@ private:
     void Update() override;
     void ClearList();
     SimpleRankingSlot& GetEmptySlot();
+    Node& NewRow() const;
     void ResetScroll();
 
     const RankedMember& m_Member;
     ScrollView* m_UIScrollView = nullptr;
+    /// The scroll view as the panel that clips the rows: one widget.
+    Panel* m_UIScrollViewPanel = nullptr;
     Grid* m_Grid = nullptr;
     Node* m_SlotPrefab = nullptr;
     std::vector<SimpleRankingSlot*> m_SlotList;

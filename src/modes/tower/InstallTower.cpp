@@ -14,8 +14,8 @@ void InstallTower(Node& parent) {
 
     // The ranking and the start are the family's; the end is the tower's own.
     PHPServerLayer& server = *Main::m_PHPServerLayer;
-    server.On("testtowerranking", tower, &RankedWindow::RES_Ranking);
-    server.On("starttesttower", tower, &RankedWindow::RES_Start);
+    server.On("testtowerranking", tower, &TestTowerWindow::RES_testtowerranking);
+    server.On("starttesttower", tower, &TestTowerWindow::RES_starttesttower);
     server.On("endtesttower", tower, &TestTowerWindow::RES_endtesttower);
 }
 

@@ -38,7 +38,7 @@ void TestTowerResultWindow::InitGUI() {
 
 void TestTowerResultWindow::OpenWindow(const TestTowerBossData& data, const TowerGains& gains) {
     RankedResultWindow::OpenWindow(data);
-    m_PointLabel->SetText(FormatText(Text::TowerFloor, data.m_AttackPoint));
+    m_PointLabel->SetText(FormatText(Text::TowerFloor, data.Score()));
     if (!Main::m_TestTowerWindow->m_CurTST) return;
     m_EnchantStoneLabel->SetText(Format("{0:N0}", gains.m_EnchantStones));
     m_GoldLabel->SetText(Format("{0:N0}", gains.m_Gold));

@@ -7,7 +7,7 @@ namespace crownlane {
 struct TestTowerTable;
 
 /// The best count of floors cleared today.
-struct TestTowerBossData : RankedBossData {};
+struct TestTowerBossData : PointBossData {};
 
 /// The tower of trials: a paid climb, floor by floor with one party, until the player gives up or reaches the top.
 class TestTowerWindow : public RankedWindow {
@@ -26,6 +26,10 @@ public:
     /// After a floor: the next one after a win, the same one after a loss. False once the climb is over.
     bool OpenFloorAfter(bool won);
 
+    Routine REQ_testtowerranking() { return REQ_Ranking(); }
+    void RES_testtowerranking(const ReplyPacket& reply) { RES_Ranking(reply); }
+    Routine REQ_starttesttower() { return REQ_Start(); }
+    void RES_starttesttower(const ReplyPacket& reply) { RES_Start(reply); }
     Routine REQ_endtesttower();
     void RES_endtesttower(const ReplyPacket& reply);
 
