@@ -71,7 +71,7 @@ TEST_F(Stats, MonstersByMode) {
     const Case cases[] = {{Normal, false, 14, 150, 3000},      {Normal, true, 16, 200, 5040},
                           {Raid, false, 14, 25, 600},          {Raid, true, 16, 1100, 31'500},
                           {Azit, true, 252, 500, 77'777},      {MaxDPSBattle, true, 12, 500, 77'777},
-                          {TestTower, false, 14, 625, 30'000}, {InfinityDungeon, false, 14, 125, 1500},
+                          {TestTower, false, 14, 625, 30'000}, {InfinityDungeon, false, 14, 1250, 15'000},
                           {RubyDungeon, false, 14, 625, 3000}, {DayDungeon, false, 14, 125, 600},
                           {DayDungeon, true, 16, 500, 10'080}};
     Main::m_UserData->m_CurDayDungeonHPMulti = 2;

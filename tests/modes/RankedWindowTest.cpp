@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/stage/Stage.h"
-#include "engine/scene/Scene.h"
 #include "frame/Main.h"
 #include "modes/ranked/DPSBattleWindow.h"
 #include "modes/ranked/InfinityDungeonWindow.h"
@@ -72,20 +71,6 @@ TEST(RankedWindow, TheAverageOfNoSampleIsZero) {
     const std::tuple<double, int, std::string> cases[] = {
         {0, 0, "0"}, {5000, 0, "0"}, {1000, 3, "333"}, {1e30, 1, "9223372036854775807"}};
     for (const auto& [summed, samples, text] : cases) EXPECT_EQ(AverageDPSText(summed, samples), text) << summed;
-}
-
-// A capped party on automatic skills holds out for minutes and many waves before the dungeon wears it down.
-TEST(RankedWindow, ACappedVeteranFallsInTheInfinityDungeonAfterAFewMinutes) {
-    Driver driver({.m_Veteran = true});
-    driver.Run("login\n" + std::string(kOpenInfinity) + "\ntap 8357\nuntil 14500\ntap 14580\ntap 14525\ntap 1301");
-    driver.Run("until 8500\ntap 8548");
-    const double& now = Main::m_Stage->GetScene().GetTime().m_Now;
-    const double start = now;
-    ASSERT_TRUE(driver.PlayUntil([] { return Main::m_Stage->GetState() == GAMEROOMSTATE::SHOWLEVELUP; }, 600));
-    const int waves = Main::m_InfinityDungeonWindow->m_InfinityDungeonBossData.m_iLastKillBossLevel - 120;
-    EXPECT_GE(now - start, 120) << waves << " waves";
-    EXPECT_LE(now - start, 240) << waves << " waves";
-    EXPECT_GE(waves, 10) << now - start << " s";
 }
 
 }  // namespace

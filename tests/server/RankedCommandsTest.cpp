@@ -164,7 +164,7 @@ TEST(RankedLists, ACappedPartyLandsMidListAndFourStartersNearTheEnd) {
         std::string m_Key;
         std::string m_Capped;
         std::string m_Starters;
-    } const cases[] = {{"infinitydungeon", "AttackPoint", "130000000", "330000"},
+    } const cases[] = {{"infinitydungeon", "AttackPoint", "28700000", "290000"},
                        {"maxdpsbattle", "MaxDPS", "4100000", "90000"},
                        {"avgdpsbattle", "AvgDPS", "600000", "21000"}};
     TestServer server(TestServer::kVeteran);

@@ -16,10 +16,6 @@ constexpr int kSiegeMonsterLevel = 250;
 constexpr int kDamageTrialMonsterLevel = 10;
 constexpr int kIntroBossLevel = 50;
 constexpr double kDuelHPFactor = 70;
-/// The infinity dungeon's monsters, against their base attack and on top of the common factors. A capped party on
-/// automatic skills lasts some twenty waves, three or four minutes, before it falls.
-constexpr float kInfinityAttackFactor = 5;
-constexpr double kInfinityHPFactor = 0.5;
 
 struct ClassStats {
     float m_Range;
@@ -100,8 +96,8 @@ void ScaleMonsterForMode(CharStateValue& block, StageType type) {
         attack = baseAttack * user.m_CurAzitDefaultAttackStrMulti;
         hp = static_cast<double>(Main::m_BattleManager->m_ClientStageStartInfo.m_RaidBossMaxHP);
     } else if (type == StageType::InfinityDungeon) {
-        attack = baseAttack * kInfinityAttackFactor;
-        hp *= kInfinityHPFactor;
+        attack = baseAttack * 50;
+        hp *= 5;
     } else if (type == StageType::TestTower) {
         attack = baseAttack * 25;
         hp *= 10;
