@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/figure/Figure.h"
 #include "frame/CommonFuctions.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "growth/BeforeChar.h"
+#include "items/common/HeroStage.h"
 #include "items/common/Replies.h"
 #include "items/runes/EnchantRuneWindow.h"
 #include "lobby/inn/INNWindowManager.h"
@@ -18,6 +20,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kListId = 10605;
+constexpr int kStageId = 10636;
 constexpr int kStatCardId = 10630;
 constexpr int kFirstSlotId = 10631;
 
@@ -26,6 +29,7 @@ constexpr int kFirstSlotId = 10631;
 void RuneSettingWindow::InitGUI() {
     m_List.Bind(*this, kListId, RuneExplainSlotType::SettingList);
     m_StatCard = &FindNode(kStatCardId).Add<BeforeChar>();
+    m_Stage = FindNode(kStageId).FindBelow<Figure>();
     for (int slot = 0; slot < CharInvenData::kRuneSlotCount; ++slot) {
         RuneExplainSlot& row = FindNode(kFirstSlotId + slot).Add<RuneExplainSlot>();
         row.m_RuneExplainSlotType = RuneExplainSlotType::Setting;
@@ -39,6 +43,7 @@ void RuneSettingWindow::OpenWindow(HeroPtr hero) {
     if (!m_isVisible) Window::OpenWindow();
     m_List.Rebuild();
     m_StatCard->SetData(*m_TargetCharInvenData);
+    ShowHeroOnStage(*m_Stage, *m_TargetCharInvenData);
     for (int slot = 0; slot < CharInvenData::kRuneSlotCount; ++slot) {
         m_CurSettingRuneSlot[slot]->SetData(m_TargetCharInvenData->m_RuneIndexes[slot]);
     }

@@ -9,6 +9,7 @@
 namespace crownlane {
 
 class BeforeChar;
+class Figure;
 class RecyclingList;
 class WeaponExplainSlot;
 struct ReplyPacket;
@@ -46,6 +47,7 @@ private:
 
     RecyclingList* m_List = nullptr;
     BeforeChar* m_StatCard = nullptr;
+    Figure* m_Stage = nullptr;
     WeaponExplainSlot* m_CurSettingSpecialWeaponSlot = nullptr;
 };
 
