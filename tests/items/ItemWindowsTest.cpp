@@ -200,6 +200,12 @@ TEST_F(ItemWindows, ThePlayersFirstDragOfACountSliderSetsTheCount) {
     FindNode(m_Driver.GetScene(), "3605")->Get<Slider>()->SetCount(5);
     sale.ChangeItemCntSlider();
     EXPECT_EQ(sale.m_CurSellCnt, 5);
+    sale.CloseWindow();
+
+    m_Driver.Run("tap 31300\ntap 6191");
+    FindNode(m_Driver.GetScene(), "10718")->Get<Slider>()->SetCount(7);
+    Main::m_RuneMakeWindow->ChangeMakeCntSlider();
+    EXPECT_EQ(Main::m_RuneMakeWindow->m_CurSellCnt, 7);
 }
 
 TEST_F(ItemWindows, TheForgeOpensAtOneRuneAndABatchCountsWhatItAdded) {
