@@ -104,7 +104,7 @@ Routine RuneSettingWindow::REQ_RuneSlotUnLock() {
 void RuneSettingWindow::RES_SettingRune(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
-        m_TargetCharInvenData->m_RuneIndexes = CharInvenData::ReadRunes(row, 2);
+        m_TargetCharInvenData->m_RuneIndexes = RuneSlotString::Read(row, 2);
         if (RuneTable* rune = Main::m_GameTableManager->Find_RNT_Table(m_LastSettingRuneTable->m_iIndex)) {
             --rune->m_CurCnt;
         }
@@ -117,7 +117,7 @@ void RuneSettingWindow::RES_SettingRune(const ReplyPacket& reply) {
 void RuneSettingWindow::RES_RemoveRune(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
-        const CharInvenData::Runes runes = CharInvenData::ReadRunes(row, 2);
+        const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         const std::int64_t rubies = row.Long(3);
         const int removed = row.Int(4);
         m_TargetCharInvenData->m_RuneIndexes = runes;
@@ -133,7 +133,7 @@ void RuneSettingWindow::RES_RuneSlotUnLock(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         const std::int64_t gold = row.Long(3);
-        const CharInvenData::Runes runes = CharInvenData::ReadRunes(row, 2);
+        const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         Main::m_UserData->m_GoldController.SetValue(gold);
         m_TargetCharInvenData->m_RuneIndexes = runes;
         ShowText(Text::RuneSlotUnlocked);

@@ -30,10 +30,10 @@ constexpr int kNoWeaponId = 32110;
 }  // namespace
 
 void SpecialWeaponSettingWindow::InitGUI() {
-    m_List = &Find<RecyclingList>(kListId);
-    m_List->OnCreate(
+    m_SlotList = &Find<RecyclingList>(kListId);
+    m_SlotList->OnCreate(
         [](Node& cell) { cell.Add<WeaponExplainSlot>().m_WeaponExplainSlotType = WeaponExplainSlotType::SettingList; });
-    m_List->OnFill(
+    m_SlotList->OnFill(
         [this](Node& cell, int index) { cell.Get<WeaponExplainSlot>()->SetData(m_SortingSource[index]->m_iIndex); });
     m_StatCard = &FindNode(kStatCardId).Add<BeforeChar>();
     m_Stage = FindNode(kStageId).FindBelow<Figure>();
@@ -55,7 +55,7 @@ void SpecialWeaponSettingWindow::OpenWindow(HeroPtr hero) {
             if (weapon.m_CurCnt > 0 && (weapon.m_ArmyType == army) == own) m_SortingSource.push_back(&weapon);
         }
     }
-    m_List->SetCount(static_cast<int>(m_SortingSource.size()));
+    m_SlotList->SetCount(static_cast<int>(m_SortingSource.size()));
     m_StatCard->SetData(*m_TargetCharInvenData);
     ShowHeroOnStage(*m_Stage, *m_TargetCharInvenData);
     m_CurSettingSpecialWeaponSlot->SetData(m_TargetCharInvenData->m_SpecialWeaponIndex);

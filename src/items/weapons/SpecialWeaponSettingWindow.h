@@ -45,7 +45,7 @@ private:
     using Window::OpenWindow;
     void Reopen() { OpenWindow(m_TargetCharInvenData); }
 
-    RecyclingList* m_List = nullptr;
+    RecyclingList* m_SlotList = nullptr;
     BeforeChar* m_StatCard = nullptr;
     Figure* m_Stage = nullptr;
     WeaponExplainSlot* m_CurSettingSpecialWeaponSlot = nullptr;
