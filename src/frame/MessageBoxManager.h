@@ -11,6 +11,10 @@
 namespace crownlane {
 
 class Label;
+class RuneExplainSlot;
+class WeaponExplainSlot;
+struct RuneTable;
+struct SpecialWeaponTable;
 struct StageStateTable;
 
 /// The one way to tell the player something: a floating text, or a box that waits its turn in a queue.
@@ -35,6 +39,13 @@ public:
     const StageStateTable* m_EnterSST = nullptr;
     int m_iBFTargetUniqueIndex = 0;
     int m_iBFNeedBlackFeatherCnt = 0;
+    const RuneTable* m_SettingRuneTable = nullptr;
+    /// The hero's rune row whose rune would come out.
+    const RuneExplainSlot* m_pRemoveRuneExplainSlot = nullptr;
+    int m_RuneSlotUnlockIndex = 0;
+    const SpecialWeaponTable* m_SettingSpecialWeaponTable = nullptr;
+    /// The hero's weapon row.
+    const WeaponExplainSlot* m_pRemoveSepcialWeaponExplainSlot = nullptr;
 
 protected:
     void Update() override;

@@ -16,12 +16,14 @@
 #include "items/rewards/CommonRewardWindow.h"
 #include "items/runes/EnchantRuneWindow.h"
 #include "items/runes/ExtractRuneWindow.h"
+#include "items/runes/RuneExplainSlot.h"
 #include "items/runes/RuneMakeWindow.h"
 #include "items/runes/RuneResultWindow.h"
 #include "items/runes/RuneSettingWindow.h"
 #include "items/weapons/EnchantWeaponWindow.h"
 #include "items/weapons/ExtractWeaponWindow.h"
 #include "items/weapons/SpecialWeaponSettingWindow.h"
+#include "items/weapons/WeaponExplainSlot.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "tables/data/HeroRecords.h"
@@ -62,19 +64,19 @@ void InstallRunes(Node& parent, PHPServerLayer& server, MessageBoxManager& boxes
     server.On("runeslotunlock", setting, &RuneSettingWindow::RES_RuneSlotUnLock);
     server.On("enchantrune", enchant, &EnchantRuneWindow::RES_EnchantRune);
 
-    boxes.OnYes(GameMessageType::SettingRune, [&setting] {
-        if (setting.m_LastSettingRuneTable) setting.ClickRuneSettingBtn(*setting.m_LastSettingRuneTable);
+    boxes.OnYes(GameMessageType::SettingRune, [&setting, &boxes] {
+        if (boxes.m_SettingRuneTable) setting.ClickRuneSettingBtn(*boxes.m_SettingRuneTable);
     });
-    boxes.OnYes(GameMessageType::RemoveRune, [&setting] {
-        const RuneTable* rune = setting.m_LastRemoveRuneTable;
-        if (!rune) return;
-        if (!Main::m_UserData->m_JewelController.isEnoughValue(RemoveRunePrice(rune->RuneGrade))) {
+    boxes.OnYes(GameMessageType::RemoveRune, [&setting, &boxes] {
+        const RuneExplainSlot* row = boxes.m_pRemoveRuneExplainSlot;
+        if (!row || !row->m_pRuneTable) return;
+        if (!Main::m_UserData->m_JewelController.isEnoughValue(RemoveRunePrice(row->m_pRuneTable->RuneGrade))) {
             return ShowText(Text::NotEnoughRubies);
         }
-        setting.ClickRuneRemoveBtn(*rune, setting.m_LastRemoveRuneSettingSlotArrayIndex);
+        setting.ClickRuneRemoveBtn(*row->m_pRuneTable, row->m_iSlotIndex);
     });
     boxes.OnYes(GameMessageType::UnlockRuneSlot,
-                [&setting] { setting.ClickRuneSlotUnLockBtn(setting.m_LastUnLockSlotArrayIndex); });
+                [&setting, &boxes] { setting.ClickRuneSlotUnLockBtn(boxes.m_RuneSlotUnlockIndex); });
 }
 
 void InstallWeapons(Node& parent, PHPServerLayer& server, MessageBoxManager& boxes) {
@@ -86,16 +88,13 @@ void InstallWeapons(Node& parent, PHPServerLayer& server, MessageBoxManager& box
     server.On("enchantweapon", enchant, &EnchantWeaponWindow::RES_EnchantWeapon);
     server.On("extractweapon", extraction, &ExtractWeaponWindow::RES_ExtractWeapon);
 
-    boxes.OnYes(GameMessageType::SettingSpecialWeapon, [&setting] {
-        if (setting.m_LastSettingSpecialWeaponTable) {
-            setting.ClickSpecialWeaponSettingBtn(*setting.m_LastSettingSpecialWeaponTable);
-        }
+    boxes.OnYes(GameMessageType::SettingSpecialWeapon, [&setting, &boxes] {
+        if (boxes.m_SettingSpecialWeaponTable) setting.ClickSpecialWeaponSettingBtn(*boxes.m_SettingSpecialWeaponTable);
     });
     // The box itself asks for the rubies of the removal.
-    boxes.OnYes(GameMessageType::RemoveSpecialWeapon, [&setting] {
-        if (setting.m_LastRemoveSpecialWeaponTable) {
-            setting.ClickSpecialWeaponRemoveBtn(*setting.m_LastRemoveSpecialWeaponTable);
-        }
+    boxes.OnYes(GameMessageType::RemoveSpecialWeapon, [&setting, &boxes] {
+        const WeaponExplainSlot* row = boxes.m_pRemoveSepcialWeaponExplainSlot;
+        if (row && row->m_pSpecialWeaponTable) setting.ClickSpecialWeaponRemoveBtn(*row->m_pSpecialWeaponTable);
     });
 }
 

@@ -24,7 +24,11 @@ CharInvenData::Options CharInvenData::ReadOptionValues(const ReplyRow& row, size
 }
 
 CharInvenData::Runes CharInvenData::ReadRunes(const ReplyRow& row, size_t field) {
-    return Overlay(kLockedRunes, row.Ints(field));
+    return RuneSlotString::Read(row, field);
+}
+
+CharInvenData::Runes RuneSlotString::Read(const ReplyRow& row, size_t field) {
+    return Overlay(CharInvenData::kLockedRunes, row.Ints(field));
 }
 
 }  // namespace crownlane

@@ -32,6 +32,7 @@ struct CharInvenData {
     // Each reads the list in one field of a reply. What a short list lacks keeps its default.
     static Options ReadOptionIndexes(const ReplyRow& row, size_t field);
     static Options ReadOptionValues(const ReplyRow& row, size_t field);
+    /// Reads a `RuneSlotString`.
     static Runes ReadRunes(const ReplyRow& row, size_t field);
 
     int m_CharIndex = 0;
@@ -67,5 +68,11 @@ using HeroPtr = std::shared_ptr<CharInvenData>;
 
 /// A slot without a hero is null.
 using Party = std::array<HeroPtr, kPartySize>;
+
+/// A hero's five rune slots as the server writes them, slot 0 first, joined by ",": a position in RNT, -1 for an
+/// open slot, -2 for a locked one. What a short text lacks stays locked.
+struct RuneSlotString {
+    static CharInvenData::Runes Read(const ReplyRow& row, size_t field);
+};
 
 }  // namespace crownlane

@@ -175,12 +175,37 @@ TEST_F(ItemWindows, ACountPopUpKeepsItsCountOnTheSameThingAndHidesItsSliderAtOne
     refining.OpenWindow(ore);
     EXPECT_EQ(refining.m_CurSellCnt, 6);
     FindNode(m_Driver.GetScene(), "3505")->Get<Slider>()->SetCount(2);
-    refining.ChangeItemCntSlider();
+    refining.ChangeRefineItemCntSlider();
     refining.OpenWindow(ore);
     EXPECT_EQ(refining.m_CurSellCnt, 2);
     Main::m_UserData->m_GoldController.SetValue(unit / 2);
     refining.OpenWindow(ore);
     EXPECT_EQ(refining.m_CurSellCnt, 0);
+}
+
+TEST_F(ItemWindows, ThePlayersFirstDragOfACountSliderSetsTheCount) {
+    MaterialItemTable& item =
+        *Tables().m_MIT.FindIf([](const MaterialItemTable& record) { return record.m_ItemType == 0; });
+    item.m_CurCnt = 40;
+    SellMaterialWindow& sale = *Main::m_SellMaterialWindow;
+    sale.OpenWindow(item);
+    ASSERT_EQ(sale.m_CurSellCnt, 40);
+    m_Driver.Run("drag 3605 -200 0");
+    EXPECT_LT(sale.m_CurSellCnt, 40);
+    EXPECT_GE(sale.m_CurSellCnt, 1);
+    EXPECT_EQ(FindNode(m_Driver.GetScene(), "3604")->Get<Label>()->Text(), std::to_string(sale.m_CurSellCnt));
+    // The very first move after opening counts too.
+    sale.CloseWindow();
+    sale.OpenWindow(item);
+    FindNode(m_Driver.GetScene(), "3605")->Get<Slider>()->SetCount(5);
+    sale.ChangeItemCntSlider();
+    EXPECT_EQ(sale.m_CurSellCnt, 5);
+    sale.CloseWindow();
+
+    m_Driver.Run("tap 31300\ntap 6191");
+    FindNode(m_Driver.GetScene(), "10718")->Get<Slider>()->SetCount(7);
+    Main::m_RuneMakeWindow->ChangeMakeCntSlider();
+    EXPECT_EQ(Main::m_RuneMakeWindow->m_CurSellCnt, 7);
 }
 
 TEST_F(ItemWindows, TheForgeOpensAtOneRuneAndABatchCountsWhatItAdded) {

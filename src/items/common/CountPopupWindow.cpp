@@ -25,6 +25,7 @@ void CountPopupWindow::InitGUI() {
 
 void CountPopupWindow::OpenOn(int index, std::int64_t owned, std::int64_t most, bool keepWhileOpen) {
     const bool wasVisible = m_isVisible;
+    m_EnableChangeSliderValue = false;
     if (!wasVisible || (!keepWhileOpen && index != m_iOldMITIndex)) m_CurSellCnt = Clamped(owned);
     m_iOldMITIndex = index;
     const int upper = Clamped(std::min(owned, most));
@@ -40,12 +41,13 @@ void CountPopupWindow::OpenOn(int index, std::int64_t owned, std::int64_t most, 
     UpdateWindow();
     CommonFuctions::ActiveSubBtnState(*m_Btn);
     if (!wasVisible) Window::OpenWindow();
+    m_EnableChangeSliderValue = true;
 }
 
-// Setting the slider from code tells nobody, so every change that arrives here is the player's.
 void CountPopupWindow::ChangeItemCntSlider() {
-    m_CurSellCnt = std::max(1, m_CntSlider->Count());
+    if (m_EnableChangeSliderValue) m_CurSellCnt = std::max(1, m_CntSlider->Count());
     UpdateWindow();
+    m_EnableChangeSliderValue = true;
 }
 
 }  // namespace crownlane

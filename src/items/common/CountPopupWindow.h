@@ -22,6 +22,9 @@ public:
     int m_CurSellCnt = 0;
     /// The index of the thing shown last; -1 before the first.
     int m_iOldMITIndex = -1;
+    /// Whether a move of the slider sets the count. It is down while the pop-up lays itself out, and up again once
+    /// it has, so that the player's first drag counts.
+    bool m_EnableChangeSliderValue = false;
 
 protected:
     struct Ids {

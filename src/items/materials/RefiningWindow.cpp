@@ -46,24 +46,27 @@ RefiningWindow::RefiningWindow() : CountPopupWindow("RefiningWindow", {kCountId,
 
 void RefiningWindow::InitGUI() {
     CountPopupWindow::InitGUI();
-    FindNode(kOreCellId).Add<MaterialInvenSlot>();
+    m_MITSlot = &FindNode(kOreCellId).Add<MaterialInvenSlot>();
+    m_KryptonItemCntLabel = &Find<Label>(kOwnedId);
+    m_RefinePriceLabel = &Find<Label>(kPriceId);
+    m_ItemExplainLabel = &Find<Label>(kExplainId);
     Bind(kButtonId, &RefiningWindow::ClickRefineBtn);
 }
 
 void RefiningWindow::OpenWindow(const MaterialItemTable& ore) {
     m_pMIT = &ore;
-    FindNode(kOreCellId).Get<MaterialInvenSlot>()->SetData(ore, MaterialInvenSlotOpenType::Inven);
-    Find<Label>(kOwnedId).SetText(Format("{0}", ore.m_CurCnt));
+    m_MITSlot->SetData(ore, MaterialInvenSlotOpenType::Inven);
+    m_KryptonItemCntLabel->SetText(Format("{0}", ore.m_CurCnt));
     const std::int64_t unit = RefineUnitPrice(m_ServerRefinePrice, ore.m_Grade);
     const std::int64_t affordable = unit > 0 ? Main::m_UserData->m_GoldController.GetValue() / unit : 0;
     OpenOn(ore.m_iIndex, ore.m_CurCnt, affordable, true);
-    Find<Label>(kExplainId).SetText(InLanguage(ore.m_Explain));
+    m_ItemExplainLabel->SetText(InLanguage(ore.m_Explain));
 }
 
 void RefiningWindow::UpdateWindow() {
-    m_CountLabel->SetText(Format("{0}", m_CurSellCnt));
-    const std::int64_t price = m_CurSellCnt * RefineUnitPrice(m_ServerRefinePrice, m_pMIT->m_Grade);
-    Find<Label>(kPriceId).SetText(m_CurSellCnt > 0 ? Format("{0:N0}", price) : "");
+    m_UseKryptonItemCntLabel->SetText(Format("{0}", m_CurRefineCnt));
+    const std::int64_t price = m_CurRefineCnt * RefineUnitPrice(m_ServerRefinePrice, m_pMIT->m_Grade);
+    m_RefinePriceLabel->SetText(m_CurRefineCnt > 0 ? Format("{0:N0}", price) : "");
 }
 
 void RefiningWindow::ClickRefineBtn() {
@@ -72,7 +75,7 @@ void RefiningWindow::ClickRefineBtn() {
 }
 
 Routine RefiningWindow::REQ_Refining() {
-    const auto fill = [count = m_CurSellCnt, ore = m_pMIT->m_iIndex](RequestPacket& keys) {
+    const auto fill = [count = m_CurRefineCnt, ore = m_pMIT->m_iIndex](RequestPacket& keys) {
         keys.Add("UseKryptoniteCnt", std::to_string(count)).Add("MITIndex", ore);
     };
     return Main::m_PHPServerLayer->Send("refining", fill);

@@ -7,6 +7,7 @@
 
 namespace crownlane {
 
+class MaterialInvenSlot;
 struct ReplyPacket;
 
 /// Refines ore into materials, and now and then rubies, for gold by the piece. It keeps the count chosen as long as
@@ -18,6 +19,8 @@ public:
     void InitGUI() override;
     void OpenWindow(const MaterialItemTable& ore);
     void UpdateWindow() override;
+    /// The slider's callback, under the name the refining window gives it.
+    void ChangeRefineItemCntSlider() { ChangeItemCntSlider(); }
     void ClickRefineBtn();
 
     Routine REQ_Refining();
@@ -28,6 +31,16 @@ public:
     const MaterialItemTable* m_pMIT = nullptr;
     /// Gold for each piece and grade.
     int m_ServerRefinePrice = 1000;
+    /// The pieces chosen: the shared count under its refining name.
+    int& m_CurRefineCnt = m_CurSellCnt;
+
+    MaterialInvenSlot* m_MITSlot = nullptr;
+    Label* m_KryptonItemCntLabel = nullptr;
+    Label*& m_UseKryptonItemCntLabel = m_CountLabel;
+    Slider*& m_KryptonCntSlider = m_CntSlider;
+    Label* m_RefinePriceLabel = nullptr;
+    Button*& m_RefineBtn = m_Btn;
+    Label* m_ItemExplainLabel = nullptr;
 };
 
 /// What a refining gave.

@@ -30,20 +30,22 @@ SellMaterialWindow::SellMaterialWindow() : CountPopupWindow("SellMaterialWindow"
 
 void SellMaterialWindow::InitGUI() {
     CountPopupWindow::InitGUI();
-    FindNode(kCellId).Add<MaterialInvenSlot>();
+    m_MaterialInvenSlot = &FindNode(kCellId).Add<MaterialInvenSlot>();
+    m_ItemExplainLabel = &Find<Label>(kExplainId);
+    m_PriceLabel = &Find<Label>(kPriceId);
     Bind(kButtonId, &SellMaterialWindow::ClicBtn);
 }
 
 void SellMaterialWindow::OpenWindow(const MaterialItemTable& item) {
     m_pMIT = &item;
-    FindNode(kCellId).Get<MaterialInvenSlot>()->SetData(item, MaterialInvenSlotOpenType::Sell);
+    m_MaterialInvenSlot->SetData(item, MaterialInvenSlotOpenType::Sell);
     OpenOn(item.m_iIndex, item.m_CurCnt, item.m_CurCnt);
 }
 
 void SellMaterialWindow::UpdateWindow() {
-    m_CountLabel->SetText(Format("{0}", m_CurSellCnt));
-    Find<Label>(kPriceId).SetText(Format("{0:N0}", m_CurSellCnt * UnitSellPrice(m_pMIT->m_Grade)));
-    Find<Label>(kExplainId).SetText(InLanguage(m_pMIT->m_Explain));
+    m_UseItemCntLabel->SetText(Format("{0}", m_CurSellCnt));
+    m_PriceLabel->SetText(Format("{0:N0}", m_CurSellCnt * UnitSellPrice(m_pMIT->m_Grade)));
+    m_ItemExplainLabel->SetText(InLanguage(m_pMIT->m_Explain));
 }
 
 void SellMaterialWindow::ClicBtn() { Start(REQ_SellMaterial()); }

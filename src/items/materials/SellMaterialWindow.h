@@ -4,6 +4,7 @@
 
 namespace crownlane {
 
+class MaterialInvenSlot;
 struct MaterialItemTable;
 struct ReplyPacket;
 
@@ -22,6 +23,11 @@ public:
 
     const MaterialItemTable* m_pMIT = nullptr;
     int m_ServerSellBasePrice = 10;
+
+    MaterialInvenSlot* m_MaterialInvenSlot = nullptr;
+    Label* m_ItemExplainLabel = nullptr;
+    Label*& m_UseItemCntLabel = m_CountLabel;
+    Label* m_PriceLabel = nullptr;
 };
 
 }  // namespace crownlane

@@ -30,19 +30,22 @@ SellSummonStoneWindow::SellSummonStoneWindow()
 
 void SellSummonStoneWindow::InitGUI() {
     CountPopupWindow::InitGUI();
+    m_SummonStoneImage = &Find<Sprite>(kImageId);
+    m_ItemExplainLabel = &Find<Label>(kExplainId);
+    m_PriceLabel = &Find<Label>(kPriceId);
     Bind(kButtonId, &SellSummonStoneWindow::ClicBtn);
 }
 
 void SellSummonStoneWindow::OpenWindow(const SummonStoneTable& stone) {
     m_pSUT = &stone;
-    Find<Sprite>(kImageId).SetSprite(Format("item_feather_{0}", stone.m_iIndex + 1));
-    Find<Label>(kExplainId).SetText(InLanguage(stone.m_Exp));
+    m_SummonStoneImage->SetSprite(Format("item_feather_{0}", stone.m_iIndex + 1));
+    m_ItemExplainLabel->SetText(InLanguage(stone.m_Exp));
     OpenOn(stone.m_iIndex, stone.m_CurCnt, stone.m_CurCnt);
 }
 
 void SellSummonStoneWindow::UpdateWindow() {
-    m_CountLabel->SetText(Format("{0}", m_CurSellCnt));
-    Find<Label>(kPriceId).SetText(Format("{0:N0}", m_CurSellCnt * SummonStoneSellPrice(m_pSUT->m_iIndex)));
+    m_UseItemCntLabel->SetText(Format("{0}", m_CurSellCnt));
+    m_PriceLabel->SetText(Format("{0:N0}", m_CurSellCnt * SummonStoneSellPrice(m_pSUT->m_iIndex)));
 }
 
 void SellSummonStoneWindow::ClicBtn() { Start(REQ_SellSummonStone()); }

@@ -4,6 +4,7 @@
 
 namespace crownlane {
 
+class Sprite;
 struct ReplyPacket;
 struct SummonStoneTable;
 
@@ -21,6 +22,11 @@ public:
     void RES_SellSummonStone(const ReplyPacket& reply);
 
     const SummonStoneTable* m_pSUT = nullptr;
+
+    Sprite* m_SummonStoneImage = nullptr;
+    Label* m_ItemExplainLabel = nullptr;
+    Label*& m_UseItemCntLabel = m_CountLabel;
+    Label* m_PriceLabel = nullptr;
 };
 
 }  // namespace crownlane

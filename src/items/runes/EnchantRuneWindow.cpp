@@ -81,7 +81,7 @@ void EnchantRuneWindow::RES_EnchantRune(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([](const ReplyRow& row) {
         const int uniqueIndex = row.Int(1);
-        const CharInvenData::Runes runes = CharInvenData::ReadRunes(row, 2);
+        const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         const std::int64_t rubies = row.Long(3), stones = row.Long(4);
         const bool succeeded = row.Flag(5);
         const int rune = row.Int(6);

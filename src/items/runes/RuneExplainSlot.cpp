@@ -4,6 +4,7 @@
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "frame/CommonFuctions.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
@@ -27,6 +28,14 @@ Color RuneExplainSlot::GetRuneGradeShoadowColor(int grade) {
 void RuneExplainSlot::Awake() {
     Node& cell = *GetNode().Find("Rune");
     m_RuneSlot = cell.Get<RuneSlot>() ? cell.Get<RuneSlot>() : &cell.Add<RuneSlot>();
+    m_RuneNameLabel = &FindPart<Label>(GetNode(), "RuneName");
+    m_RuneExplainLabel = &FindPart<Label>(GetNode(), "Explain");
+    m_BtnObj = GetNode().Find("Buttons");
+    m_RuneBtnLabel = FindPart<Button>(*m_BtnObj, "Common").Caption();
+    m_UnLockObj = GetNode().Find("UnLock");
+    m_UnLockBtn_Label = m_UnLockObj->Get<Button>()->Caption();
+    m_UnLockBtn_PriceTypeSprite = &FindPart<Sprite>(*m_UnLockObj, "Icon");
+    m_UnLockBtn_PriceLabel = &FindPart<Label>(*m_UnLockObj, "Amount");
     Handle("ClickCommonBtn", [this] { ClickCommonBtn(); });
     Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
     Handle("ClickUnLockBtn", [this] { ClickUnLockBtn(); });
@@ -44,45 +53,42 @@ void RuneExplainSlot::UpdateWindow() {
     m_RuneSlot->SetActive(rune != nullptr);
     m_RuneSlot->m_ItemCntLabel->SetActive(m_RuneExplainSlotType != RuneExplainSlotType::Setting);
 
-    Label& name = FindPart<Label>(GetNode(), "RuneName");
+    Label& name = *m_RuneNameLabel;
     name.SetText(rune ? CommonFuctions::GetRuneFullName(*rune) : "");
     TextBlock look = name.Look();
     look.m_OutlineColor = GetRuneGradeShoadowColor(rune ? rune->RuneGrade : 0);
     name.SetLook(look);
-    FindPart<Label>(GetNode(), "Explain").SetText(rune ? "- " + CommonFuctions::GetRuneExpName(*rune) : "");
+    m_RuneExplainLabel->SetText(rune ? "- " + CommonFuctions::GetRuneExpName(*rune) : "");
     UpdateButtons();
 }
 
 void RuneExplainSlot::UpdateButtons() {
     using enum RuneExplainSlotType;
     // A row that only shows a rune, as in the extraction, offers nothing.
-    GetNode().Find("Buttons")->SetActive(m_pRuneTable != nullptr && m_RuneExplainSlotType != None);
+    m_BtnObj->SetActive(m_pRuneTable != nullptr && m_RuneExplainSlotType != None);
     // Only a rune that a hero wears can be enchanted.
-    GetNode().Find("Buttons/Enchant")->SetActive(m_RuneExplainSlotType == Setting);
-    GetNode().Find("UnLock")->SetActive(m_iRuneIndex == CharInvenData::kLockedRuneSlot);
-    Button& common = FindPart<Button>(GetNode(), "Common");
-    if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) common.SetCaption(FormatText(Text::Equip));
-    if (m_RuneExplainSlotType == RuneExplainSlotType::ExtractList) common.SetCaption(FormatText(Text::Extract));
+    m_BtnObj->Find("Enchant")->SetActive(m_RuneExplainSlotType == Setting);
+    m_UnLockObj->SetActive(m_iRuneIndex == CharInvenData::kLockedRuneSlot);
+    if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) m_RuneBtnLabel->SetText(FormatText(Text::Equip));
+    if (m_RuneExplainSlotType == RuneExplainSlotType::ExtractList) m_RuneBtnLabel->SetText(FormatText(Text::Extract));
     if (m_RuneExplainSlotType != RuneExplainSlotType::Setting) return;
 
-    common.SetCaption(FormatText(Text::Unequip));
+    m_RuneBtnLabel->SetText(FormatText(Text::Unequip));
     if (RuneSlotUnlockPrice(m_iSlotIndex) > 0) m_iUpgradePrice = RuneSlotUnlockPrice(m_iSlotIndex);
-    FindPart<Label>(GetNode(), "UnLock/Amount").SetText(Format("{0:N0}", m_iUpgradePrice));
+    m_UnLockBtn_PriceLabel->SetText(Format("{0:N0}", m_iUpgradePrice));
 }
 
 // TODO(items): open the pet window's pop-up for a rune of the pets' list
 void RuneExplainSlot::ClickCommonBtn() {
     if (!m_pRuneTable) return;
     MessageBoxManager& boxes = *Main::m_MessageBoxManager;
-    RuneSettingWindow& window = *Main::m_RuneSettingWindow;
     const std::string name = CommonFuctions::GetRuneFullName(*m_pRuneTable);
     switch (m_RuneExplainSlotType) {
         case RuneExplainSlotType::SettingList:
-            window.m_LastSettingRuneTable = m_pRuneTable;
+            boxes.m_SettingRuneTable = m_pRuneTable;
             return boxes.Add_Message(GameMessageType::SettingRune, FormatText(Text::AskSetRune, name));
         case RuneExplainSlotType::Setting:
-            window.m_LastRemoveRuneTable = m_pRuneTable;
-            window.m_LastRemoveRuneSettingSlotArrayIndex = m_iSlotIndex;
+            boxes.m_pRemoveRuneExplainSlot = this;
             return boxes.Add_Message(GameMessageType::RemoveRune,
                                      FormatText(Text::AskRemoveRune, name, RemoveRunePrice(m_pRuneTable->RuneGrade)));
         case RuneExplainSlotType::ExtractList: return Main::m_ExtractRuneWindow->OpenWindow(*m_pRuneTable);
@@ -96,7 +102,7 @@ void RuneExplainSlot::ClickEnchantBtn() {
 
 void RuneExplainSlot::ClickUnLockBtn() const {
     if (!Main::m_UserData->m_GoldController.isEnoughValue(m_iUpgradePrice)) return ShowText(Text::NotEnoughGold);
-    Main::m_RuneSettingWindow->m_LastUnLockSlotArrayIndex = m_iSlotIndex;
+    Main::m_MessageBoxManager->m_RuneSlotUnlockIndex = m_iSlotIndex;
     Main::m_MessageBoxManager->Add_Message(GameMessageType::UnlockRuneSlot,
                                            FormatText(Text::AskUnlockRuneSlot, m_iUpgradePrice));
 }

@@ -7,7 +7,10 @@
 
 namespace crownlane {
 
+class Label;
+class Node;
 class RuneSlot;
+class Sprite;
 struct RuneTable;
 
 /// What a row stands for: an owned rune to set, a hero's slot, or an owned rune to extract or to feed to a pet.
@@ -33,11 +36,21 @@ public:
     /// Gold to unlock the slot.
     std::int64_t m_iUpgradePrice = 0;
 
+    RuneSlot* m_RuneSlot = nullptr;
+    Label* m_RuneNameLabel = nullptr;
+    Label* m_RuneExplainLabel = nullptr;
+    /// The caption of the main button: set, take out or extract.
+    Label* m_RuneBtnLabel = nullptr;
+    Node* m_BtnObj = nullptr;
+    /// The unlock button with its caption and its price.
+    Node* m_UnLockObj = nullptr;
+    Label* m_UnLockBtn_Label = nullptr;
+    Sprite* m_UnLockBtn_PriceTypeSprite = nullptr;
+    Label* m_UnLockBtn_PriceLabel = nullptr;
+
 private:
     void Awake() override;
     void UpdateButtons();
-
-    RuneSlot* m_RuneSlot = nullptr;
 };
 
 }  // namespace crownlane

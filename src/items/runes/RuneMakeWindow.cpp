@@ -55,6 +55,7 @@ void RuneMakeWindow::LoadRuneStateString(std::string_view state) {
 }
 
 void RuneMakeWindow::OpenWindow() {
+    m_EnableChangeSliderValue = false;
     m_List.Rebuild();
     if (!m_isVisible) m_List.ScrollToStart();
     ShowPieces();
@@ -63,12 +64,13 @@ void RuneMakeWindow::OpenWindow() {
     m_CountSlider->SetCount(1);
     UpdateLabels();
     Window::OpenWindow();
+    m_EnableChangeSliderValue = true;
 }
 
-// Setting the slider from code tells nobody, so every change that arrives here is the player's.
 void RuneMakeWindow::ChangeMakeCntSlider() {
-    m_CurSellCnt = std::max(1, m_CountSlider->Count());
+    if (m_EnableChangeSliderValue) m_CurSellCnt = std::max(1, m_CountSlider->Count());
     UpdateLabels();
+    m_EnableChangeSliderValue = true;
 }
 
 void RuneMakeWindow::UpdateLabels() {

@@ -34,6 +34,8 @@ public:
     void RES_MakePremiumRuneMulti(const ReplyPacket& reply);
 
     int m_CurSellCnt = 1;
+    /// Whether a move of the slider sets the count: down while the window lays itself out, up once it has.
+    bool m_EnableChangeSliderValue = false;
     OwnedRuneList m_List;
 
 private:

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/figure/Figure.h"
 #include "frame/CommonFuctions.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "growth/BeforeChar.h"
+#include "items/common/HeroStage.h"
 #include "items/common/Replies.h"
 #include "items/runes/EnchantRuneWindow.h"
 #include "lobby/inn/INNWindowManager.h"
@@ -18,6 +20,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kListId = 10605;
+constexpr int kStageId = 10636;
 constexpr int kStatCardId = 10630;
 constexpr int kFirstSlotId = 10631;
 
@@ -26,6 +29,7 @@ constexpr int kFirstSlotId = 10631;
 void RuneSettingWindow::InitGUI() {
     m_List.Bind(*this, kListId, RuneExplainSlotType::SettingList);
     m_StatCard = &FindNode(kStatCardId).Add<BeforeChar>();
+    m_Stage = FindNode(kStageId).FindBelow<Figure>();
     for (int slot = 0; slot < CharInvenData::kRuneSlotCount; ++slot) {
         RuneExplainSlot& row = FindNode(kFirstSlotId + slot).Add<RuneExplainSlot>();
         row.m_RuneExplainSlotType = RuneExplainSlotType::Setting;
@@ -39,6 +43,7 @@ void RuneSettingWindow::OpenWindow(HeroPtr hero) {
     if (!m_isVisible) Window::OpenWindow();
     m_List.Rebuild();
     m_StatCard->SetData(*m_TargetCharInvenData);
+    ShowHeroOnStage(*m_Stage, *m_TargetCharInvenData);
     for (int slot = 0; slot < CharInvenData::kRuneSlotCount; ++slot) {
         m_CurSettingRuneSlot[slot]->SetData(m_TargetCharInvenData->m_RuneIndexes[slot]);
     }
@@ -99,7 +104,7 @@ Routine RuneSettingWindow::REQ_RuneSlotUnLock() {
 void RuneSettingWindow::RES_SettingRune(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
-        m_TargetCharInvenData->m_RuneIndexes = CharInvenData::ReadRunes(row, 2);
+        m_TargetCharInvenData->m_RuneIndexes = RuneSlotString::Read(row, 2);
         if (RuneTable* rune = Main::m_GameTableManager->Find_RNT_Table(m_LastSettingRuneTable->m_iIndex)) {
             --rune->m_CurCnt;
         }
@@ -112,7 +117,7 @@ void RuneSettingWindow::RES_SettingRune(const ReplyPacket& reply) {
 void RuneSettingWindow::RES_RemoveRune(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
-        const CharInvenData::Runes runes = CharInvenData::ReadRunes(row, 2);
+        const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         const std::int64_t rubies = row.Long(3);
         const int removed = row.Int(4);
         m_TargetCharInvenData->m_RuneIndexes = runes;
@@ -128,7 +133,7 @@ void RuneSettingWindow::RES_RuneSlotUnLock(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         const std::int64_t gold = row.Long(3);
-        const CharInvenData::Runes runes = CharInvenData::ReadRunes(row, 2);
+        const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         Main::m_UserData->m_GoldController.SetValue(gold);
         m_TargetCharInvenData->m_RuneIndexes = runes;
         ShowText(Text::RuneSlotUnlocked);

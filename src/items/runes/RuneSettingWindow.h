@@ -9,6 +9,7 @@
 namespace crownlane {
 
 class BeforeChar;
+class Figure;
 struct ReplyPacket;
 
 /// One hero's five rune slots beside the owned runes: it sets, takes out and unlocks, and opens the enchant.
@@ -45,6 +46,7 @@ private:
     void Reopen();
 
     BeforeChar* m_StatCard = nullptr;
+    Figure* m_Stage = nullptr;
 };
 
 }  // namespace crownlane

@@ -1,9 +1,11 @@
 #include "items/weapons/SpecialWeaponSettingWindow.h"
 
+#include "engine/figure/Figure.h"
 #include "engine/widgets/RecyclingList.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "growth/BeforeChar.h"
+#include "items/common/HeroStage.h"
 #include "items/common/InLanguage.h"
 #include "items/common/Replies.h"
 #include "items/weapons/EnchantWeaponWindow.h"
@@ -20,6 +22,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kListId = 11205;
+constexpr int kStageId = 11232;
 constexpr int kStatCardId = 11230;
 constexpr int kHeroWeaponId = 11231;
 constexpr int kNoWeaponId = 32110;
@@ -27,12 +30,13 @@ constexpr int kNoWeaponId = 32110;
 }  // namespace
 
 void SpecialWeaponSettingWindow::InitGUI() {
-    m_List = &Find<RecyclingList>(kListId);
-    m_List->OnCreate(
+    m_SlotList = &Find<RecyclingList>(kListId);
+    m_SlotList->OnCreate(
         [](Node& cell) { cell.Add<WeaponExplainSlot>().m_WeaponExplainSlotType = WeaponExplainSlotType::SettingList; });
-    m_List->OnFill(
+    m_SlotList->OnFill(
         [this](Node& cell, int index) { cell.Get<WeaponExplainSlot>()->SetData(m_SortingSource[index]->m_iIndex); });
     m_StatCard = &FindNode(kStatCardId).Add<BeforeChar>();
+    m_Stage = FindNode(kStageId).FindBelow<Figure>();
     m_CurSettingSpecialWeaponSlot = &FindNode(kHeroWeaponId).Add<WeaponExplainSlot>();
     m_CurSettingSpecialWeaponSlot->m_WeaponExplainSlotType = WeaponExplainSlotType::Setting;
 }
@@ -51,8 +55,9 @@ void SpecialWeaponSettingWindow::OpenWindow(HeroPtr hero) {
             if (weapon.m_CurCnt > 0 && (weapon.m_ArmyType == army) == own) m_SortingSource.push_back(&weapon);
         }
     }
-    m_List->SetCount(static_cast<int>(m_SortingSource.size()));
+    m_SlotList->SetCount(static_cast<int>(m_SortingSource.size()));
     m_StatCard->SetData(*m_TargetCharInvenData);
+    ShowHeroOnStage(*m_Stage, *m_TargetCharInvenData);
     m_CurSettingSpecialWeaponSlot->SetData(m_TargetCharInvenData->m_SpecialWeaponIndex);
     FindNode(kNoWeaponId).SetActive(m_TargetCharInvenData->m_SpecialWeaponIndex == CharInvenData::kNone);
     Main::m_EnchantWeaponWindow->CloseWindow();

@@ -9,6 +9,7 @@
 namespace crownlane {
 
 class BeforeChar;
+class Figure;
 class RecyclingList;
 class WeaponExplainSlot;
 struct ReplyPacket;
@@ -44,8 +45,9 @@ private:
     using Window::OpenWindow;
     void Reopen() { OpenWindow(m_TargetCharInvenData); }
 
-    RecyclingList* m_List = nullptr;
+    RecyclingList* m_SlotList = nullptr;
     BeforeChar* m_StatCard = nullptr;
+    Figure* m_Stage = nullptr;
     WeaponExplainSlot* m_CurSettingSpecialWeaponSlot = nullptr;
 };
 

@@ -28,6 +28,10 @@ void WeaponExplainSlot::Awake() {
     Node& cell = *GetNode().Find("Weapon");
     m_SpecialWeaponSlot =
         cell.Get<SpecialWeaponSlot>() ? cell.Get<SpecialWeaponSlot>() : &cell.Add<SpecialWeaponSlot>();
+    m_RuneNameLabel = &FindPart<Label>(GetNode(), "Name");
+    m_RuneExplainLabel = &FindPart<Label>(GetNode(), "Explain");
+    m_BtnObj = GetNode().Find("Buttons");
+    m_RuneBtnLabel = FindPart<Button>(*m_BtnObj, "Common").Caption();
     Handle("ClickCommonBtn", [this] { ClickCommonBtn(); });
     Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
     Handle("ClickExtractBtn", [this] { ClickExtractBtn(); });
@@ -49,17 +53,17 @@ void WeaponExplainSlot::UpdateWindow() {
     const SpecialWeaponTable* weapon = m_pSpecialWeaponTable;
     m_SpecialWeaponSlot->SetData(weapon);
     m_SpecialWeaponSlot->SetActive(weapon != nullptr);
-    FindPart<Label>(GetNode(), "Name").SetText(weapon ? InLanguage(weapon->m_Name) : "");
-    FindPart<Label>(GetNode(), "Explain").SetText(weapon ? WeaponEffectText(*weapon) : "");
+    m_RuneNameLabel->SetText(weapon ? InLanguage(weapon->m_Name) : "");
+    m_RuneExplainLabel->SetText(weapon ? WeaponEffectText(*weapon) : "");
     Label& count = *m_SpecialWeaponSlot->m_ItemCntLabel;
     count.GetNode().SetActive(m_WeaponExplainSlotType != Setting);
     if (weapon && m_WeaponExplainSlotType != Setting) count.SetText(Format("{0}", weapon->m_CurCnt));
 
     const bool listed = m_WeaponExplainSlotType == SettingList;
-    GetNode().Find("Buttons")->SetActive(weapon && m_WeaponExplainSlotType != None && (!listed || FitsHero()));
-    FindPart<Button>(GetNode(), "Common").SetCaption(FormatText(listed ? Text::Equip : Text::Unequip));
-    GetNode().Find("Buttons/Enchant")->SetActive(m_WeaponExplainSlotType == Setting);
-    GetNode().Find("Buttons/Extract")->SetActive(listed);
+    m_BtnObj->SetActive(weapon && m_WeaponExplainSlotType != None && (!listed || FitsHero()));
+    m_RuneBtnLabel->SetText(FormatText(listed ? Text::Equip : Text::Unequip));
+    m_BtnObj->Find("Enchant")->SetActive(m_WeaponExplainSlotType == Setting);
+    m_BtnObj->Find("Extract")->SetActive(listed);
 }
 
 void WeaponExplainSlot::ClickCommonBtn() const {
@@ -68,7 +72,7 @@ void WeaponExplainSlot::ClickCommonBtn() const {
     const std::string& name = InLanguage(m_pSpecialWeaponTable->m_Name);
     MessageBoxManager& boxes = *Main::m_MessageBoxManager;
     if (m_WeaponExplainSlotType == WeaponExplainSlotType::Setting) {
-        window.m_LastRemoveSpecialWeaponTable = m_pSpecialWeaponTable;
+        boxes.m_pRemoveSepcialWeaponExplainSlot = this;
         return boxes.Add_Message(GameMessageType::RemoveSpecialWeapon,
                                  FormatText(Text::AskRemoveWeapon, name, kRemoveSpecialWeaponPrice));
     }
@@ -80,7 +84,7 @@ void WeaponExplainSlot::ClickCommonBtn() const {
     if (window.m_TargetCharInvenData->m_SpecialWeaponIndex != CharInvenData::kNone) {
         return ShowText(Text::WeaponAlreadySet);
     }
-    window.m_LastSettingSpecialWeaponTable = m_pSpecialWeaponTable;
+    boxes.m_SettingSpecialWeaponTable = m_pSpecialWeaponTable;
     boxes.Add_Message(GameMessageType::SettingSpecialWeapon, FormatText(Text::AskSetWeapon, name));
 }
 

@@ -4,6 +4,8 @@
 
 namespace crownlane {
 
+class Label;
+class Node;
 class SpecialWeaponSlot;
 struct SpecialWeaponTable;
 
@@ -25,12 +27,18 @@ public:
     int m_iSpecialWeaponIndex = -1;
     const SpecialWeaponTable* m_pSpecialWeaponTable = nullptr;
 
+    SpecialWeaponSlot* m_SpecialWeaponSlot = nullptr;
+    /// The weapon's name and effect, named as on a rune row.
+    Label* m_RuneNameLabel = nullptr;
+    Label* m_RuneExplainLabel = nullptr;
+    /// The caption of the main button: set or take off.
+    Label* m_RuneBtnLabel = nullptr;
+    Node* m_BtnObj = nullptr;
+
 private:
     void Awake() override;
     /// Whether the hero shown may carry it.
     bool FitsHero() const;
-
-    SpecialWeaponSlot* m_SpecialWeaponSlot = nullptr;
 };
 
 /// The explanation of the rune of the weapon's effect, filled with the weapon's value.
