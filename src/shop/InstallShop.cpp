@@ -14,6 +14,7 @@
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
 #include "shop/TalkWindowManager.h"
+#include "shop/TicketMakerWindow.h"
 #include "shop/TicketMiningManager.h"
 #include "shop/TipWindow.h"
 
@@ -67,10 +68,12 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
     Install(parent, Main::m_DayRawardWindow, "DayRawardWindow");
     Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");
+    Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
                                &AchievementListWindow::RES_summitAchive);
+    Main::m_PHPServerLayer->On("goldtoticket", *Main::m_TicketMakerWindow, &TicketMakerWindow::RES_goldtoticket);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }
