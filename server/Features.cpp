@@ -25,6 +25,7 @@ void AddShopCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
+void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
 
 Commands AllCommands(const std::string& eventCode) {
@@ -51,6 +52,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);
+    AddTowerCommands(commands);
     AddWeaponCommands(commands);
     return commands;
 }

@@ -18,11 +18,12 @@ import marks
 import regions
 import skills
 import title
+import tower
 import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons)
+            battlefield, challenges, dungeons, tower)
 
 
 def main(data_folder):

@@ -36,6 +36,10 @@ def sprites():
             yield f"ui_shop_{name}{number}", icon(drawing, size=96)
     for grade, colour in ((5, PURPLE), (6, RED), (7, SKY)):
         yield f"ui_shop_ticket{grade}s", icon(ticket(colour), size=96)
+    # The four ores to refine: the higher the grade, the rarer the stone.
+    for grade, colour in enumerate((GREEN, TEAL, PURPLE, RED), start=1):
+        glints = [glint(x, y, 9) for x, y in ((-22, -30), (22, -24), (4, -52))][:grade - 1]
+        yield f"icon_kryptonite_{grade}", icon([crystals(colour), *glints])
     for name, wood, metal in (("wood", WOOD, IRON), ("silver", BLUE, SILVER), ("gold", ORANGE, GOLD),
                               ("ruby", shade(RUBY, 0.15), GOLD)):
         yield f"chest_{name}", icon(chest(wood, metal), size=96)

@@ -1,4 +1,4 @@
-"""The inn's common room and the hall of the summon portal."""
+"""The inn's common room, the hall of the summon portal and the rune forge."""
 
 import random
 
@@ -112,8 +112,34 @@ def portal_hall():
                 row(chance, [fill(twinkle(0, 0, 8), light(SKY, 0.6))], 24, (80, 600), (0.4, 1.2)))
 
 
+def rune_circle():
+    """The forge's circle on the floor, with a mark on each of its eight points."""
+    marks = [place(fill(twinkle(0, 0, 14), light(TEAL, 0.5)), *polar(0, 0, 300, turn), 1) for turn in range(0, 360, 45)]
+    spokes = "".join(polygon([polar(0, 0, 120, turn), polar(0, 0, 290, turn)]) for turn in range(0, 360, 45))
+    return join(fill(oval(0, 0, 330, 64), (0, TEAL, 0.18)), line(spokes, TEAL, 2, 0.35),
+                line(oval(0, 0, 330, 64) + oval(0, 0, 260, 50), light(TEAL), 4, 0.8),
+                line(oval(0, 0, 295, 57), GOLD, 5, 0.7, "3 22"), [place(mark, 0, 0, 1) for mark in marks])
+
+
+def rune_workshop():
+    chance, wall = random.Random(11), "#2f3a66"
+    openings = "".join(arch(x, 400, 140, 300) for x in (180, 1100))
+    shelves = [soft(box(x - 110, y, 220, 14, 3), WOOD, depth=4) for x in (420, 860) for y in (230, 320)]
+    stones = [place(crystal(colour), x, y, 0.9) for colour, x, y in (
+        (TEAL, 360, 228), (PURPLE, 420, 228), (SKY, 480, 228), (PINK, 800, 318), (GOLD, 860, 318), (TEAL, 920, 318))]
+    return join(fill(box(0, 0, WIDTH, FLOOR), vertical(shade(wall, 0.55), wall)), courses(0, 0, WIDTH, FLOOR, NIGHT, 40),
+                inked(openings, vertical("#0c1030", "#3a4c9c"), 10, "#56609c"),
+                clip(openings, place(starfield(chance), 0, 110)), shelves, stones,
+                floor("#3c4a78", 72, (500, 548, 610, 690)),
+                [place(tinted(column("#9aa6d8", 250), wall, 0.3), x, FLOOR + 10, 1.6) for x in (60, 1220)],
+                glow(640, 600, 380, TEAL, 0.35), place(rune_circle(), 640, 610),
+                [place(brazier(TEAL), x, 560, 1.4) for x in (300, 980)],
+                row(chance, [fill(twinkle(0, 0, 7), light(TEAL, 0.6))], 20, (60, 560), (0.4, 1.1)))
+
+
 def sprites():
     yield "inn_background", picture(WIDTH, 720, inn())
     yield "summon_background", picture(WIDTH, 720, portal_hall())
+    yield "rune_backdrop", picture(WIDTH, 720, rune_workshop())
     yield "summon_vortex", picture(320, 320, vortex(), view=(-100, -100, 200, 200))
     yield "summon_portal", picture(320, 340, portal(), view=(-224, -254, 448, 476))

@@ -71,5 +71,8 @@ EVENTS = {
     "card_reveal_grand": _reveal(900, PINK, pop("ring", 900, 0.7, MIDDLE, count=3, over=0.9, colour=SKY,
                                                 end_colour=GOLD),
                                  stream("mote_light", 46, 1, 10, scatter=(260, 240), end_size=12, start=0.6)),
+    "rune_made": effect(ripple(160, SKY, 0.8, "sigil"), pop("ring", 160, 0.6, count=2, over=0.4, colour=SKY,
+                                                          end_colour=GOLD),
+                        spray("spark", 26, 8, 120, 0.8, fan=360, fall=20, spin=120, colour=CREAM)),
     "sparkle": effect(stream("spark", 34, 0.9, 5, scatter=60, end_size=8, spin=60, colour=CREAM)),
 }

@@ -1,4 +1,5 @@
-"""Writes a figure, a face and a portrait for everyone in the cast, the clips that move them, and special weapons."""
+"""Writes a figure, a face and a portrait for everyone in the cast, the clips that move them, and special weapons
+with their icons."""
 
 import sys
 from pathlib import Path
@@ -12,10 +13,12 @@ from heroes import DRESSES, HEROES, SPECIAL_WEAPONS
 from motions import MOTIONS, motion_xml
 from pen import extent, group
 from people import ELEMENT_COLOURS, person
-from rig import face_svg, figure_xml, held_svg, portrait_svg
+from rig import face_svg, figure_xml, held_svg, portrait_svg, weapon_icon_svg
 
 PEOPLE = HEROES | DRESSES
 CLASS_MOTIONS = ("knight", "archer", "magician", "healer", "healer")
+# The glow behind a special weapon's icon, by the class that carries it.
+WEAPON_AURAS = ("#ff8a7a", "#ffd36a", "#b99cff", "#8fffc8")
 # Creatures are drawn about 100 tall and then brought to their role's height, unless that makes them too wide.
 WIDEST = 1.35
 MONSTER_SCALE = 0.92
@@ -49,6 +52,8 @@ def main(data):
         (sprites / f"portrait_{kind.key}.svg").write_text(portrait_svg(figure, ELEMENT_COLOURS[kind.element]))
     for category, weapon in enumerate(SPECIAL_WEAPONS, start=1):
         (sprites / f"held_weapon_{category}.svg").write_text(held_svg(weapon.art))
+        aura = WEAPON_AURAS[(category - 1) // 3]
+        (sprites / f"special_weapon_{category}.svg").write_text(weapon_icon_svg(weapon.art, aura))
 
 
 if __name__ == "__main__":

@@ -121,3 +121,18 @@ def held_svg(art):
     left, top, right, bottom = extent(art, 3.2)
     x, y = math.ceil(max(-left, right)), math.ceil(max(-top, bottom))
     return svg.picture(2 * x, 2 * y, finish(art), view=(-x, -y, 2 * x, 2 * y))
+
+
+ICON_SIZE = 128
+
+
+def weapon_icon_svg(art, aura):
+    """A special weapon laid across its cell, before a glow, for lists and rewards."""
+    turned = put(art, turn=40)
+    left, top, right, bottom = extent(turned, 6)
+    half = max(right - left, bottom - top) / 2
+    x, y = (left + right) / 2, (top + bottom) / 2
+    zoom = ICON_SIZE / (2 * half)
+    drawing = svg.place(finish(turned, weight=1 / max(zoom, 0.5)), ICON_SIZE / 2 - x * zoom, ICON_SIZE / 2 - y * zoom,
+                        zoom)
+    return svg.picture(ICON_SIZE, ICON_SIZE, svg.glow(ICON_SIZE / 2, ICON_SIZE / 2, ICON_SIZE / 2, aura, 0.6), drawing)

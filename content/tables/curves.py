@@ -37,7 +37,7 @@ def entry_level(area):
 
 
 def tower_level(floor):
-    return 5 + 3 * floor
+    return 1 + 2 * floor
 
 
 def material_tier(monster_level):

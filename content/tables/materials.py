@@ -86,7 +86,7 @@ def tiered_items(tier):
 def special_items():
     for grade, (index, numeral) in enumerate(zip(KRYPTONITES, NUMERALS), start=1):
         yield (index, 2 * grade, ORE, Text("크립토나이트 <n>", "Kryptonite <n>", "クリプトナイト<n>").fill(n=numeral),
-               "icon_kryptonite",
+               f"icon_kryptonite_{grade}",
                Text("정제하면 재료가, 가끔은 루비가 나옵니다.", "Refine it for materials, and sometimes rubies.",
                     "精製すると素材が、時にはルビーが出ます。"))
     for step, numeral in enumerate(NUMERALS):

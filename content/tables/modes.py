@@ -7,6 +7,8 @@ from sheet import numbered, table
 # Monster groups that the modes ask for by number.
 LONE_BOSS_GROUPS = {999: "ashfang", 1000: "gold_golem", 1008: "warden", 1009: "reaper", 1010: "night_dragon"}
 FIRST_DAY_GROUP, FIRST_TRIAL_GROUP, FIRST_TOWER_GROUP = 1001, 1020, 1100
+# The tower's first floor is a gate that a new party can pass.
+TOWER_GATE_GROUP = 1114
 # From Sunday; between them their bosses have every element.
 WEEKDAY_REGIONS = [REGIONS[index] for index in (5, 10, 9, 2, 1, 12, 7)]
 # What each day's dungeon drops besides its boss's crest, in the same order.
@@ -40,7 +42,12 @@ def tower_floors():
     for floor in range(TOWER_FLOORS):
         level, region = curves.tower_level(floor), floor % len(REGIONS)
         yield (floor, 2 + floor // 4, 10 * curves.battle_gold(level), 1 + floor // 10, level,
-               FIRST_TOWER_GROUP + region, region, 0)
+               TOWER_GATE_GROUP if floor == 0 else FIRST_TOWER_GROUP + region, region, tower_code(floor))
+
+
+def tower_code(floor):
+    """Five digits of its own for each floor, which the end of a climb names."""
+    return 10_000 + (7919 * floor + 4051) % 90_000
 
 
 @table("RBT", "index level map character picture name*4")

@@ -56,8 +56,8 @@ def shop_offers():
 def clan_offers():
     for step, (name, icon, _) in enumerate(POTIONS.values()):
         yield ITEM_TAB, name, FOR_MEDALS, 20, FIRST_CLAN_POTION + step, 1, icon, ALWAYS
-    for position, (_, icon, _, _, name) in enumerate(WEAPONS):
-        yield WEAPON_TAB, name, FOR_MEDALS, 1_000, position, 1, icon, ALWAYS
+    for position, (_, _, _, name) in enumerate(WEAPONS):
+        yield WEAPON_TAB, name, FOR_MEDALS, 1_000, position, 1, f"special_weapon_{position + 1}", ALWAYS
 
 
 @table("SHT", "index tab name*4 currency price product amount code second_code picture unlock_floor")

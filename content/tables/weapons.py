@@ -7,20 +7,21 @@ from sheet import numbered, table
 
 GRADE = 6
 
-# (class, icon, effect, its value, name). A weapon's category is its place here, counted from 1.
+# (class, effect, its value, name). A weapon's category is its place here, counted from 1; its icon is drawn from
+# the figure of its category.
 WEAPONS = [
-    (Army.KNIGHT, "weapon_sword_6", effects.LIFE_STEAL, 10, Text("진홍의 맹세", "Crimson Oath", "真紅の誓い")),
-    (Army.KNIGHT, "weapon_axe_5", effects.ARMOUR, 10, Text("성문지기", "Gatekeeper", "門の守り手")),
-    (Army.KNIGHT, "weapon_spear_4", effects.REFLECT, 10, Text("가시나무 창", "Briarlance", "茨の槍")),
-    (Army.ARCHER, "weapon_bow_4", effects.CRITICAL, 12, Text("태양 사냥꾼", "Sunchaser", "陽追いの弓")),
-    (Army.ARCHER, "weapon_bow_5", effects.SPEED, 20, Text("밤의 속삭임", "Nightwhisper", "夜のささやき")),
-    (Army.ARCHER, "weapon_bow_6", effects.CRITICAL_DAMAGE, 50, Text("심장 꿰뚫기", "Heartseeker", "心臓射ち")),
-    (Army.MAGICIAN, "weapon_staff_4", effects.SKILL_POWER, 0.8, Text("혜성의 꼬리", "Comet's Tail", "彗星の尾")),
-    (Army.MAGICIAN, "weapon_staff_5", effects.SKILL_HITS, 2, Text("메아리 지팡이", "Echo Staff", "こだまの杖")),
-    (Army.MAGICIAN, "weapon_staff_6", effects.MANA_COST, 4, Text("현자의 불씨", "Sage's Ember", "賢者の残り火")),
-    (Army.HEALER, "weapon_wand_4", effects.MANA, 40, Text("새벽의 종", "Dawnbell", "暁の鐘")),
-    (Army.HEALER, "weapon_wand_5", effects.BOSS_SLOW, 10, Text("자장가", "Lullaby", "子守唄")),
-    (Army.HEALER, "weapon_wand_6", effects.REVIVAL, 10, Text("두 번째 봄", "Second Spring", "二度目の春")),
+    (Army.KNIGHT, effects.LIFE_STEAL, 10, Text("진홍의 맹세", "Crimson Oath", "真紅の誓い")),
+    (Army.KNIGHT, effects.ARMOUR, 10, Text("성문지기", "Gatekeeper", "門の守り手")),
+    (Army.KNIGHT, effects.REFLECT, 10, Text("가시나무 창", "Briarlance", "茨の槍")),
+    (Army.ARCHER, effects.CRITICAL, 12, Text("태양 사냥꾼", "Sunchaser", "陽追いの弓")),
+    (Army.ARCHER, effects.SPEED, 20, Text("밤의 속삭임", "Nightwhisper", "夜のささやき")),
+    (Army.ARCHER, effects.CRITICAL_DAMAGE, 50, Text("심장 꿰뚫기", "Heartseeker", "心臓射ち")),
+    (Army.MAGICIAN, effects.SKILL_POWER, 0.8, Text("혜성의 꼬리", "Comet's Tail", "彗星の尾")),
+    (Army.MAGICIAN, effects.SKILL_HITS, 2, Text("메아리 지팡이", "Echo Staff", "こだまの杖")),
+    (Army.MAGICIAN, effects.MANA_COST, 4, Text("현자의 불씨", "Sage's Ember", "賢者の残り火")),
+    (Army.HEALER, effects.MANA, 40, Text("새벽의 종", "Dawnbell", "暁の鐘")),
+    (Army.HEALER, effects.BOSS_SLOW, 10, Text("자장가", "Lullaby", "子守唄")),
+    (Army.HEALER, effects.REVIVAL, 10, Text("두 번째 봄", "Second Spring", "二度目の春")),
 ]
 
 
@@ -28,9 +29,9 @@ WEAPONS = [
 def weapons():
     return numbered(
         (category, enchant, GRADE, True, army, RUNE_EFFECTS.index(effect), enchanted_value(effect, value, enchant),
-         effect.caption.ko, effect.caption.en, name, icon, icon)
+         effect.caption.ko, effect.caption.en, name, f"special_weapon_{category}", f"special_weapon_{category}")
         for enchant in ENCHANT_LEVELS
-        for category, (army, icon, effect, value, name) in enumerate(WEAPONS, start=1))
+        for category, (army, effect, value, name) in enumerate(WEAPONS, start=1))
 
 
 @table("WEP", ENCHANT_STEP_COLUMNS)

@@ -65,6 +65,8 @@ def mode_groups():
         yield modes.FIRST_TRIAL_GROUP + day, f"trial {day}", [[boss]]
     for region in REGIONS:
         yield modes.FIRST_TOWER_GROUP + region.index, "tower", waves(region, [3, 4], BOSSES[region.index])
+    # No boss: a party fresh from the tutorial passes it, after a try or two.
+    yield modes.TOWER_GATE_GROUP, "tower gate", [[natives_of(REGIONS[0])[0]]]
 
 
 def drops(floor):

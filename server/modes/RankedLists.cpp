@@ -24,10 +24,12 @@ constexpr float kBestDay = 1.3f;
 // Measured: a capped party with automatic skills deals about 29 million in the infinity dungeon, 4 million in its
 // best second and 600 thousand a second on average, so it lands among the seeded players of level 40 to 45; the four
 // starters deal a hundredth of that, below almost all of them.
+// In the tower the same party climbs seven floors, about tenth of the day, and the starters one floor, near the end.
 constexpr RankedList kLists[] = {
     {BattleMode::kInfinityDungeon, "InfinityDungeonReward", 1.2e8, 2.0},
     {BattleMode::kMaxDPSBattle, "MaxDPSBattleReward", 1.8e7, 2.0},
     {BattleMode::kAvgDPSBattle, "AvgDPSBattleReward", 2.6e6, 2.0},
+    {BattleMode::kTestTower, "TestTowerReward", 24, 2.0},
 };
 
 struct Entry {

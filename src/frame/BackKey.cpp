@@ -87,7 +87,7 @@ constexpr Closable kLobbyWindows[] = {
     {&Main::m_EnchantOptionWindow},
     {&Main::m_EnchantCharWindow},
     {&Main::m_EnchantWeaponWindow},
-    {&Main::m_SpecialWeaponSettingWindow},
+    {&Main::m_SpecialWeaponSettingWindow, {&Main::m_ExtractWeaponWindow}},
     {&Main::m_StoreHouseWindow},
     {&Main::m_SpecialSummonWindow},
     {&Main::m_QuestWindow},

@@ -12,6 +12,8 @@
 #include "growth/EnchantCharWindow.h"
 #include "growth/EnchantOptionWindow.h"
 #include "growth/SkillLevelUpSlot.h"
+#include "items/runes/RuneSettingWindow.h"
+#include "items/weapons/SpecialWeaponSettingWindow.h"
 #include "lobby/inn/INNWindowManager.h"
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
@@ -38,7 +40,6 @@ void Ask(Routine request) { Inn().Start(std::move(request)); }
 
 }  // namespace
 
-// TODO(items): open the rune and special weapon windows
 // TODO(social): open the hero's comment board
 void CharCardInfoSlot::HandleButtons() {
     Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
@@ -54,6 +55,20 @@ void CharCardInfoSlot::HandleButtons() {
     Handle("ClickGoInnBtn", [this] { ClickGoInnBtn(); });
     Handle("ClickPassiveOpen", [this] { ClickPassiveOpen(); });
     Handle("ClickResetPassiveBtn", [this] { ClickResetPassiveBtn(); });
+    Handle("ClickRuneSettingBtn", [this] { ClickRuneSettingBtn(); });
+    Handle("ClickSetSpecialWeaponBtn", [this] { ClickSetSpecialWeaponBtn(); });
+}
+
+void CharCardInfoSlot::ClickRuneSettingBtn() {
+    if (m_iLevel < kMasteryLevel) return ShowText(Text::RunesNeedLevel100);
+    Main::m_CharCardWindow->CloseWindow();
+    Main::m_RuneSettingWindow->OpenWindow(m_pCharInvenData);
+}
+
+void CharCardInfoSlot::ClickSetSpecialWeaponBtn() {
+    if (m_iLevel < kMasteryLevel) return ShowText(Text::WeaponNeedsLevel100);
+    Main::m_CharCardWindow->CloseWindow();
+    Main::m_SpecialWeaponSettingWindow->OpenWindow(m_pCharInvenData);
 }
 
 void CharCardInfoSlot::ClickEnchantBtn() {

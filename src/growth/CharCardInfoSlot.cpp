@@ -83,6 +83,7 @@ void CharCardInfoSlot::SetData(HeroPtr shown) {
     m_Sheet.SetText("Story", Localized(hero.pCHT->m_Exp));
     m_Sheet.SetActive("New", hero.pCHT->m_isNew);
     m_Sheet.SetActive("Buttons", isOwn);
+    m_Sheet.SetActive("Gear", isOwn);
     m_Sheet.SetActive("Lock", isAtHand);
     if (auto* lock = m_Sheet.Get<Toggle>("Lock")) lock->SetOn(hero.m_isLock == CharInvenData::kLocked);
     ShowSkill();

@@ -39,6 +39,9 @@ public:
     void ClickGoInnBtn();
     void ClickPassiveOpen();
     void ClickResetPassiveBtn();
+    /// Runes and a special weapon open at level 100.
+    void ClickRuneSettingBtn();
+    void ClickSetSpecialWeaponBtn();
     void ClickPassiveResetOKMessageBtn();
     void ClickPassiveRubyResetOKMessageBtn();
 

@@ -2,18 +2,30 @@
 
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
+#include "frame/MessageBoxManager.h"
+#include "frame/ShowText.h"
 #include "items/FarmWindow.h"
 #include "items/MakingWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
-#include "items/RefiningWindow.h"
-#include "items/RuneMakeWindow.h"
-#include "items/SellMaterialWindow.h"
-#include "items/SpecialWeaponSettingWindow.h"
 #include "items/UsePotionWindow.h"
 #include "items/materials/MaterialInvenWindow.h"
+#include "items/materials/RefiningWindow.h"
+#include "items/materials/SellMaterialWindow.h"
+#include "items/materials/SellSummonStoneWindow.h"
+#include "items/rewards/CommonRewardWindow.h"
+#include "items/runes/EnchantRuneWindow.h"
+#include "items/runes/ExtractRuneWindow.h"
+#include "items/runes/RuneMakeWindow.h"
+#include "items/runes/RuneResultWindow.h"
+#include "items/runes/RuneSettingWindow.h"
+#include "items/weapons/EnchantWeaponWindow.h"
+#include "items/weapons/ExtractWeaponWindow.h"
+#include "items/weapons/SpecialWeaponSettingWindow.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
+#include "tables/data/HeroRecords.h"
+#include "tables/data/ItemRules.h"
 
 namespace crownlane {
 
@@ -34,22 +46,87 @@ void TakeServerData(const UserData& data) {
     Main::m_PetWindow->LoadPetUnlockStateString(data.m_PetUnLockStateServerData);
 }
 
+void InstallRunes(Node& parent, PHPServerLayer& server, MessageBoxManager& boxes) {
+    auto& making = Install(parent, Main::m_RuneMakeWindow, "RuneMakeWindow");
+    Install(parent, Main::m_RuneResultWindow, "RuneResultWindow");
+    auto& extraction = Install(parent, Main::m_ExtractRuneWindow, "ExtractRuneWindow");
+    auto& setting = Install(parent, Main::m_RuneSettingWindow, "RuneSettingWindow");
+    auto& enchant = Install(parent, Main::m_EnchantRuneWindow, "EnchantRuneWindow");
+    server.On("makerune", making, &RuneMakeWindow::RES_MakeRune);
+    server.On("makerunemulti", making, &RuneMakeWindow::RES_MakeRuneMulti);
+    server.On("makepremiumrune", making, &RuneMakeWindow::RES_MakePremiumRune);
+    server.On("makepremiumrunemulti", making, &RuneMakeWindow::RES_MakePremiumRuneMulti);
+    server.On("extractrune", extraction, &ExtractRuneWindow::RES_ExtractRune);
+    server.On("settingrune", setting, &RuneSettingWindow::RES_SettingRune);
+    server.On("removerune", setting, &RuneSettingWindow::RES_RemoveRune);
+    server.On("runeslotunlock", setting, &RuneSettingWindow::RES_RuneSlotUnLock);
+    server.On("enchantrune", enchant, &EnchantRuneWindow::RES_EnchantRune);
+
+    boxes.OnYes(GameMessageType::SettingRune, [&setting] {
+        if (setting.m_LastSettingRuneTable) setting.ClickRuneSettingBtn(*setting.m_LastSettingRuneTable);
+    });
+    boxes.OnYes(GameMessageType::RemoveRune, [&setting] {
+        const RuneTable* rune = setting.m_LastRemoveRuneTable;
+        if (!rune) return;
+        if (!Main::m_UserData->m_JewelController.isEnoughValue(RemoveRunePrice(rune->RuneGrade))) {
+            return ShowText(Text::NotEnoughRubies);
+        }
+        setting.ClickRuneRemoveBtn(*rune, setting.m_LastRemoveRuneSettingSlotArrayIndex);
+    });
+    boxes.OnYes(GameMessageType::UnlockRuneSlot,
+                [&setting] { setting.ClickRuneSlotUnLockBtn(setting.m_LastUnLockSlotArrayIndex); });
+}
+
+void InstallWeapons(Node& parent, PHPServerLayer& server, MessageBoxManager& boxes) {
+    auto& setting = Install(parent, Main::m_SpecialWeaponSettingWindow, "SpecialWeaponSettingWindow");
+    auto& enchant = Install(parent, Main::m_EnchantWeaponWindow, "EnchantWeaponWindow");
+    auto& extraction = Install(parent, Main::m_ExtractWeaponWindow, "ExtractWeaponWindow");
+    server.On("settingspecialweapon", setting, &SpecialWeaponSettingWindow::RES_SettingSpecialWeapon);
+    server.On("removespecialweapon", setting, &SpecialWeaponSettingWindow::RES_RemoveSpecialWeapon);
+    server.On("enchantweapon", enchant, &EnchantWeaponWindow::RES_EnchantWeapon);
+    server.On("extractweapon", extraction, &ExtractWeaponWindow::RES_ExtractWeapon);
+
+    boxes.OnYes(GameMessageType::SettingSpecialWeapon, [&setting] {
+        if (setting.m_LastSettingSpecialWeaponTable) {
+            setting.ClickSpecialWeaponSettingBtn(*setting.m_LastSettingSpecialWeaponTable);
+        }
+    });
+    // The box itself asks for the rubies of the removal.
+    boxes.OnYes(GameMessageType::RemoveSpecialWeapon, [&setting] {
+        if (setting.m_LastRemoveSpecialWeaponTable) {
+            setting.ClickSpecialWeaponRemoveBtn(*setting.m_LastRemoveSpecialWeaponTable);
+        }
+    });
+}
+
+void InstallMaterials(Node& parent, PHPServerLayer& server) {
+    Install(parent, Main::m_MaterialInvenWindow, "MaterialInvenWindow");
+    auto& refining = Install(parent, Main::m_RefiningWindow, "RefiningWindow");
+    Install(parent, Main::m_RefiningResultWindow, "RefiningResultWindow");
+    auto& materials = Install(parent, Main::m_SellMaterialWindow, "SellMaterialWindow");
+    auto& stones = Install(parent, Main::m_SellSummonStoneWindow, "SellSummonStoneWindow");
+    server.On("refining", refining, &RefiningWindow::RES_Refining);
+    server.On("sellmaterial", materials, &SellMaterialWindow::RES_SellMaterial);
+    server.On("sellsummonstone", stones, &SellSummonStoneWindow::RES_SellSummonStone);
+}
+
 }  // namespace
 
 void InstallItems(Node& parent) {
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    MessageBoxManager& boxes = *Main::m_MessageBoxManager;
     Install(parent, Main::m_MaterialItemManager, "MaterialItemManager");
-    Install(parent, Main::m_MaterialInvenWindow, "MaterialInvenWindow");
+    Install(parent, Main::m_CommonRewardWindow, "CommonRewardWindow");
+    InstallMaterials(parent, server);
+    InstallRunes(parent, server, boxes);
+    InstallWeapons(parent, server, boxes);
     Install(parent, Main::m_MakingWindow, "MakingWindow");
-    Install(parent, Main::m_RefiningWindow, "RefiningWindow");
-    Install(parent, Main::m_SellMaterialWindow, "SellMaterialWindow");
-    Install(parent, Main::m_RuneMakeWindow, "RuneMakeWindow");
-    Install(parent, Main::m_SpecialWeaponSettingWindow, "SpecialWeaponSettingWindow");
     Install(parent, Main::m_PetWindow, "PetWindow");
     Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
 
     FarmWindow& farm = Install(parent, Main::m_FarmWindow, "FarmWindow");
-    Main::m_PHPServerLayer->On("getfarminfo", farm, &FarmWindow::RES_getfarminfo);
-    Main::m_PHPServerLayer->OnLogin(TakeLogin);
+    server.On("getfarminfo", farm, &FarmWindow::RES_getfarminfo);
+    server.OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }
 

@@ -12,6 +12,7 @@
 #include "modes/map/WorldMapWindow.h"
 #include "modes/ranked/InstallRanked.h"
 #include "modes/story/StoryQuestWindow.h"
+#include "modes/tower/InstallTower.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 
@@ -26,6 +27,7 @@ void InstallModes(Node& parent) {
     Install(parent, Main::m_SotangResultWindow, "SotangResultWindow");
     InstallRanked(parent);
     InstallDayDungeon(parent);
+    InstallTower(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::EnterStage,

@@ -36,6 +36,8 @@ struct Campaign {
     void Open(const StageStateTable& stage, StageType type = StageType::Normal) {
         m_Room.m_StageType = type;
         m_Room.Mode().m_StartRequest = m_Room.Mode().m_EndRequest = nullptr;
+        // One battle, also in the tower, which would go on to its next floor or try the same one again.
+        m_Room.Mode().m_OpenFloor = nullptr;
         m_Battle.ResetGroupInfo();
         if (IsDuel(type))
             m_Battle.SetGroupInfo(false, 0, Main::m_CharacterManager->m_MYChars, -1, "Rival", 1, "", -1, 0);

@@ -18,6 +18,7 @@
 #include "growth/SellCharWindow.h"
 #include "tables/CharacterManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/TempFolder.h"
 
 namespace crownlane {
 namespace {
@@ -108,10 +109,7 @@ protected:
         Afresh();
         m_Noise = Drift();
     }
-    ~ButtonTable() override {
-        m_Game.reset();
-        std::filesystem::remove_all(m_Saved.parent_path());
-    }
+    ~ButtonTable() override { m_Game.reset(); }
 
     /// The account as it was saved, in the lobby after a login. The server keeps what a tap did, such as a claimed
     /// mail, so each tap starts from a copy.
@@ -165,9 +163,10 @@ protected:
         }
     }
 
-    const std::filesystem::path m_Saved =
-        std::filesystem::path(testing::TempDir()) / Format("buttons-{0}", GetParam() ? "veteran" : "new") / "saved";
-    const std::filesystem::path m_Played = m_Saved.parent_path() / "played";
+    // A folder of its own, since the same test may run at once in another build.
+    TempFolder m_Folder;
+    const std::filesystem::path m_Saved = m_Folder.Path() / "saved";
+    const std::filesystem::path m_Played = m_Folder.Path() / "played";
     std::optional<Driver> m_Game;
     std::set<std::string> m_Noise;
 };

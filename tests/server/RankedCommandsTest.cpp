@@ -157,5 +157,40 @@ TEST_F(RankedCommands, OnlyTheFirstSixteenArePaidAndSeededPlayersNever) {
     });
 }
 
+TEST(RankedLists, ACappedPartyLandsMidListAndFourStartersNearTheEnd) {
+    // What such parties were measured to score, with automatic skills, in each mode.
+    struct Case {
+        std::string m_Mode;
+        std::string m_Key;
+        std::string m_Capped;
+        std::string m_Starters;
+    } const cases[] = {{"infinitydungeon", "AttackPoint", "28700000", "290000"},
+                       {"maxdpsbattle", "MaxDPS", "4100000", "90000"},
+                       {"avgdpsbattle", "AvgDPS", "600000", "21000"}};
+    TestServer server(TestServer::kVeteran);
+    const auto rank = [&server](const Case& mode, const std::string& score) {
+        const int start = server.Send("start" + mode.m_Mode, {{"VerCheck12", "check"}}).Row().Int(1);
+        return server.Send("end" + mode.m_Mode, {{"StageStartCnt", start}, {mode.m_Key, score}, {"PlayTime", 30}})
+            .Row()
+            .Int(2);
+    };
+    for (int day = 0; day < 5; ++day) {
+        for (const Case& mode : cases) {
+            SCOPED_TRACE(mode.m_Mode + " on day " + std::to_string(day));
+            server.Login("tester");
+            const int capped = rank(mode, mode.m_Capped);
+            EXPECT_GE(capped, 8);
+            EXPECT_LE(capped, 26);
+            server.Login("newcomer");
+            server.Arrange([](Call& call) {
+                call.account.Grant(Currency::Ticket, 100);
+                call.account.Grant(Currency::Ruby, 100);
+            });
+            EXPECT_GE(rank(mode, mode.m_Starters), kSeededRanked - 4);
+        }
+        server.m_Clock.Advance(kSecondsPerDay);
+    }
+}
+
 }  // namespace
 }  // namespace crownlane::server

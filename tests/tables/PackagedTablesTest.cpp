@@ -96,6 +96,8 @@ TEST_F(PackagedTables, LevelsAndAreasAscend) {
 }
 
 TEST_F(PackagedTables, EveryGroupEndsInExactlyOneBoss) {
+    // But the tower's first floor, which a party fresh from the tutorial can pass.
+    const int towerGate = Find_TST_Table(0)->m_iMGT_Index;
     for (const MonsterGroupTable& group : m_MGT) {
         SCOPED_TRACE(group.m_iIndex);
         for (const MGTLine& wave : group.m_MonsterLines) {
@@ -104,7 +106,8 @@ TEST_F(PackagedTables, EveryGroupEndsInExactlyOneBoss) {
                 const CharTable* monster = Find_CHT_Table(index);
                 ASSERT_TRUE(monster && monster->m_isMonster) << index;
                 if (wave.m_isEndLine) {
-                    EXPECT_EQ(monster->HasSkill(), &index == &wave.m_MonsterIndexes.back());
+                    EXPECT_EQ(monster->HasSkill(),
+                              group.m_iIndex != towerGate && &index == &wave.m_MonsterIndexes.back());
                 }
             }
         }
@@ -132,8 +135,12 @@ TEST_F(PackagedTables, StagesNameGroupsItemsAndTalksThatExist) {
         }
     }
     EXPECT_GE(Find_SST_Table(kIntroBattleFloor)->StageEndTalk[0].size(), 2U);
-    for (const auto& floor : m_TST)
+    std::set<int> towerCodes;
+    for (const auto& floor : m_TST) {
         EXPECT_TRUE(Find_MGT_Table(floor.m_iMGT_Index) && Find_LVT_Table(floor.m_iMonsterLevel + 2));
+        towerCodes.insert(floor.m_iCode);
+    }
+    EXPECT_EQ(towerCodes.size(), m_TST.Records().size()) << "each floor has a code of its own";
     for (const auto& chapter : m_SQT) EXPECT_TRUE(Find_SST_Table(chapter.m_NeedClearStageIndex));
     for (const auto& area : m_WMT) {
         const CharTable* card = Find_CHT_Table(area.m_DropCardIndex);

@@ -6,6 +6,7 @@
 #include "battle/unit/Heron.h"
 #include "engine/scene/Scene.h"
 #include "frame/Main.h"
+#include "modes/ranked/InfinityDungeonWindow.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
@@ -88,6 +89,64 @@ void BattleFrame(benchmark::State& state) {
     ReportMelee(state);
 }
 
+/// The veteran's party in a mode's battle, held up however hard it is hit, without a word to the server.
+void OpenModeBattle(Driver& game, StageType type, const StageStateTable& stage) {
+    BattleManager& battle = *Main::m_BattleManager;
+    battle.ResetGroupInfo();
+    battle.SetServerStageStartInfo({.m_RaidBossMaxHP = 10'000'000'000'000});
+    battle.m_AutoSkill[0] = true;
+    Stage& room = *Main::m_Stage;
+    room.m_StageType = type;
+    room.Mode().m_StartRequest = room.Mode().m_EndRequest = nullptr;
+    room.OpenStage(stage);
+    PlayUntil(game, GAMEROOMSTATE::PLAYING);
+}
+
+void HoldUpParty() {
+    for (Heron* unit : Main::m_BattleManager->m_UnitList) {
+        if (unit->m_isAlly) unit->m_CharStateValue.m_CurHP = unit->m_CharStateValue.m_BuffDefaultHP = 1e12;
+    }
+}
+
+void DrawFrames(benchmark::State& state, Driver& game) {
+    for (auto _ : state) {
+        HoldUpParty();
+        game.Frame();
+        game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+    }
+    state.counters["Monsters"] = Main::m_BattleManager->GetAliveCnt(false);
+}
+
+/// The infinity dungeon's 22nd wave, at 1280 x 720; the budget is 16 ms.
+void InfinityWaveFrame(benchmark::State& state) {
+    constexpr int kWavesBefore = 21;
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    Main::m_InfinityDungeonWindow->m_InfinityDungeonBossData.m_iLastKillBossLevel = 120;
+    OpenModeBattle(game, StageType::InfinityDungeon,
+                   {.m_Floor = -1, .m_iMonsterLevel = 90, .m_UseMapIndex = 101, .m_iMGT_Index = 999});
+    // Each wave comes once the last has fallen.
+    const int& level = Main::m_InfinityDungeonWindow->m_InfinityDungeonBossData.m_iLastKillBossLevel;
+    while (level <= 120 + kWavesBefore) {
+        HoldUpParty();
+        game.Frame();
+        if (Main::m_BattleManager->GetAliveCnt(false) == 5) Main::m_BattleManager->SetAllDie(false);
+    }
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) game.Frame();
+    state.counters["Wave"] = level - 120;
+    DrawFrames(state, game);
+}
+
+/// A damage trial against the day's guardians, at 1280 x 720; the budget is 16 ms.
+void DamageTrialFrame(benchmark::State& state) {
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    OpenModeBattle(game, StageType::MaxDPSBattle,
+                   {.m_Floor = -1, .m_iMonsterLevel = 10, .m_UseMapIndex = 239, .m_iMGT_Index = 1020});
+    for (int frame = 0; frame < 6 * kFramesPerSecond; ++frame) game.Frame();
+    DrawFrames(state, game);
+}
+
 /// Fights one stage over and over, and tells how much the heap grew once the pools had filled.
 void BattleRepeats(benchmark::State& state) {
     Driver game({.m_Veteran = true});
@@ -105,6 +164,9 @@ void BattleRepeats(benchmark::State& state) {
 // A fixed count keeps the melee short of the stall guard.
 BENCHMARK(BattleStep)->Unit(benchmark::kMillisecond)->Iterations(10'000);
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+// Short of the trial's 30 s.
+BENCHMARK(InfinityWaveFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(DamageTrialFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BattleRepeats)->Unit(benchmark::kMillisecond)->Iterations(kRepeats);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/widgets/Toggle.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
+#include "frame/Window.h"
 #include "items/materials/ItemSlot.h"
 #include "shop/summon/SummonStoneSlot.h"
 #include "tables/data/GameTableManager.h"
@@ -78,7 +79,7 @@ void StageWindowManager::InitGUI() {
     Bind(kAuto, &StageWindowManager::ClickAuto);
     Handle("ClickIntroTip", [this] { ClickIntroTip(); });
     // TODO(social): open the chat window from button 8559
-    // TODO(modes): open the tower's give-up window from button 8580
+    Bind(kGiveUp, &StageWindowManager::ClickRevivalBtn);
     ShowAutoState();
 }
 
@@ -155,6 +156,10 @@ void StageWindowManager::ShowPrincessMPRecoveryEffect() {
 }
 
 void StageWindowManager::ClickPauseBtn() { Main::m_PauseWindow->OpenWindow(); }
+
+void StageWindowManager::ClickRevivalBtn() {
+    if (Window* giveUp = Main::m_TestTowerRevivalWindow.AsWindow()) giveUp->OpenWindow();
+}
 
 void StageWindowManager::ClickGameSpeed() {
     if (IsSiege(Main::m_Stage->m_StageType)) return ShowText(Text::NotInThisMode);

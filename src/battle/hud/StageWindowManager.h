@@ -100,6 +100,8 @@ private:
     void ShowAutoState();
 
     void ClickPauseBtn();
+    /// Opens the tower's give-up window.
+    void ClickRevivalBtn();
     void ClickGameSpeed();
     void ClickAuto();
     void ClickIntroTip();

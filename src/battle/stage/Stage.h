@@ -107,8 +107,14 @@ private:
     Routine SpawnAllyGroup();
     void SpawnPrincess(int group) const;
     Routine SpawnEnemy();
+    Routine SpawnTestTowerEnemy();
+    /// Sends the wave of that number once, or ends the spawning when there is none. `replaces` lets the stage put its
+    /// own monsters in place of the group's.
+    Routine SpawnLine(int line, bool replaces);
     int ReplaceMonster(int charIndex, bool isEndLine);
     Routine SpawnPVPEnemyGroup();
+    /// A bridge's keeper fields a team as a PvP opponent does.
+    Routine SpawnLogbridgeEnemyGroup() { return SpawnPVPEnemyGroup(); }
     Routine SpawnInfinityEnemy();
 
     std::array<BattleMode, kStageTypeCount> m_Modes;

@@ -5,6 +5,7 @@
 #include "battle/hud/StageResultWindow.h"
 #include "battle/hud/StageWindowManager.h"
 #include "battle/stage/Stage.h"
+#include "battle/stage/Waves.h"
 #include "battle/unit/DamageNumManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scene.h"
@@ -28,7 +29,6 @@ using enum GAMEROOMSTATE;
 
 /// A battle or a result that has stood this long is started again, so that an unattended run goes on.
 constexpr float kStallSeconds = 6000;
-constexpr int kFirstInfinityBoss = 141;
 constexpr float kRaidCameraSize = 1.5f;
 
 bool OpenTalk(const StageStateTable& stage, TalkType type) {
@@ -106,7 +106,11 @@ Routine Stage::EnterReady() {
     display.SettingStageBG();
     display.OpenWindow();
 
-    if (IsDuel(m_StageType)) co_await SpawnPVPEnemyGroup();
+    if (m_StageType == StageType::LogBridge) {
+        co_await SpawnLogbridgeEnemyGroup();
+    } else if (IsDuel(m_StageType)) {
+        co_await SpawnPVPEnemyGroup();
+    }
     co_await SpawnAllyGroup();
 }
 
@@ -191,6 +195,8 @@ Routine Stage::Play() {
     if (!m_SpawnedEnemyEnd && battle.m_fCurAllyFrontLine >= 0 && !IsDuel(m_StageType)) {
         if (m_StageType == StageType::InfinityDungeon) {
             co_await SpawnInfinityEnemy();
+        } else if (m_StageType == StageType::TestTower) {
+            co_await SpawnTestTowerEnemy();
         } else {
             co_await SpawnEnemy();
         }

@@ -4,6 +4,7 @@
 #include "battle/field/BattleManager.h"
 #include "battle/hud/StageWindowManager.h"
 #include "battle/stage/Stage.h"
+#include "battle/stage/Waves.h"
 #include "battle/unit/Heron.h"
 #include "frame/Main.h"
 #include "tables/CharacterManager.h"
@@ -68,12 +69,12 @@ const MaterialMixTable* BestDress(bool isAlly, int group) {
 
 int WaveAt(float frontLine, StageType type) {
     const bool isShortLane = type == StageType::Raid || type == StageType::DayDungeon || type == StageType::RubyDungeon;
-    return isShortLane ? ToInt(frontLine / 500) - 1 : ToInt(frontLine / 1900);
+    return isShortLane ? ToInt(frontLine / 500) - 1 : LongLaneWave(frontLine);
 }
 
-int NextInfinityBoss(int charIndex) { return charIndex == 178 ? 141 : charIndex == 154 ? 174 : charIndex + 1; }
-
 }  // namespace
+
+int LongLaneWave(float frontLine) { return ToInt(frontLine / 1900); }
 
 Routine Stage::SpawnAllyGroup() {
     StageWindowManager& display = *Main::m_StageWindowManager;
@@ -101,20 +102,27 @@ void Stage::SpawnPrincess(int group) const {
 }
 
 Routine Stage::SpawnEnemy() {
-    StageWindowManager& display = *Main::m_StageWindowManager;
-    if (IsIntroBattle() && std::exchange(tipShowOnce, false)) display.ShowIntroTip(kFirstTip);
-
+    if (IsIntroBattle() && std::exchange(tipShowOnce, false)) Main::m_StageWindowManager->ShowIntroTip(kFirstTip);
     const MonsterGroupTable* group = Main::m_GameTableManager->Find_MGT_Table(GetCurStageTable().m_iMGT_Index);
     // A party that marches past the last wave before it comes still meets it: that wave holds the boss.
     const int lastLine = group ? static_cast<int>(group->m_MonsterLines.size()) - 1 : 0;
-    const int line = std::min(WaveAt(Main::m_BattleManager->m_fCurAllyFrontLine, m_StageType), lastLine);
+    co_await SpawnLine(std::min(WaveAt(Main::m_BattleManager->m_fCurAllyFrontLine, m_StageType), lastLine), true);
+}
+
+Routine Stage::SpawnTestTowerEnemy() {
+    co_await SpawnLine(LongLaneWave(Main::m_BattleManager->m_fCurAllyFrontLine), false);
+}
+
+Routine Stage::SpawnLine(int line, bool replaces) {
     if (line <= m_LastSpawnLine) co_return;
     m_LastSpawnLine = line;
+    const MonsterGroupTable* group = Main::m_GameTableManager->Find_MGT_Table(GetCurStageTable().m_iMGT_Index);
     if (!group || !InRange(line, group->m_MonsterLines) || group->m_MonsterLines[line].m_MonsterIndexes.empty()) {
         m_SpawnedEnemyEnd = true;
         co_return;
     }
 
+    StageWindowManager& display = *Main::m_StageWindowManager;
     const MGTLine& wave = group->m_MonsterLines[line];
     display.ShowWave(line + 1);
     for (const int charIndex : wave.m_MonsterIndexes) {
@@ -126,7 +134,8 @@ Routine Stage::SpawnEnemy() {
         }
         // Time may have run out meanwhile.
         if (m_RoomState != GAMEROOMSTATE::PLAYING) co_return;
-        Add(NewRecord(ReplaceMonster(charIndex, wave.m_isEndLine)), false, 0, wave.m_isEndLine);
+        const int kind = replaces ? ReplaceMonster(charIndex, wave.m_isEndLine) : charIndex;
+        Add(NewRecord(kind), false, 0, wave.m_isEndLine);
     }
     m_SpawnedEnemyEnd = wave.m_isEndLine;
 }
@@ -161,6 +170,8 @@ Routine Stage::SpawnInfinityEnemy() {
     Add(NewRecord(m_InfinityBossArrayIndex), false, 0);
     m_InfinityBossArrayIndex = NextInfinityBoss(m_InfinityBossArrayIndex);
     for (int i = 0; i < kInfinityMinionsPerWave; ++i) {
+        // A wave that is still coming when the party falls stops there.
+        if (m_RoomState != GAMEROOMSTATE::PLAYING) co_return;
         Add(NewRecord(kInfinityMinion), false, 0);
         co_await Seconds(1);
     }

@@ -7,7 +7,8 @@
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "items/MaterialItemManager.h"
-#include "items/SellMaterialWindow.h"
+#include "items/materials/RefiningWindow.h"
+#include "items/materials/SellMaterialWindow.h"
 #include "net/UserData.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/ItemRules.h"
@@ -23,6 +24,10 @@ using enum MaterialInvenSlotOpenType;
 std::int64_t UnitSellPrice(int grade) {
     const float percent = Main::m_MaterialItemManager->GetMITGradeDropPercent(grade);
     return MaterialUnitSellPrice(Main::m_SellMaterialWindow->m_ServerSellBasePrice, percent);
+}
+
+void MaterialInvenSlot::Awake() {
+    Handle("ClickBtn", [this] { ClickBtn(); });
 }
 
 void MaterialInvenSlot::SetData(const MaterialItemTable& item, MaterialInvenSlotOpenType type) {
@@ -62,6 +67,19 @@ void MaterialInvenSlot::ShowHarvest(std::int64_t unitPrice) const {
     const std::int64_t gold = unitPrice + m_pMIT->m_Grade * crop->PlantNeedMin * kGoldPerGradeAndMinute;
     FindPart<Label>(GetNode(), "NeedMin").SetText(FormatText(Text::GrowingTime, crop->PlantNeedMin));
     FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
+}
+
+// TODO(items): open the potion window for a potion, and let the farm's seed list choose a seed
+void MaterialInvenSlot::ClickBtn() const {
+    constexpr int kFirstPotion = 20, kLastPotion = 24;
+    // Only the bag's own cells act; those of weapons, runes and card pieces stand for other things.
+    if (!m_pMIT || m_MaterialInvenSlotOpenType != MaterialInvenSlotOpenType::Inven) return;
+    // The bag lists copies, which its next refresh replaces; the windows keep the table's own record.
+    const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(m_pMIT->m_iIndex);
+    if (!item) return;
+    if (item->m_ItemType == MaterialItemTable::kOre) return Main::m_RefiningWindow->OpenWindow(*item);
+    if (item->m_ItemType >= kFirstPotion && item->m_ItemType <= kLastPotion) return;
+    Main::m_SellMaterialWindow->OpenWindow(*item);
 }
 
 }  // namespace crownlane

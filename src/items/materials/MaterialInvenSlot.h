@@ -28,11 +28,14 @@ class MaterialInvenSlot : public Component {
 public:
     void SetData(const MaterialItemTable& item, MaterialInvenSlotOpenType type);
     void UpdateWindow();
+    /// Opens what the bag does with the item: refining for ore, the sale for the rest.
+    void ClickBtn() const;
 
     const MaterialItemTable* m_pMIT = nullptr;
     MaterialInvenSlotOpenType m_MaterialInvenSlotOpenType = MaterialInvenSlotOpenType::Inven;
 
 private:
+    void Awake() override;
     void ShowPicture() const;
     /// Only the farm's layouts have labels for it.
     void ShowHarvest(std::int64_t unitPrice) const;

@@ -8,6 +8,9 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
+#include "items/runes/EnchantRuneWindow.h"
+#include "items/runes/ExtractRuneWindow.h"
+#include "items/runes/RuneSettingWindow.h"
 #include "items/runes/RuneSlot.h"
 #include "net/UserData.h"
 #include "tables/CharInvenData.h"
@@ -24,6 +27,9 @@ Color RuneExplainSlot::GetRuneGradeShoadowColor(int grade) {
 void RuneExplainSlot::Awake() {
     Node& cell = *GetNode().Find("Rune");
     m_RuneSlot = cell.Get<RuneSlot>() ? cell.Get<RuneSlot>() : &cell.Add<RuneSlot>();
+    Handle("ClickCommonBtn", [this] { ClickCommonBtn(); });
+    Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
+    Handle("ClickUnLockBtn", [this] { ClickUnLockBtn(); });
 }
 
 void RuneExplainSlot::SetData(int runeIndex) {
@@ -48,7 +54,11 @@ void RuneExplainSlot::UpdateWindow() {
 }
 
 void RuneExplainSlot::UpdateButtons() {
-    GetNode().Find("Buttons")->SetActive(m_pRuneTable != nullptr);
+    using enum RuneExplainSlotType;
+    // A row that only shows a rune, as in the extraction, offers nothing.
+    GetNode().Find("Buttons")->SetActive(m_pRuneTable != nullptr && m_RuneExplainSlotType != None);
+    // Only a rune that a hero wears can be enchanted.
+    GetNode().Find("Buttons/Enchant")->SetActive(m_RuneExplainSlotType == Setting);
     GetNode().Find("UnLock")->SetActive(m_iRuneIndex == CharInvenData::kLockedRuneSlot);
     Button& common = FindPart<Button>(GetNode(), "Common");
     if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) common.SetCaption(FormatText(Text::Equip));
@@ -60,21 +70,33 @@ void RuneExplainSlot::UpdateButtons() {
     FindPart<Label>(GetNode(), "UnLock/Amount").SetText(Format("{0:N0}", m_iUpgradePrice));
 }
 
-// TODO(items): open the extraction and pet windows, and hand the rune window what a Yes to these boxes is about
-void RuneExplainSlot::ClickCommonBtn() const {
+// TODO(items): open the pet window's pop-up for a rune of the pets' list
+void RuneExplainSlot::ClickCommonBtn() {
     if (!m_pRuneTable) return;
     MessageBoxManager& boxes = *Main::m_MessageBoxManager;
+    RuneSettingWindow& window = *Main::m_RuneSettingWindow;
     const std::string name = CommonFuctions::GetRuneFullName(*m_pRuneTable);
-    if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) {
-        boxes.Add_Message(GameMessageType::SettingRune, FormatText(Text::AskSetRune, name));
-    } else if (m_RuneExplainSlotType == RuneExplainSlotType::Setting) {
-        boxes.Add_Message(GameMessageType::RemoveRune,
-                          FormatText(Text::AskRemoveRune, name, RemoveRunePrice(m_pRuneTable->RuneGrade)));
+    switch (m_RuneExplainSlotType) {
+        case RuneExplainSlotType::SettingList:
+            window.m_LastSettingRuneTable = m_pRuneTable;
+            return boxes.Add_Message(GameMessageType::SettingRune, FormatText(Text::AskSetRune, name));
+        case RuneExplainSlotType::Setting:
+            window.m_LastRemoveRuneTable = m_pRuneTable;
+            window.m_LastRemoveRuneSettingSlotArrayIndex = m_iSlotIndex;
+            return boxes.Add_Message(GameMessageType::RemoveRune,
+                                     FormatText(Text::AskRemoveRune, name, RemoveRunePrice(m_pRuneTable->RuneGrade)));
+        case RuneExplainSlotType::ExtractList: return Main::m_ExtractRuneWindow->OpenWindow(*m_pRuneTable);
+        default: return;
     }
+}
+
+void RuneExplainSlot::ClickEnchantBtn() {
+    Main::m_EnchantRuneWindow->OpenWindow(Main::m_RuneSettingWindow->m_TargetCharInvenData, *this);
 }
 
 void RuneExplainSlot::ClickUnLockBtn() const {
     if (!Main::m_UserData->m_GoldController.isEnoughValue(m_iUpgradePrice)) return ShowText(Text::NotEnoughGold);
+    Main::m_RuneSettingWindow->m_LastUnLockSlotArrayIndex = m_iSlotIndex;
     Main::m_MessageBoxManager->Add_Message(GameMessageType::UnlockRuneSlot,
                                            FormatText(Text::AskUnlockRuneSlot, m_iUpgradePrice));
 }

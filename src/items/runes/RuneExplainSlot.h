@@ -19,8 +19,9 @@ public:
     /// Takes a position in RNT, or the mark of an open or a locked slot.
     void SetData(int runeIndex);
     void UpdateWindow();
-    /// Each asks whether to set the rune, take it out or unlock the slot, and names the price.
-    void ClickCommonBtn() const;
+    /// Asks whether to set the rune or take it out, naming the price, or opens its extraction.
+    void ClickCommonBtn();
+    void ClickEnchantBtn();
     void ClickUnLockBtn() const;
     static Color GetRuneGradeShoadowColor(int grade);
 

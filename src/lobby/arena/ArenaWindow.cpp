@@ -22,7 +22,6 @@ constexpr Door kModeDoors[] = {
     // TODO(modes): open the PvP window
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
-    // TODO(modes): open the test tower window
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
     // TODO(modes): open the private hideout map
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},

@@ -69,12 +69,12 @@ void RankedWindow::UpdateWindow() {
     const RankedBossData& data = BossData();
     m_LeftAttackCntLabel->SetText(Format("{0}", data.m_AttackCnt));
     m_RankingLabel->SetText(RankLabelText(data.m_iCurRanking, data.m_iTotalCnt));
-    m_PointLabel->SetText(Format("{0:N0}", data.m_AttackPoint));
+    m_PointLabel->SetText(PointText(data.m_AttackPoint));
     UpdateExtras();
 
     ClearList();
     for (const SimpleRankingData& record : m_RankingList) GetEmptySlot().SetData(record);
-    GetNode().Find("Empty")->SetActive(m_RankingList.empty());
+    if (Node* empty = GetNode().Find("Empty")) empty->SetActive(m_RankingList.empty());
     m_UpdateInvenLefeTime = kScrollResetSeconds;
 }
 
@@ -97,13 +97,15 @@ void RankedWindow::ClearList() {
 SimpleRankingSlot& RankedWindow::GetEmptySlot() {
     const auto free = std::ranges::find(m_SlotList, false, &SimpleRankingSlot::m_isUse);
     SimpleRankingSlot& slot =
-        free != m_SlotList.end()
-            ? **free
-            : *m_SlotList.emplace_back(&m_SlotPrefab->Clone(m_Grid->GetNode()).Add<SimpleRankingSlot>());
+        free != m_SlotList.end() ? **free : *m_SlotList.emplace_back(&AddSlot(m_SlotPrefab->Clone(m_Grid->GetNode())));
     slot.m_isUse = true;
     slot.SetActive(true);
     return slot;
 }
+
+std::string RankedWindow::PointText(std::int64_t point) const { return Format("{0:N0}", point); }
+
+SimpleRankingSlot& RankedWindow::AddSlot(Node& row) const { return row.Add<SimpleRankingSlot>(); }
 
 void RankedWindow::ClickListReflash() {
     const double now = GetTime().m_RealNow;

@@ -51,6 +51,9 @@ inline constexpr RankedMember kRankedMembers[] = {
     {"AvgDPSBattleWindow", StageType::AvgDPSBattle, 15950, 15998,
      "avgdpsbattleranking", "startavgdpsbattle", "endavgdpsbattle",
      "ClickStartAvgDPSBattle", "AvgDPS", GameMessageType::EnterAvgDPSBattle},
+    {"TestTowerWindow", StageType::TestTower, 13900, 13999,
+     "testtowerranking", "starttesttower", "endtesttower",
+     "ClickStartTestTower", "AttackPoint", GameMessageType::EnterTestTower},
 };
 // clang-format on
 
@@ -101,6 +104,10 @@ protected:
     virtual RankedResultWindow& ResultWindow() const = 0;
     /// Draws what the mode shows beyond the list and the labels.
     virtual void UpdateExtras() {}
+    /// The score label's text.
+    virtual std::string PointText(std::int64_t point) const;
+    /// Makes a new row of the list on a copy of the row template.
+    virtual SimpleRankingSlot& AddSlot(Node& row) const;
 
 private:
     explicit RankedWindow(const RankedMember& member) : Window(member.m_Layout), m_Member(member) {}

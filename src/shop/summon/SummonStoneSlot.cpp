@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
 #include "frame/gui/UI_IDManager.h"
+#include "items/materials/SellSummonStoneWindow.h"
 #include "net/UserData.h"
 #include "shop/summon/SummonWindowManager.h"
 #include "tables/data/ItemRecords.h"
@@ -21,6 +22,7 @@ void SummonStoneSlot::Awake() {
     m_NameLabel = UI_IDManager::GetChildGameObject<Label>(GetNode(), "Name");
     m_ExplainLabel = UI_IDManager::GetChildGameObject<Label>(GetNode(), "Explain");
     Handle("ClickBtn", [this] { ClickBtn(); });
+    Handle("ClickSellBtn", [this] { ClickSellBtn(); });
 }
 
 void SummonStoneSlot::SetData(const SummonStoneTable* stone, int count) {
@@ -36,5 +38,9 @@ void SummonStoneSlot::SetData(const SummonStoneTable* stone, int count) {
 }
 
 void SummonStoneSlot::ClickBtn() { Main::m_SummonWindowManager->ClickSummonStone(*this); }
+
+void SummonStoneSlot::ClickSellBtn() const {
+    if (m_pSUT) Main::m_SellSummonStoneWindow->OpenWindow(*m_pSUT);
+}
 
 }  // namespace crownlane

@@ -18,9 +18,9 @@ public:
     static constexpr int kOwnedCount = -1;
 
     void SetData(const SummonStoneTable* stone, int count = kOwnedCount);
-    // TODO(items): give the cell a button that opens the sale of stones
     /// Selects the stone in the summon portal.
     void ClickBtn();
+    void ClickSellBtn() const;
 
     const SummonStoneTable* m_pSUT = nullptr;
 

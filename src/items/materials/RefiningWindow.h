@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "items/common/CountPopupWindow.h"
+#include "tables/data/ItemRecords.h"
+
+namespace crownlane {
+
+struct ReplyPacket;
+
+/// Refines ore into materials, and now and then rubies, for gold by the piece. It keeps the count chosen as long as
+/// it is open, and only its close button closes it.
+class RefiningWindow : public CountPopupWindow {
+public:
+    RefiningWindow();
+
+    void InitGUI() override;
+    void OpenWindow(const MaterialItemTable& ore);
+    void UpdateWindow() override;
+    void ClickRefineBtn();
+
+    Routine REQ_Refining();
+    void RES_Refining(const ReplyPacket& reply);
+    /// Adds the gains of a result list, by position, to the owned counts.
+    static void UpdateMaterialItemCnts(std::string_view results);
+
+    const MaterialItemTable* m_pMIT = nullptr;
+    /// Gold for each piece and grade.
+    int m_ServerRefinePrice = 1000;
+};
+
+/// What a refining gave.
+class RefiningResultWindow : public Window {
+public:
+    RefiningResultWindow() : Window("RefiningResultWindow") {}
+
+    void InitGUI() override;
+    void OpenWindow(std::string_view results, int refineCount, int rubies);
+
+    std::vector<const MaterialItemTable*> m_RefineResultList;
+    int m_iGetRubyCnt = 0;
+
+private:
+    using Window::OpenWindow;
+    void CreateRefineResultItemList(std::string_view results);
+
+    class RecyclingList* m_List = nullptr;
+    /// Stands for the rubies in the first cell.
+    MaterialItemTable m_Rubies;
+};
+
+}  // namespace crownlane
