@@ -15,6 +15,7 @@ import interiors
 import items
 import kit
 import marks
+import mines
 import regions
 import skills
 import title
@@ -23,7 +24,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower)
+            battlefield, challenges, dungeons, tower, mines)
 
 
 def main(data_folder):

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/core/Commands.h"
+#include "server/shop/Digits.h"
 #include "tables/data/ShopRules.h"
 
 namespace crownlane::server {
@@ -49,16 +50,9 @@ Reply BuyTicket(Call& call) {
     return Row("", tickets, call.account.Balance(Currency::Ticket), call.account.Gold());
 }
 
-/// A count the client may send: only digits, within both ends.
-int Count(const Call& call, std::string_view key, int lowest, int highest) {
-    const std::string& text = call.Text(key);
-    Require(!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }));
-    return call.Int(key, lowest, highest);
-}
-
 Reply GoldToTicket(Call& call) {
     const int most = AffordableTickets(call.account.Gold(), kTicketMakerPrice);
-    const int tickets = Count(call, "BuyTicketCnt", 1, std::max(most, 1));
+    const int tickets = Digits(call, "BuyTicketCnt", 1, std::max(most, 1));
     call.account.Pay(Currency::Gold, std::int64_t{tickets} * kTicketMakerPrice);
     call.account.Grant(Currency::Ticket, tickets);
     return Row("", call.account.Gold(), call.account.Balance(Currency::Ticket), tickets);

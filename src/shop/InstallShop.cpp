@@ -7,6 +7,7 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "shop/AchievementListWindow.h"
+#include "shop/CardGameWindow.h"
 #include "shop/DayRawardWindow.h"
 #include "shop/EventCodeWindow.h"
 #include "shop/HelpTextManager.h"
@@ -69,10 +70,16 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_DayRawardWindow, "DayRawardWindow");
     Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");
     Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
+    Install(parent, Main::m_CardGameWindow, "CardGameWindow");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
                                &AchievementListWindow::RES_summitAchive);
+    Main::m_PHPServerLayer->On("getminingkriptonite", *Main::m_KriptoniteMiningManager,
+                               &KriptoniteMiningManager::RES_GetMiningKriptonite);
+    Main::m_PHPServerLayer->On("getminingTicket", *Main::m_TicketMiningManager,
+                               &TicketMiningManager::RES_GetMiningTicket);
+    Main::m_PHPServerLayer->On("trycardgame", *Main::m_CardGameWindow, &CardGameWindow::RES_TryCardGame);
     Main::m_PHPServerLayer->On("goldtoticket", *Main::m_TicketMakerWindow, &TicketMakerWindow::RES_goldtoticket);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
