@@ -8,6 +8,7 @@ sys.dont_write_bytecode = True
 import battlefield
 import buttons
 import challenges
+import clans
 import crests
 import currencies
 import dungeons
@@ -24,7 +25,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower, mines)
+            battlefield, challenges, dungeons, tower, mines, clans)
 
 
 def main(data_folder):

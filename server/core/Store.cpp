@@ -8,6 +8,7 @@
 #include "base/Parse.h"
 #include "protocol/Cipher.h"
 #include "server/core/Account.h"
+#include "server/core/Clan.h"
 
 namespace crownlane::server {
 namespace {
@@ -86,6 +87,28 @@ std::string WarnedIfEmpty(const std::filesystem::path& file) {
     return file.string();
 }
 
+/// A damaged clan stands in the list as a closed one, so that its index is not given again.
+std::vector<Clan> LoadClans(SQLite::Database& database, int world) {
+    std::vector<Clan> clans;
+    SQLite::Statement query(database, "SELECT id, document FROM clans WHERE world = ? ORDER BY id");
+    query.bind(1, world);
+    while (query.executeStep()) {
+        Clan& clan = clans.emplace_back();
+        const int index = query.getColumn(0).getInt();
+        const Json document = Json::parse(query.getColumn(1).getString(), nullptr, false);
+        try {
+            if (document.is_object()) FromJson(document, clan);
+        } catch (const std::exception&) {
+            clan = Clan();
+        }
+        if (clan.m_Index != index) {
+            LogWarning("The stored clan {0} of world {1} is damaged; it is left closed", index, world + 1);
+            clan = Clan{.m_Index = index};
+        }
+    }
+    return clans;
+}
+
 }  // namespace
 
 bool DamagedAccount::Holds(std::string_view credential) const {
@@ -101,7 +124,9 @@ Store::Store(const std::filesystem::path& file) try
           std::make_unique<SQLite::Database>(WarnedIfEmpty(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     m_Database->exec(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS clans (world INTEGER NOT NULL, id INTEGER NOT NULL, document TEXT NOT NULL,"
+        " PRIMARY KEY (world, id))");
 } catch (const SQLite::Exception& fault) {
     if (fault.getErrorCode() == SQLITE_BUSY) {
         throw std::runtime_error(Format("Another game or server is using {0}", file.string()));
@@ -131,10 +156,11 @@ StoredWorld Store::Load(int world, int lowestID, int highestID) const {
     highest.bind(1, lowestID);
     highest.bind(2, highestID);
     if (highest.executeStep()) stored.m_HighestID = highest.getColumn(0).getInt();
+    stored.m_Clans = LoadClans(*m_Database, world);
     return stored;
 }
 
-void Store::Save(int world, const std::vector<const Account*>& accounts) {
+void Store::Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans) {
     SQLite::Transaction transaction(*m_Database);
     SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
     for (const Account* account : accounts) {
@@ -143,6 +169,14 @@ void Store::Save(int world, const std::vector<const Account*>& accounts) {
         write.bind(3, ToJson(*account).dump());
         write.exec();
         write.reset();
+    }
+    SQLite::Statement writeClan(*m_Database, "INSERT OR REPLACE INTO clans VALUES (?, ?, ?)");
+    for (const Clan* clan : clans) {
+        writeClan.bind(1, world);
+        writeClan.bind(2, clan->m_Index);
+        writeClan.bind(3, ToJson(*clan).dump());
+        writeClan.exec();
+        writeClan.reset();
     }
     transaction.commit();
 }

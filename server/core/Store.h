@@ -13,6 +13,7 @@ class Database;
 namespace crownlane::server {
 
 struct Account;
+struct Clan;
 
 /// A stored account that cannot be read. It stays on disk as it is, and its id is never given again.
 struct DamagedAccount {
@@ -30,9 +31,11 @@ struct StoredWorld {
     /// The highest id stored in the world's range, damaged ones and those filed under another world included; 0 if
     /// none.
     int m_HighestID = 0;
+    /// A clan that cannot be read is warned of and left out; its index stays taken.
+    std::vector<Clan> m_Clans;
 };
 
-/// The accounts on disk: an SQLite file with one JSON document for each. Every failure throws.
+/// The accounts and clans on disk: an SQLite file with one JSON document for each. Every failure throws.
 class Store {
 public:
     /// It keeps the file to itself, so a second server on the same folder fails to start. An empty file is warned of.
@@ -43,7 +46,7 @@ public:
     /// world's.
     StoredWorld Load(int world, int lowestID, int highestID) const;
     /// All of them or none. What it has saved outlives the process, however that ends.
-    void Save(int world, const std::vector<const Account*>& accounts);
+    void Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans = {});
 
 private:
     std::unique_ptr<SQLite::Database> m_Database;

@@ -18,6 +18,7 @@ World::World(int index, Store& store) : m_Index(index), m_Store(store) {
     for (Account& account : stored.m_Accounts) m_Accounts.emplace(account.m_Identity.m_ID, std::move(account));
     m_Damaged = std::move(stored.m_Damaged);
     m_HighestStoredID = stored.m_HighestID;
+    for (Clan& clan : stored.m_Clans) m_Clans.emplace(clan.m_Index, std::move(clan));
 }
 
 int World::IndexOf(int userID) { return userID / kIDsPerWorld - 1; }
@@ -73,14 +74,53 @@ Account& World::Create() {
     return account;
 }
 
+std::vector<const Clan*> World::Clans() const {
+    std::vector<const Clan*> clans;
+    for (const auto& entry : m_Clans) clans.push_back(FindClan(entry.first));
+    for (const auto& [index, clan] : m_ClanEdits) {
+        if (!m_Clans.contains(index)) clans.push_back(&clan);
+    }
+    return clans;
+}
+
+const Clan* World::FindClan(int index) const {
+    for (const auto* clans : {&m_ClanEdits, &m_Clans}) {
+        if (const auto found = clans->find(index); found != clans->end()) return &found->second;
+    }
+    return nullptr;
+}
+
+const Clan* World::ClanOf(int userID) const {
+    for (const Clan* clan : Clans()) {
+        if (clan->Member(userID)) return clan;
+    }
+    return nullptr;
+}
+
+Clan& World::EditClan(int index) { return m_ClanEdits.try_emplace(index, Found(FindClan(index))).first->second; }
+
+Clan& World::CreateClan() {
+    const auto clans = Clans();
+    const int index = clans.empty() ? 1 : clans.back()->m_Index + 1;
+    Clan& clan = m_ClanEdits[index];
+    clan.m_Index = index;
+    return clan;
+}
+
 void World::Commit() {
     std::vector<const Account*> changed;
     for (const auto& [id, account] : m_Edits) {
         if (!m_Accounts.contains(id) || m_Accounts.at(id) != account) changed.push_back(&account);
     }
-    if (!changed.empty()) m_Store.Save(m_Index, changed);
+    std::vector<const Clan*> changedClans;
+    for (const auto& [index, clan] : m_ClanEdits) {
+        if (!m_Clans.contains(index) || m_Clans.at(index) != clan) changedClans.push_back(&clan);
+    }
+    if (!changed.empty() || !changedClans.empty()) m_Store.Save(m_Index, changed, changedClans);
     for (auto& [id, account] : m_Edits) m_Accounts[id] = std::move(account);
+    for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
     m_Edits.clear();
+    m_ClanEdits.clear();
 }
 
 }  // namespace crownlane::server

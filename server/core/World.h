@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/core/Account.h"
+#include "server/core/Clan.h"
 #include "server/core/Store.h"
 
 namespace crownlane::server {
@@ -35,9 +36,22 @@ public:
     /// A blank account with an id above every id stored, damaged accounts' included.
     Account& Create();
 
+    /// The clans, open and closed, by rising index, as the running command has left them.
+    std::vector<const Clan*> Clans() const;
+    const Clan* FindClan(int index) const;
+    /// The open clan that the player is a member of, if any.
+    const Clan* ClanOf(int userID) const;
+    /// A clan to change, until the command ends. Refuses an unknown index.
+    Clan& EditClan(int index);
+    /// A clan without members, with an index above every one given.
+    Clan& CreateClan();
+
     /// Touches the disk only when something has changed.
     void Commit();
-    void Rollback() { m_Edits.clear(); }
+    void Rollback() {
+        m_Edits.clear();
+        m_ClanEdits.clear();
+    }
 
 private:
     /// The ids that the world gives lie above it.
@@ -49,6 +63,8 @@ private:
     std::map<int, Account> m_Edits;
     std::vector<DamagedAccount> m_Damaged;
     int m_HighestStoredID = 0;
+    std::map<int, Clan> m_Clans;
+    std::map<int, Clan> m_ClanEdits;
 };
 
 }  // namespace crownlane::server

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "server/core/Commands.h"
+#include "server/social/ClanWorld.h"
 #include "tables/data/LevelRules.h"
 #include "tables/data/LobbyRules.h"
 
@@ -59,9 +60,10 @@ public:
             const Identity& identity = player->m_Identity;
             const auto place = identity.m_Credential.empty() ? Stroll(seeded++, call.now) : Find(identity.m_ID);
             if (!place || place->m_Town != town) continue;
+            const Membership clan = MembershipOf(call.world, identity.m_ID, call.now);
             reply.AddRow(identity.m_ID, player->m_NickName, place->m_X, place->m_Y,
-                         player->m_Progress.m_MasterCharIndex, place->m_ChatLine, town, kNoIndex, "", kNoIndex, "",
-                         call.now);
+                         player->m_Progress.m_MasterCharIndex, place->m_ChatLine, town, clan.m_Index, clan.m_Name,
+                         kNoIndex, "", call.now);
         }
         return reply;
     }

@@ -3,6 +3,7 @@
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
 #include "server/core/Economy.h"
+#include "server/social/ClanWorld.h"
 #include "tables/data/DayDungeonRules.h"
 
 namespace crownlane::server {
@@ -59,7 +60,6 @@ void WriteProfile(const Account& account, LoginReply& reply) {
     reply.m_RecomCode = account.m_Identity.m_ID;
     reply.m_SecurityCode = account.m_Identity.m_SecurityCode;
     reply.m_LoginKey = account.m_Identity.m_LoginKey;
-    reply.m_ClanIndex = -1;
     reply.m_FriendMessage = account.m_Greeting;
     reply.m_AutoSettings = account.m_AutoSettings.empty() ? kDefaultAutoSettings : account.m_AutoSettings;
 
@@ -142,6 +142,14 @@ void WriteTimers(const Call& call, LoginReply& reply) {
     reply.m_SecondsSincePotions = WireText(potions);
 }
 
+void WriteClan(const Call& call, LoginReply& reply) {
+    const Membership clan = MembershipOf(call.world, call.account.m_Identity.m_ID, call.now);
+    reply.m_ClanIndex = clan.m_Index;
+    reply.m_ClanName = clan.m_Name;
+    reply.m_ClanJoinDay = clan.m_JoinDay;
+    reply.m_ClanRewardWaits = clan.m_RewardWaits ? 1 : 0;
+}
+
 Reply Login(Call& call) {
     Account& account = call.account;
     // Not from the seeded source, which a player could predict.
@@ -152,6 +160,7 @@ Reply Login(Call& call) {
     reply.m_DayRewardIndex = PayDayReward(call);
     WriteRules(call, reply);
     WriteProfile(account, reply);
+    WriteClan(call, reply);
     WriteBelongings(account, reply);
     WriteHeroes(account, reply);
     WriteRewards(account.m_Rewards, reply);

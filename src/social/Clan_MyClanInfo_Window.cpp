@@ -1,23 +1,208 @@
 #include "social/Clan_MyClanInfo_Window.h"
 
+#include "base/Format.h"
+#include "engine/scene/FindPart.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Gauge.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "frame/ErrorList.h"
+#include "frame/GameMessageType.h"
 #include "frame/Main.h"
+#include "frame/MessageBoxManager.h"
+#include "frame/ShowText.h"
+#include "lobby/hub/LobbyWindowManager.h"
 #include "net/PHPServerLayer.h"
+#include "net/UserData.h"
+#include "social/ClanRowLook.h"
+#include "social/ClanWindow.h"
+#include "social/Clan_ClanList_Window.h"
+#include "tables/data/ClanRules.h"
 
 namespace crownlane {
+namespace {
 
-Routine Clan_MyClanInfo_Window::REQ_myclaninfo() {
+enum Id {
+    kPanel = 5500,
+    kName = 5501,
+    kLevel = 5502,
+    kMaster = 5503,
+    kCoMaster = 5504,
+    kRank = 5505,
+    kMembers = 5506,
+    kClanBlock = 5520,
+    kNoClanBlock = 5521,
+    kAzitBlock = 5530,
+    kNoAzitBlock = 5531,
+    kPrice = 5540,
+    kFound = 5541,
+    kLeave = 5542,
+    kReward = 5543,
+    kGauge = 5544,
+    kPoints = 5545,
+    kDayReward = 5546,
+    kRewardMarker = 5547,
+    kDonate = 5548,
+    kEditNotice = 5549,
+    kNotice = 5550,
+};
+
+constexpr std::string_view kNotAMember = "4";
+constexpr std::string_view kRewardTaken = "4";
+constexpr std::string_view kNoDonationLeft = "5";
+constexpr std::string_view kMasterWithMembers = "4";
+
+/// A member's command names his clan.
+Routine SendWithClan(const char* command) {
     return Main::m_PHPServerLayer->Send(
-        "myclaninfo", [](RequestPacket& keys) { keys.Add("ClanIndex", Main::m_UserData->m_UserInfo.m_MyClanIndex); });
+        command, [](RequestPacket& keys) { keys.Add("ClanIndex", Main::m_UserData->m_UserInfo.m_MyClanIndex); });
 }
 
+}  // namespace
+
+void Clan_MyClanInfo_Window::InitGUI() {
+    m_Panel = &FindNode(kPanel);
+    m_ClanShowHideObjs = {&FindNode(kClanBlock), &FindNode(kNoClanBlock)};
+    m_AzitShowHideObjs = {&FindNode(kAzitBlock), &FindNode(kNoAzitBlock)};
+    for (Node* block : {m_ClanShowHideObjs[0], m_ClanShowHideObjs[1], m_AzitShowHideObjs[0], m_AzitShowHideObjs[1]}) {
+        block->SetActive(false);
+    }
+    m_ClanPointGauge = &Find<Gauge>(kGauge);
+    // TODO(social): open the clan creation popup
+    Find<Button>(kFound).SetEnabled(false);
+    Bind(kLeave, &Clan_MyClanInfo_Window::ClickLeaveClanBtn);
+    Bind(kReward, &Clan_MyClanInfo_Window::ClickGetClanRewardBtn);
+    Bind(kDonate, &Clan_MyClanInfo_Window::ClickGetClanGibuBtn);
+    Bind(kEditNotice, &Clan_MyClanInfo_Window::ClickEditClanNotice);
+}
+
+void Clan_MyClanInfo_Window::OpenWindow() {
+    Start(REQ_myclaninfo());
+    UpdateWindow();
+    m_Panel->SetActive(true);
+    m_isVisible = true;
+}
+
+void Clan_MyClanInfo_Window::CloseWindow() {
+    m_Panel->SetActive(false);
+    m_isVisible = false;
+}
+
+void Clan_MyClanInfo_Window::UpdateWindow() {
+    Main::m_LobbyWindowManager->UpdateUserInfo();
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    const bool inClan = clan.m_ClanIndex != kNoClan;
+    if (inClan) {
+        DrawClan();
+    } else {
+        Find<Label>(kPrice).SetText(Format("{0:N0}", kClanFoundingGold));
+    }
+    m_ClanShowHideObjs[0]->SetActive(inClan);
+    m_ClanShowHideObjs[1]->SetActive(!inClan);
+    // No hideout can be owned before the sieges are fought.
+    m_AzitShowHideObjs[0]->SetActive(false);
+    m_AzitShowHideObjs[1]->SetActive(true);
+    FindNode(kRewardMarker).SetActive(m_isExistClanReward == 1);
+}
+
+void Clan_MyClanInfo_Window::DrawClan() const {
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    const std::string& me = Main::m_UserData->m_UserInfo.m_NickName;
+    const int points = clan.m_ClanPoint % kClanPointsPerLevel;
+    Find<Label>(kName).SetText(Format("{0}", clan.m_ClanName));
+    DrawCrest(FindPart<Sprite>(*m_ClanShowHideObjs[0], "Crest"), clan.m_ClanIndex);
+    Find<Label>(kLevel).SetText(Format("Lv.{0}", clan.m_ClanLevel));
+    DrawName(Find<Label>(kMaster), clan.m_MasterUserNickName, me);
+    DrawName(Find<Label>(kCoMaster), clan.m_CoMasterUserNickName, me);
+    m_ClanPointGauge->SetValue(points / static_cast<double>(kClanPointsPerLevel));
+    Find<Label>(kPoints).SetText(Format("{0}/100", points));
+    Find<Label>(kDayReward).SetText(Format("{0:N0}", ClanRewardGold(clan.m_ClanLevel)));
+    Find<Label>(kRank).SetText(clan.m_ClanRanking > 0 ? Format("{0}", clan.m_ClanRanking) : "-");
+    Find<Label>(kMembers).SetText(Format("{0} / {1}", clan.m_MemberCnt, kClanMaxMembers));
+    Find<Label>(kNotice).SetText(Format("{0}", clan.m_ClanNotice));
+}
+
+void Clan_MyClanInfo_Window::ClickLeaveClanBtn() {
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::LeaveClan, FormatText(Text::AskLeaveClan));
+}
+
+void Clan_MyClanInfo_Window::ClickGetClanRewardBtn() { Start(REQ_getclanreward()); }
+
+void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
+    if (!Main::m_UserData->m_GoldController.isEnoughValue(kClanDonationGold)) return ShowText(Text::NotEnoughGold);
+    Start(REQ_clangibu());
+}
+
+void Clan_MyClanInfo_Window::ClickEditClanNotice() {
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
+    if (!clan.IsMaster(me) && !clan.IsCoMaster(me)) return ShowText(Text::NoticeLeadersOnly);
+    // TODO(social): open the notice editor
+}
+
+Routine Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClan("myclaninfo"); }
+
 void Clan_MyClanInfo_Window::RES_myclaninfo(const ReplyPacket& reply) {
-    constexpr std::string_view kNotAMember = "4";
     UserData& data = *Main::m_UserData;
-    if (reply.m_Result == kNotAMember) data.m_UserInfo.ResetClanInfo();
+    if (reply.m_Result == kNotAMember) {
+        data.m_UserInfo.ResetClanInfo();
+        ShowText(Text::NoLongerInClan);
+        return UpdateWindow();
+    }
+    if (reply.m_Result == kResultFailed) ShowText("");
     if (!reply.IsOk()) return;
-    data.m_MyClanData = ClanData::FromClanInfoRow(reply.Row());
-    data.m_UserInfo.m_MyClanIndex = data.m_MyClanData.m_ClanIndex;
-    data.m_UserInfo.m_MyClanName = data.m_MyClanData.m_ClanName;
+    reply.ForEachRow([&data](const ReplyRow& row) {
+        ClanData clan = ClanData::FromClanInfoRow(row);
+        clan.m_ClanRanking = Main::m_Clan_ClanList_Window->RankingOf(clan.m_ClanIndex);
+        if (data.m_UserInfo.m_MyClanIndex == kNoClan && clan.m_ClanIndex != kNoClan) {
+            ShowText(Text::JoinedClan, clan.m_ClanName);
+        }
+        data.m_MyClanData = std::move(clan);
+        data.m_UserInfo.m_MyClanIndex = data.m_MyClanData.m_ClanIndex;
+        data.m_UserInfo.m_MyClanName = data.m_MyClanData.m_ClanName;
+    });
+    UpdateWindow();
+}
+
+Routine Clan_MyClanInfo_Window::REQ_leaveclan() { return SendWithClan("leaveclan"); }
+
+void Clan_MyClanInfo_Window::RES_leaveclan(const ReplyPacket& reply) {
+    if (reply.m_Result == kResultFailed) ShowText("");
+    if (reply.m_Result == kMasterWithMembers) ShowText(Text::MasterCannotLeave);
+    if (!reply.IsOk()) return;
+    Main::m_UserData->m_UserInfo.ResetClanInfo();
+    ShowText(Text::LeftClan);
+    Main::m_LobbyWindowManager->UpdateUserInfo();
+    Main::m_ClanWindow->OpenWindow();
+}
+
+Routine Clan_MyClanInfo_Window::REQ_getclanreward() { return SendWithClan("getclanreward"); }
+
+void Clan_MyClanInfo_Window::RES_getclanreward(const ReplyPacket& reply) {
+    if (reply.m_Result == kResultFailed) ShowText("");
+    if (reply.m_Result == kRewardTaken) ShowText(Text::AlreadyDoneToday);
+    if (!reply.IsOk()) return;
+    reply.ForEachRow([](const ReplyRow& row) { Main::m_UserData->m_GoldController.SetValue(row.Long(1)); });
+    m_isExistClanReward = 0;
+    UpdateWindow();
+}
+
+Routine Clan_MyClanInfo_Window::REQ_clangibu() { return SendWithClan("clangibu"); }
+
+void Clan_MyClanInfo_Window::RES_clangibu(const ReplyPacket& reply) {
+    if (reply.m_Result == kResultFailed) ShowText("");
+    if (reply.m_Result == kNoDonationLeft) ShowText(Text::DonationLimit);
+    if (!reply.IsOk()) return;
+    reply.ForEachRow([](const ReplyRow& row) {
+        UserData& data = *Main::m_UserData;
+        const std::int64_t gold = row.Long(1);
+        const int points = row.Int(2);
+        const int level = row.Int(3);
+        data.m_GoldController.SetValue(gold);
+        data.m_MyClanData.m_ClanPoint = points;
+        data.m_MyClanData.m_ClanLevel = level;
+    });
+    UpdateWindow();
 }
 
 }  // namespace crownlane

@@ -1,19 +1,52 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <array>
+
+#include "frame/GuiComponent.h"
 
 namespace crownlane {
 
+class Button;
+class Gauge;
+class Label;
 struct ReplyPacket;
 
-/// The player's own clan.
-class Clan_MyClanInfo_Window : public Component {
+/// The hub's tab of the player's own clan, with its two faces: the clan, or the offer to found one.
+class Clan_MyClanInfo_Window : public GuiComponent {
 public:
+    void InitGUI() override;
+    /// Asks for the clan again, and draws what is known meanwhile.
+    void OpenWindow();
+    void CloseWindow();
+    void UpdateWindow();
+
+    void ClickLeaveClanBtn();
+    void ClickGetClanRewardBtn();
+    void ClickGetClanGibuBtn();
+    void ClickEditClanNotice();
+
     Routine REQ_myclaninfo();
     void RES_myclaninfo(const ReplyPacket& reply);
+    Routine REQ_leaveclan();
+    void RES_leaveclan(const ReplyPacket& reply);
+    Routine REQ_getclanreward();
+    void RES_getclanreward(const ReplyPacket& reply);
+    Routine REQ_clangibu();
+    void RES_clangibu(const ReplyPacket& reply);
 
+    bool m_isVisible = false;
     /// 1 while the clan's daily reward waits.
     int m_isExistClanReward = 0;
+
+private:
+    void DrawClan() const;
+
+    Node* m_Panel = nullptr;
+    /// The clan block, and the block that offers to found one.
+    std::array<Node*, 2> m_ClanShowHideObjs{};
+    /// The owned hideout, and the block shown without one.
+    std::array<Node*, 2> m_AzitShowHideObjs{};
+    Gauge* m_ClanPointGauge = nullptr;
 };
 
 }  // namespace crownlane

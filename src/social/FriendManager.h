@@ -11,6 +11,8 @@ public:
     void AddFriend(FriendPtr player) { AddOrReplace(m_FriendList, std::move(player)); }
     /// Asks the server for all of the player's friends, and ends once their records have come.
     Routine GetFriendServerInfo() const;
+    /// How long ago, on the server's clock, a player or a clan was last seen.
+    static std::string GetLastConnectTimeString(int lastConnectTime);
 
     FriendList m_FriendList;
     int m_ServerFriendMaxCnt = 1;

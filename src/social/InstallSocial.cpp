@@ -1,9 +1,13 @@
 #include "social/InstallSocial.h"
 
 #include "engine/scene/Node.h"
+#include "frame/GameMessageType.h"
 #include "frame/Main.h"
+#include "frame/MessageBoxManager.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
+#include "social/ClanWindow.h"
+#include "social/Clan_ClanList_Window.h"
 #include "social/Clan_ClanMaster_Window.h"
 #include "social/Clan_Member_Window.h"
 #include "social/Clan_MyClanInfo_Window.h"
@@ -17,7 +21,9 @@ namespace crownlane {
 void InstallSocial(Node& parent) {
     Install(parent, Main::m_FriendManager, "FriendManager");
     Install(parent, Main::m_OtherFriendManager, "OtherFriendManager");
+    Install(parent, Main::m_ClanWindow, "ClanWindow");
     Install(parent, Main::m_Clan_MyClanInfo_Window, "Clan_MyClanInfo_Window");
+    Install(parent, Main::m_Clan_ClanList_Window, "Clan_ClanList_Window");
     Install(parent, Main::m_Clan_Member_Window, "Clan_Member_Window");
     Install(parent, Main::m_Clan_ClanMaster_Window, "Clan_ClanMaster_Window");
     Install(parent, Main::m_MailBoxWindow, "MailBoxWindow");
@@ -34,7 +40,16 @@ void InstallSocial(Node& parent) {
 
     server.On("getmaillist", *Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailList);
     server.On("getmailboxreward", *Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward);
-    server.On("myclaninfo", *Main::m_Clan_MyClanInfo_Window, &Clan_MyClanInfo_Window::RES_myclaninfo);
+    Clan_MyClanInfo_Window& myClan = *Main::m_Clan_MyClanInfo_Window;
+    server.On("myclaninfo", myClan, &Clan_MyClanInfo_Window::RES_myclaninfo);
+    server.On("leaveclan", myClan, &Clan_MyClanInfo_Window::RES_leaveclan);
+    server.On("getclanreward", myClan, &Clan_MyClanInfo_Window::RES_getclanreward);
+    server.On("clangibu", myClan, &Clan_MyClanInfo_Window::RES_clangibu);
+    Clan_ClanList_Window& clans = *Main::m_Clan_ClanList_Window;
+    server.On("getclanlist", clans, &Clan_ClanList_Window::RES_getclanlist);
+    server.On("searchclanlist", clans, &Clan_ClanList_Window::RES_searchclanlist);
+    server.On("addwantclanmember", clans, &Clan_ClanList_Window::RES_addwantclanmember);
+    Main::m_MessageBoxManager->OnYes(GameMessageType::LeaveClan, [&myClan] { myClan.Start(myClan.REQ_leaveclan()); });
     server.OnLogin([](const LoginReply& login) {
         Main::m_Clan_MyClanInfo_Window->m_isExistClanReward = login.m_ClanRewardWaits;
         Main::m_FriendManager->m_ServerFriendMaxCnt = login.m_MaxFriends;
