@@ -14,6 +14,7 @@
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
+#include "shop/ShopWindow.h"
 #include "shop/TalkWindowManager.h"
 #include "shop/TicketMakerWindow.h"
 #include "shop/TicketMiningManager.h"
@@ -71,6 +72,7 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");
     Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
     Install(parent, Main::m_CardGameWindow, "CardGameWindow");
+    Install(parent, Main::m_ShopWindow, "ShopWindow");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
@@ -80,6 +82,12 @@ void InstallShop(Node& parent) {
     Main::m_PHPServerLayer->On("getminingTicket", *Main::m_TicketMiningManager,
                                &TicketMiningManager::RES_GetMiningTicket);
     Main::m_PHPServerLayer->On("trycardgame", *Main::m_CardGameWindow, &CardGameWindow::RES_TryCardGame);
+    ShopWindow& shop = *Main::m_ShopWindow;
+    Main::m_PHPServerLayer->On("buygold", shop, &ShopWindow::RES_BuyGold);
+    Main::m_PHPServerLayer->On("buyticket", shop, &ShopWindow::RES_BuyTicket);
+    Main::m_PHPServerLayer->On("buysummonstone", shop, &ShopWindow::RES_BuySummonStone);
+    Main::m_PHPServerLayer->On("buymitbox", shop, &ShopWindow::RES_buymitbox);
+    Main::m_PHPServerLayer->On("buypotion", shop, &ShopWindow::RES_buypotion);
     Main::m_PHPServerLayer->On("goldtoticket", *Main::m_TicketMakerWindow, &TicketMakerWindow::RES_goldtoticket);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
