@@ -14,6 +14,7 @@
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
+#include "shop/PasswordChestWindowManager.h"
 #include "shop/ShopWindow.h"
 #include "shop/TalkWindowManager.h"
 #include "shop/TicketMakerWindow.h"
@@ -73,6 +74,7 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
     Install(parent, Main::m_CardGameWindow, "CardGameWindow");
     Install(parent, Main::m_ShopWindow, "ShopWindow");
+    Install(parent, Main::m_PasswordChestWindowManager, "PasswordChestWindowManager");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
@@ -82,6 +84,10 @@ void InstallShop(Node& parent) {
     Main::m_PHPServerLayer->On("getminingTicket", *Main::m_TicketMiningManager,
                                &TicketMiningManager::RES_GetMiningTicket);
     Main::m_PHPServerLayer->On("trycardgame", *Main::m_CardGameWindow, &CardGameWindow::RES_TryCardGame);
+    Main::m_PHPServerLayer->On("startpasswordchest", *Main::m_PasswordChestWindowManager,
+                               &PasswordChestWindowManager::RES_StartPasswordChest);
+    Main::m_PHPServerLayer->On("trypasswordchest", *Main::m_PWChestPlayWindow,
+                               &PWChestPlayWindow::RES_TryPasswordChest);
     ShopWindow& shop = *Main::m_ShopWindow;
     Main::m_PHPServerLayer->On("buygold", shop, &ShopWindow::RES_BuyGold);
     Main::m_PHPServerLayer->On("buyticket", shop, &ShopWindow::RES_BuyTicket);
