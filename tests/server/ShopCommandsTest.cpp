@@ -60,6 +60,32 @@ TEST(ServerShop, MakesTicketsOnlyForACountTheGoldPays) {
     EXPECT_EQ(server.Me().Gold(), 1);
 }
 
+TEST(ServerShop, GuildProductsTakeTheirOwnPriceAndKind) {
+    TestServer server;
+    const auto medals = [&server](std::int64_t count) {
+        server.Arrange([count](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Medal)] = count; });
+    };
+    const ShopTable* potion =
+        server.Tables().m_GST.FindIf([](const ShopTable& record) { return record.Category == 0; });
+    const ShopTable* weapon =
+        server.Tables().m_GST.FindIf([](const ShopTable& record) { return record.Category == 1; });
+    ASSERT_TRUE(potion && weapon);
+    medals(potion->needprice - 1);
+    EXPECT_TRUE(server.Refuses("buyguildpotion", {{"productId", potion->googlecode}}));
+    medals(1'000'000);
+    // Each command sells its own kind only.
+    EXPECT_TRUE(server.Refuses("buyguildweapon", {{"productId", potion->googlecode}}));
+    EXPECT_TRUE(server.Refuses("buyguildpotion", {{"productId", weapon->googlecode}}));
+    EXPECT_TRUE(server.Refuses("buyguildpotion", {{"productId", "shop_0"}}));
+
+    const ReplyRow bought = server.Send("buyguildpotion", {{"productId", potion->googlecode}}).Row();
+    EXPECT_EQ(bought.Long(3), 1'000'000 - potion->needprice);
+    EXPECT_EQ(server.Me().m_Belongings.m_Materials[bought.Int(1)], 1);
+    const ReplyRow armed = server.Send("buyguildweapon", {{"productId", weapon->googlecode}}).Row();
+    EXPECT_EQ(armed.Int(1), weapon->gettype);
+    EXPECT_EQ(server.Me().m_Belongings.m_Weapons[weapon->gettype], 1);
+}
+
 TEST(TicketRules, CountIsCappedAndZeroForNoPrice) {
     EXPECT_EQ(AffordableTickets(4999, kTicketMakerPrice), 0);
     EXPECT_EQ(AffordableTickets(9999, kTicketMakerPrice), 1);
