@@ -10,6 +10,7 @@
 #include "shop/CardGameWindow.h"
 #include "shop/DayRawardWindow.h"
 #include "shop/EventCodeWindow.h"
+#include "shop/GuildShopWindow.h"
 #include "shop/HelpTextManager.h"
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
@@ -74,6 +75,7 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
     Install(parent, Main::m_CardGameWindow, "CardGameWindow");
     Install(parent, Main::m_ShopWindow, "ShopWindow");
+    Install(parent, Main::m_GuildShopWindow, "GuildShopWindow");
     Install(parent, Main::m_PasswordChestWindowManager, "PasswordChestWindowManager");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
@@ -88,6 +90,9 @@ void InstallShop(Node& parent) {
                                &PasswordChestWindowManager::RES_StartPasswordChest);
     Main::m_PHPServerLayer->On("trypasswordchest", *Main::m_PWChestPlayWindow,
                                &PWChestPlayWindow::RES_TryPasswordChest);
+    GuildShopWindow& guildShop = *Main::m_GuildShopWindow;
+    Main::m_PHPServerLayer->On("buyguildpotion", guildShop, &GuildShopWindow::RES_buyguildpotion);
+    Main::m_PHPServerLayer->On("buyguildweapon", guildShop, &GuildShopWindow::RES_buyguildweapon);
     ShopWindow& shop = *Main::m_ShopWindow;
     Main::m_PHPServerLayer->On("buygold", shop, &ShopWindow::RES_BuyGold);
     Main::m_PHPServerLayer->On("buyticket", shop, &ShopWindow::RES_BuyTicket);

@@ -5,6 +5,7 @@
 #include "frame/Main.h"
 #include "frame/OptionWindow.h"
 #include "net/UserData.h"
+#include "shop/GuildShopWindow.h"
 #include "social/Clan_ClanList_Window.h"
 #include "social/Clan_MyClanInfo_Window.h"
 
@@ -22,8 +23,8 @@ void ClanWindow::InitGUI() {
     Bind(kFirstTabId + kMyClanTab, &ClanWindow::ClickMyClanInfo);
     Bind(kFirstTabId + kClanListTab, &ClanWindow::ClickClanList);
     // TODO(social): open the members and the join requests of the player's clan
-    // TODO(shop): open the guild shop
-    for (const Tab unbuilt : {kMemberTab, kClanMasterTab, kGuildShopTab}) SetTabEnabled(unbuilt, false);
+    Bind(kFirstTabId + kGuildShopTab, &ClanWindow::ClickGuildShop);
+    for (const Tab unbuilt : {kMemberTab, kClanMasterTab}) SetTabEnabled(unbuilt, false);
 }
 
 void ClanWindow::OpenWindow() {
@@ -50,7 +51,13 @@ void ClanWindow::ClickClanList() {
     Main::m_Clan_ClanList_Window->OpenWindow();
 }
 
+void ClanWindow::ClickGuildShop() {
+    CloseSubPanels();
+    Main::m_GuildShopWindow->OpenWindow();
+}
+
 void ClanWindow::CloseSubPanels() const {
+    Main::m_GuildShopWindow->CloseWindow();
     Main::m_Clan_ClanList_Window->CloseWindow();
     Main::m_Clan_MyClanInfo_Window->CloseWindow();
 }

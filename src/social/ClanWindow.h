@@ -23,6 +23,8 @@ public:
 
     void ClickMyClanInfo();
     void ClickClanList();
+    /// Any player may open it, in a clan or not.
+    void ClickGuildShop();
 
 private:
     void CloseSubPanels() const;
