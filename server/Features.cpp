@@ -25,6 +25,7 @@ void AddShopCommands(Commands& commands);
 void AddMiningCommands(Commands& commands);
 void AddCardGameCommands(Commands& commands);
 void AddChestCommands(Commands& commands);
+void AddAdCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
@@ -55,6 +56,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMiningCommands(commands);
     AddCardGameCommands(commands);
     AddChestCommands(commands);
+    AddAdCommands(commands);
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);

@@ -171,7 +171,11 @@ struct Daily {
     Counts m_EliteResets;
     /// Today's starts, by `BattleMode`.
     Counts m_ModeAttempts;
-    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts);
+    /// Rewarded videos paid today, and when the last was.
+    int m_VideoRewards = 0;
+    Moment m_LastVideoReward = 0;
+    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
+                  m_LastVideoReward);
 };
 
 /// A player's best score of one day in one ranked list.
