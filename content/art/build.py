@@ -17,6 +17,7 @@ import interiors
 import items
 import kit
 import marks
+import mines
 import regions
 import skills
 import title
@@ -25,7 +26,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower, arena, clans)
+            battlefield, challenges, dungeons, tower, arena, clans, mines)
 
 
 def main(data_folder):

@@ -1,6 +1,7 @@
 #include "server/battle/BattleStarts.h"
 #include "server/battle/StageRewards.h"
 #include "server/core/Commands.h"
+#include "server/shop/CardGame.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/StageRules.h"
 
@@ -31,6 +32,8 @@ Reply StartStage(Call& call) {
         FillGiftBox(call, stage.m_NeedTicketCnt);
     }
 
+    // An offer of the card game lasts only until the next stage.
+    account.m_Rewards.m_CardGameOffered = false;
     StartedStage& started = account.m_StartedStage;
     started = RollStageRewards(call, stage, StageMonsterLevel(stage.m_iMonsterLevel, isEliteCycle, isEliteBoss));
     started.m_isEliteCycle = isEliteCycle;
@@ -62,10 +65,11 @@ Reply StageClear(Call& call) {
         account.m_Belongings.m_CardPieces.Add(cardPiece);
     }
 
-    // No stage gives a whole hero (its kind, unique index, grade and experience) or offers the card game.
+    const bool offersCardGame = won && !started.m_isEliteCycle && OfferCardGame(call);
+    // No stage gives a whole hero (its kind, unique index, grade and experience).
     return Row("", account.Gold(), account.m_Progress.m_StageStartCount,
                HighestCleared(account, started.m_isEliteCycle), account.m_Belongings.m_SummonStones, 0, kNothing, 0, 0,
-               0, 0, cardPiece, started.m_isEliteBoss);
+               0, offersCardGame ? kCardGameOffer : 0, cardPiece, started.m_isEliteBoss);
 }
 
 Reply ChangeAutoState(Call& call) {

@@ -87,6 +87,18 @@ struct Progress {
                   m_StageStartCount, m_Album, m_Profits);
 };
 
+/// The password chest that is running, or the last one played.
+struct PasswordChest {
+    /// Four distinct digits.
+    std::string m_Code;
+    int m_MaxTries = 0;
+    /// 0 once the code is found or the tries are spent.
+    int m_TriesLeft = 0;
+    /// Each try: the digits tried, then a hint for each.
+    std::vector<std::string> m_Log;
+    STORED_FIELDS(PasswordChest, m_Code, m_MaxTries, m_TriesLeft, m_Log);
+};
+
 struct Rewards {
     static constexpr int kEmptyGiftBox = 1000;
 
@@ -103,8 +115,12 @@ struct Rewards {
     /// Falls towards 0 as the box fills.
     int m_GiftBoxGauge = kEmptyGiftBox;
     bool m_GiftGaugeOn = true;
+    /// The last stage won offered a card game, not yet played.
+    bool m_CardGameOffered = false;
+    PasswordChest m_Chest;
     STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_LevelBonuses, m_LevelBonusResets, m_EliteClears,
-                  m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn);
+                  m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn, m_CardGameOffered,
+                  m_Chest);
 };
 
 /// When things last happened; 0 for never.
@@ -155,7 +171,11 @@ struct Daily {
     Counts m_EliteResets;
     /// Today's starts, by `BattleMode`.
     Counts m_ModeAttempts;
-    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts);
+    /// Rewarded videos paid today, and when the last was.
+    int m_VideoRewards = 0;
+    Moment m_LastVideoReward = 0;
+    STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
+                  m_LastVideoReward);
 };
 
 /// A player's best score of one day in one ranked list.

@@ -19,8 +19,8 @@ inline constexpr int kTicketMiningMinutes = 60;
 /// Gold, chest keys, tickets and rubies.
 inline constexpr std::array kTicketMiningRewards{2000, 1, 10, 10};
 
-/// The password chest: the fewer the tries, the more rubies.
-inline constexpr std::array kChestTryChoices{6, 5, 4, 3};
-inline constexpr std::array kChestPrizes{10, 20, 50, 150};
+/// The password chest: the fewer the tries, the more gold it holds. The start window shows the same figures.
+inline constexpr std::array kChestTryChoices{6, 5, 4, 3, 2};
+inline constexpr std::array kChestPrizes{50'000, 100'000, 1'500'000, 5'000'000, 10'000'000};
 
 }  // namespace crownlane::server

@@ -124,6 +124,9 @@ void WriteRewards(const Rewards& rewards, LoginReply& reply) {
     reply.m_EventRubiesTaken = rewards.m_EventRubiesTaken;
     reply.m_GiftBoxGauge = rewards.m_GiftBoxGauge;
     reply.m_GiftGaugeOn = rewards.m_GiftGaugeOn;
+    reply.m_ChestTriesLeft = rewards.m_Chest.m_TriesLeft;
+    reply.m_ChestMaxTries = rewards.m_Chest.m_MaxTries;
+    for (const std::string& result : rewards.m_Chest.m_Log) reply.m_ChestLog += "^" + result;
 }
 
 void WriteTimers(const Call& call, LoginReply& reply) {

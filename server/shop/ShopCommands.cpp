@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <optional>
+
 #include "server/core/Commands.h"
+#include "server/shop/Digits.h"
+#include "tables/data/ShopRules.h"
 
 namespace crownlane::server {
 namespace {
@@ -21,6 +26,15 @@ constexpr int kFirstBoxMaterial = 88;
 constexpr int kMaterialsPerBox = 10;
 constexpr int kPotionsPerPurchase = 1;
 
+std::optional<Currency> PriceCurrency(int priceType) {
+    switch (priceType) {
+        case 1: return Currency::Gold;
+        case 2: return Currency::Ruby;
+        case 4: return Currency::Medal;
+        default: return std::nullopt;
+    }
+}
+
 /// Takes the price of the request's product, which must be of these goods and on sale to the player.
 const ShopTable& PayFor(Call& call, const Goods& goods) {
     for (const ShopTable& product : call.tables.m_SHT) {
@@ -40,9 +54,51 @@ Reply BuyGold(Call& call) {
 }
 
 Reply BuyTicket(Call& call) {
+    Require(call.account.Balance(Currency::Ticket) <= kMostHeldTickets);
     const int tickets = PayFor(call, kTickets).getvalue;
     call.account.Grant(Currency::Ticket, tickets);
     return Row("", tickets, call.account.Balance(Currency::Ticket), call.account.Gold());
+}
+
+Reply GoldToTicket(Call& call) {
+    const int most = AffordableTickets(call.account.Gold(), kTicketMakerPrice);
+    const int tickets = Digits(call, "BuyTicketCnt", 1, std::max(most, 1));
+    call.account.Pay(Currency::Gold, std::int64_t{tickets} * kTicketMakerPrice);
+    call.account.Grant(Currency::Ticket, tickets);
+    return Row("", call.account.Gold(), call.account.Balance(Currency::Ticket), tickets);
+}
+
+constexpr int kFirstGuildPotion = 23;
+constexpr int kLastGuildPotion = 27;
+// A guild potion of kind k is the material potion of kind k - 3.
+constexpr int kGuildPotionToMaterialKind = 3;
+constexpr int kWeaponCount = 12;
+
+/// Takes the price of the guild product in whatever currency its record names, once the kind is right.
+const ShopTable& PayForGuildProduct(Call& call, int first, int last, bool medalsOnly) {
+    const ShopTable* product = call.tables.m_GST.FindIf(
+        [&call](const ShopTable& record) { return record.googlecode == call.Text("productId"); });
+    Require(product && product->gettype >= first && product->gettype <= last);
+    Require(product->m_UnlockStageIndex <= call.account.m_Progress.m_MaxClearNormalStage);
+    const std::optional<Currency> paidIn = PriceCurrency(product->needpricetype);
+    Require(paidIn && (!medalsOnly || *paidIn == Currency::Medal));
+    call.account.Pay(*paidIn, product->needprice);
+    return *product;
+}
+
+Reply BuyGuildPotion(Call& call) {
+    const int kind = PayForGuildProduct(call, kFirstGuildPotion, kLastGuildPotion, false).gettype;
+    const MaterialItemTable* item = call.tables.m_MIT.FindIf(
+        [kind](const MaterialItemTable& record) { return record.m_ItemType == kind - kGuildPotionToMaterialKind; });
+    Require(item != nullptr);
+    call.account.m_Belongings.m_Materials.Add(item->m_iIndex, kPotionsPerPurchase);
+    return Row("", item->m_iIndex, call.account.Rubies(), call.account.Balance(Currency::Medal));
+}
+
+Reply BuyGuildWeapon(Call& call) {
+    const int weapon = PayForGuildProduct(call, 0, kWeaponCount - 1, true).gettype;
+    call.account.m_Belongings.m_Weapons.Add(weapon);
+    return Row("", weapon, call.account.Rubies(), call.account.Balance(Currency::Medal));
 }
 
 Reply BuySummonStone(Call& call) {
@@ -78,6 +134,9 @@ void AddShopCommands(Commands& commands) {
         {"buysummonstone", BuySummonStone},
         {"buymitbox", BuyMaterialBox},
         {"buypotion", BuyPotion},
+        {"goldtoticket", GoldToTicket},
+        {"buyguildpotion", BuyGuildPotion},
+        {"buyguildweapon", BuyGuildWeapon},
     });
 }
 

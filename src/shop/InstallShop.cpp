@@ -7,13 +7,18 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "shop/AchievementListWindow.h"
+#include "shop/CardGameWindow.h"
 #include "shop/DayRawardWindow.h"
 #include "shop/EventCodeWindow.h"
+#include "shop/GuildShopWindow.h"
 #include "shop/HelpTextManager.h"
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
+#include "shop/PasswordChestWindowManager.h"
+#include "shop/ShopWindow.h"
 #include "shop/TalkWindowManager.h"
+#include "shop/TicketMakerWindow.h"
 #include "shop/TicketMiningManager.h"
 #include "shop/TipWindow.h"
 
@@ -67,10 +72,34 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
     Install(parent, Main::m_DayRawardWindow, "DayRawardWindow");
     Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");
+    Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
+    Install(parent, Main::m_CardGameWindow, "CardGameWindow");
+    Install(parent, Main::m_ShopWindow, "ShopWindow");
+    Install(parent, Main::m_GuildShopWindow, "GuildShopWindow");
+    Install(parent, Main::m_PasswordChestWindowManager, "PasswordChestWindowManager");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
     Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
                                &AchievementListWindow::RES_summitAchive);
+    Main::m_PHPServerLayer->On("getminingkriptonite", *Main::m_KriptoniteMiningManager,
+                               &KriptoniteMiningManager::RES_GetMiningKriptonite);
+    Main::m_PHPServerLayer->On("getminingTicket", *Main::m_TicketMiningManager,
+                               &TicketMiningManager::RES_GetMiningTicket);
+    Main::m_PHPServerLayer->On("trycardgame", *Main::m_CardGameWindow, &CardGameWindow::RES_TryCardGame);
+    Main::m_PHPServerLayer->On("startpasswordchest", *Main::m_PasswordChestWindowManager,
+                               &PasswordChestWindowManager::RES_StartPasswordChest);
+    Main::m_PHPServerLayer->On("trypasswordchest", *Main::m_PWChestPlayWindow,
+                               &PWChestPlayWindow::RES_TryPasswordChest);
+    GuildShopWindow& guildShop = *Main::m_GuildShopWindow;
+    Main::m_PHPServerLayer->On("buyguildpotion", guildShop, &GuildShopWindow::RES_buyguildpotion);
+    Main::m_PHPServerLayer->On("buyguildweapon", guildShop, &GuildShopWindow::RES_buyguildweapon);
+    ShopWindow& shop = *Main::m_ShopWindow;
+    Main::m_PHPServerLayer->On("buygold", shop, &ShopWindow::RES_BuyGold);
+    Main::m_PHPServerLayer->On("buyticket", shop, &ShopWindow::RES_BuyTicket);
+    Main::m_PHPServerLayer->On("buysummonstone", shop, &ShopWindow::RES_BuySummonStone);
+    Main::m_PHPServerLayer->On("buymitbox", shop, &ShopWindow::RES_buymitbox);
+    Main::m_PHPServerLayer->On("buypotion", shop, &ShopWindow::RES_buypotion);
+    Main::m_PHPServerLayer->On("goldtoticket", *Main::m_TicketMakerWindow, &TicketMakerWindow::RES_goldtoticket);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }

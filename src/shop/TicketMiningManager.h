@@ -3,14 +3,26 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "frame/Window.h"
 
 namespace crownlane {
 
-/// The mine that yields one bundle after its interval.
-class TicketMiningManager : public Component {
+class Label;
+struct ReplyPacket;
+
+/// The mine that yields one bundle after its interval, then starts again. Its button and countdown are in the lobby
+/// hub.
+class TicketMiningManager : public Window {
 public:
+    TicketMiningManager() : Window("TicketMiningManager") {}
+
+    void InitGUI() override;
+    void Update() override;
     void SetServerRewardCntString(std::string_view counts);
+    void GetRewardBtn();
+
+    Routine REQ_GetMiningTicket();
+    void RES_GetMiningTicket(const ReplyPacket& reply);
 
     /// The interval at level 0; each level takes a minute off.
     int m_DefaultMiningTimeMin = 0;
@@ -21,6 +33,16 @@ public:
     double m_LastCheckTime = 0;
     /// Gold, chest keys, tickets and rubies.
     std::vector<int> m_RewardCnts;
+
+private:
+    void UpdateLabels();
+
+    float m_fUpdateTime = 0;
+    Label* m_LeftTimeTextLabel = nullptr;
+    Label* m_MiningOneLeftTimeLabel = nullptr;
+    Node* m_GetRewardBtnObj = nullptr;
+    Node* m_CloseBtnObj = nullptr;
+    std::vector<Label*> m_RewardCntLabels;
 };
 
 }  // namespace crownlane

@@ -5,6 +5,7 @@
 #include "frame/Main.h"
 #include "frame/OptionWindow.h"
 #include "net/UserData.h"
+#include "shop/GuildShopWindow.h"
 #include "social/Clan_ClanList_Window.h"
 #include "social/Clan_ClanMaster_Window.h"
 #include "social/Clan_Member_Window.h"
@@ -25,8 +26,7 @@ void ClanWindow::InitGUI() {
     Bind(kFirstTabId + kMemberTab, &ClanWindow::ClickClanMember);
     Bind(kFirstTabId + kClanListTab, &ClanWindow::ClickClanList);
     Bind(kFirstTabId + kClanMasterTab, &ClanWindow::ClickClanMaster);
-    // TODO(shop): open the guild shop
-    SetTabEnabled(kGuildShopTab, false);
+    Bind(kFirstTabId + kGuildShopTab, &ClanWindow::ClickGuildShop);
 }
 
 void ClanWindow::OpenWindow() {
@@ -74,7 +74,13 @@ void ClanWindow::ClickClanList() {
     Main::m_Clan_ClanList_Window->OpenWindow();
 }
 
+void ClanWindow::ClickGuildShop() {
+    CloseSubPanels();
+    Main::m_GuildShopWindow->OpenWindow();
+}
+
 void ClanWindow::CloseSubPanels() const {
+    Main::m_GuildShopWindow->CloseWindow();
     Main::m_Clan_ClanList_Window->CloseWindow();
     Main::m_Clan_ClanMaster_Window->CloseWindow();
     Main::m_Clan_Member_Window->CloseWindow();

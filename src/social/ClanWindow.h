@@ -25,6 +25,8 @@ public:
     void ClickClanMember();
     void ClickClanList();
     void ClickClanMaster();
+    /// Any player may open it, in a clan or not.
+    void ClickGuildShop();
 
 private:
     void CloseSubPanels() const;

@@ -54,6 +54,11 @@ void AutoWindow::SetUI(StageType type) {
 
 bool AutoWindow::IsOn(Repetition repetition) const { return m_StageAutoRepeatSlot[repetition]->m_AutoToggle->IsOn(); }
 
+void AutoWindow::StopRepeating() {
+    for (const Repetition repetition : {kRetry, kAdvance})
+        m_StageAutoRepeatSlot[repetition]->m_AutoToggle->SetOn(false);
+}
+
 void AutoWindow::ShowRepeatProgress(float fraction) {
     m_StageAutoRepeatSlot[kAdvance]->m_AutoRepeatProgress->SetValue(IsOn(kAdvance) ? fraction : 0);
     m_StageAutoRepeatSlot[kRetry]->m_AutoRepeatProgress->SetValue(IsOn(kRetry) && !IsOn(kAdvance) ? fraction : 0);

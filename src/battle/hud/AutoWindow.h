@@ -27,6 +27,8 @@ public:
 
     bool IsOn(Repetition repetition) const;
     bool IsRepeating() const { return IsOn(kRetry) || IsOn(kAdvance); }
+    /// Switches both repetitions off, as a window that the stage must not repeat behind does.
+    void StopRepeating();
     /// Shows the wait on the bar of the repetition that is due, and empties the other.
     void ShowRepeatProgress(float fraction);
 

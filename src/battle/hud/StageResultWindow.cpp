@@ -13,6 +13,7 @@
 #include "modes/map/StageListWindow.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
+#include "shop/CardGameWindow.h"
 #include "shop/summon/SummonStoneManager.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kNextId = 2032;
 constexpr int kNewMarkId = 2033;
 constexpr int kCardGameId = 2080;
+constexpr int kCardGameButtonId = 2081;
 constexpr int kAutoBoxId = 2083;
 constexpr int kRewardBoxId = 2084;
 
@@ -74,8 +76,10 @@ void StageResultWindow::InitGUI() {
     BattleResultWindow::InitGUI();
     m_RewardBox = &FindNode(kRewardBoxId);
     Bind(kNextId, &StageResultWindow::ClickNextStageBtn);
-    // TODO(shop): open the card game from button 2081
+    Bind(kCardGameButtonId, &StageResultWindow::StartCardGame);
 }
+
+void StageResultWindow::StartCardGame() { Main::m_CardGameWindow->OpenWindow(); }
 
 void StageResultWindow::ShowAutoCheckBox(bool visible) { FindNode(kAutoBoxId).SetActive(visible); }
 

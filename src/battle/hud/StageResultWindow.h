@@ -14,6 +14,8 @@ public:
     void InitGUI() override;
     void RES_StageClear(const ReplyPacket& reply);
     void ShowAutoCheckBox(bool visible);
+    /// The entry that a won stage may offer.
+    void StartCardGame();
 
     Node* m_RewardBox = nullptr;
 

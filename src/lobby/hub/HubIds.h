@@ -60,6 +60,7 @@ enum : int {
     kAddRuby = 31304,
     kJoystick = 31305,
     kMyPicture = 31306,
+    kAddTicket = 31307,
     kFirstTown = 31310,
 };
 

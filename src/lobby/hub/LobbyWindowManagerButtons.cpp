@@ -47,6 +47,7 @@ constexpr Door kDoors[] = {
     {HubId::kShop, "ClickShop", &Main::m_ShopWindow},
     {HubId::kAddGold, "AddGoldBtn", &Main::m_ShopWindow},
     {HubId::kAddRuby, "AddRubyBtn", &Main::m_ShopWindow},
+    {HubId::kAddTicket, "AddTicketBtn", &Main::m_TicketMakerWindow},
     {HubId::kPasswordChest, "ClickPasswordChest", &Main::m_PasswordChestWindowManager},
     {HubId::kDailyQuest, "ClickQuest2", &Main::m_QuestWindow},
     {HubId::kFriend, "ClickFriend", &Main::m_FriendListWindow},

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/FindPart.h"
+#include "engine/widgets/Label.h"
+#include "frame/Main.h"
+#include "net/UserData.h"
+#include "shop/KriptoniteMiningManager.h"
+#include "shop/PWChestPlayWindow.h"
+#include "tools/drive/Driver.h"
+
+namespace crownlane {
+namespace {
+
+TEST(TicketMaker, OffersOnlyWhatTheGoldPaysFor) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\nwait 1");
+    Main::m_UserData->m_GoldController.SetValue(4999);
+    driver.Run("tap 31307\nuntil 6600\nexpect 6604 0\ndisabled 6608\ngone 6605\ntap 6609\ngone 6600");
+    Main::m_UserData->m_GoldController.SetValue(9999);
+    driver.Run("tap 31307\nuntil 6600\nexpect 6604 1\nexpect 6607 5,000\ngone 6605\ntap 6609\ngone 6600");
+    // Far more gold than a 32-bit count of tickets.
+    Main::m_UserData->m_GoldController.SetValue(std::int64_t{1} << 50);
+    driver.Run("tap 31307\nuntil 6600\nexpect 6604 2147483647\nexpect 6607 10,737,418,235,000");
+}
+
+TEST(PasswordChest, TheLoginHistoryDrawsItsTriesAndLeavesTheDialsAtTheLast) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\nwait 1");
+    PWChestPlayWindow& chest = *Main::m_PWChestPlayWindow;
+    chest.init(2, 4, "^1,2,3,4,0,0,1,2^9,9^5,6,7,8,2,2,0,0");
+    chest.OpenWindow();
+    // The short try is skipped, but it still counts in the numbering.
+    driver.Run("until 4300\nexpect 4303/1/Count 1*/*4\nexpect 4303/2/Count 3*/*4\ngone 4303/3");
+    driver.Run(
+        "expect 4304/Num 5\nexpect 4307/Num 8\ndisabled 4304/Up\ndisabled 4305/Down\ntap 4306/Up\nexpect 4306/Num 8");
+    driver.Run("tap 4307/Up\nexpect 4307/Num 9\ntap 4307/Up\nexpect 4307/Num 0\ntap 4307/Down\nexpect 4307/Num 9");
+}
+
+TEST(KryptoniteMine, ACollectionThatLeavesNothingOverKeepsTheMineRunning) {
+    Driver driver({.m_Veteran = true});
+    driver.Run(
+        "login\nwait 1\nskip 3600\nwait 2\nreply getminingkriptonite getminingkriptonite?1&`0`7`2&\ntap 4603\nwait 1");
+    EXPECT_GT(Main::m_KriptoniteMiningManager->m_MiningTime, 0);
+    EXPECT_EQ(Main::m_UserData->m_KryptonController.GetValue(), 7);
+}
+
+}  // namespace
+}  // namespace crownlane
