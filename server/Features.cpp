@@ -15,6 +15,7 @@ void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
+void AddMakingCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
@@ -42,6 +43,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddGrowthCommands(commands);
     AddLoginCommands(commands);
     AddMailCommands(commands);
+    AddMakingCommands(commands);
     AddMapCommands(commands);
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
