@@ -9,6 +9,8 @@
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
 #include "items/UsePotionWindow.h"
+#include "items/equip/EquipMakingWindow.h"
+#include "items/equip/EquipWindow.h"
 #include "items/materials/MaterialInvenWindow.h"
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
@@ -120,6 +122,9 @@ void InstallItems(Node& parent) {
     InstallMaterials(parent, server);
     InstallRunes(parent, server, boxes);
     InstallWeapons(parent, server, boxes);
+    EquipWindow& equipment = Install(parent, Main::m_EquipWindow, "EquipWindow");
+    Install(parent, Main::m_EquipMakingPopUpWindow, "EquipMakingPopUpWindow");
+    server.On("makingitem", equipment, &EquipWindow::RES_MakingItem);
     Install(parent, Main::m_MakingWindow, "MakingWindow");
     Install(parent, Main::m_PetWindow, "PetWindow");
     Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");

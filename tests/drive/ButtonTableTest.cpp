@@ -40,7 +40,7 @@ constexpr Still kStill[] = {
 
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.
 constexpr std::string_view kNotYet[] = {
-    "6102", "6112", "6115", "6181", "6106", "31303", "31304",
+    "6102", "6115", "6181", "6106", "31303", "31304",
 };
 
 /// Takes the new account through the intro, the naming and the tutorial battle to its first lobby.
