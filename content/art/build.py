@@ -8,6 +8,7 @@ sys.dont_write_bytecode = True
 import battlefield
 import buttons
 import challenges
+import costumes
 import crests
 import currencies
 import dungeons
@@ -22,7 +23,7 @@ import tower
 import towns
 import world_map
 
-FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
+FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
             battlefield, challenges, dungeons, tower)
 
 

@@ -53,8 +53,20 @@ Reply MakingItem(Call& call) {
     return Row("", call.account.Gold(), owned.m_Equipment, owned.m_RovoduvadCostume);
 }
 
+/// Wears an owned dress.
+Reply ChangePrincessCostum(Call& call) {
+    const MaterialMixTable& dress = Found(call.tables.Find_MIX_Table(call.Int("PrincessCostumIndex")));
+    Belongings& owned = call.account.m_Belongings;
+    Require(dress.m_iResultType == MaterialMixTable::kDress && Owns(owned.m_Equipment, dress));
+    owned.m_PrincessCostume = dress.m_iIndex;
+    return Row("", dress.m_iIndex);
+}
+
 }  // namespace
 
-void AddMakingCommands(Commands& commands) { commands.m_Game["makingitem"] = MakingItem; }
+void AddMakingCommands(Commands& commands) {
+    commands.m_Game["makingitem"] = MakingItem;
+    commands.m_Game["changeprincesscostum"] = ChangePrincessCostum;
+}
 
 }  // namespace crownlane::server

@@ -9,6 +9,7 @@
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
 #include "items/UsePotionWindow.h"
+#include "items/equip/DressMakingWindow.h"
 #include "items/equip/EquipMakingWindow.h"
 #include "items/equip/EquipWindow.h"
 #include "items/materials/MaterialInvenWindow.h"
@@ -125,6 +126,9 @@ void InstallItems(Node& parent) {
     EquipWindow& equipment = Install(parent, Main::m_EquipWindow, "EquipWindow");
     Install(parent, Main::m_EquipMakingPopUpWindow, "EquipMakingPopUpWindow");
     server.On("makingitem", equipment, &EquipWindow::RES_MakingItem);
+    // The costume panel is made with the room's layout.
+    server.On("changeprincesscostum",
+              [](const ReplyPacket& reply) { Main::m_DressMakingWindow->RES_changeprincesscostum(reply); });
     Install(parent, Main::m_MakingWindow, "MakingWindow");
     Install(parent, Main::m_PetWindow, "PetWindow");
     Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");

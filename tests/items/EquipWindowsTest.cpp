@@ -2,10 +2,12 @@
 
 #include "engine/widgets/Button.h"
 #include "frame/Main.h"
+#include "items/equip/DressMakingWindow.h"
 #include "items/equip/EquipMakingWindow.h"
 #include "items/equip/EquipWindow.h"
 #include "items/equip/MakingCount.h"
 #include "shop/AchievementCntType.h"
+#include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
 #include "tools/drive/Driver.h"
 
@@ -47,7 +49,7 @@ TEST_F(EquipWindows, TheMakingCountIsTheScarcestMaterialAndOneForAPiece) {
 }
 
 TEST_F(EquipWindows, ASlotIsMadeAtTierZeroThenUpgradedThroughTheConfirmation) {
-    m_Driver.Run("tap 6112");
+    m_Driver.Run("tap 6112\ntap 6711");
     EquipMakingWindow& making = *Main::m_EquipMakingWindow;
     ASSERT_EQ(making.m_DefaultArrayIndex, -1);
     EXPECT_TRUE(making.m_isFirstEquip);
@@ -85,13 +87,37 @@ TEST_F(EquipWindows, ASlotIsMadeAtTierZeroThenUpgradedThroughTheConfirmation) {
 }
 
 TEST_F(EquipWindows, ARefusedMakingStillCountsAndChangesNothing) {
-    m_Driver.Run("tap 6112\nreply makingitem makingitem?0&");
+    m_Driver.Run("tap 6112\ntap 6711\nreply makingitem makingitem?0&");
     const int made = Counter(kEquipmentMade), ore = Item(Sword(0).m_NeedItemsIndex[0]).m_CurCnt;
     Main::m_EquipMakingWindow->ClickMakeBtn();
     m_Driver.Settle();
     EXPECT_EQ(Counter(kEquipmentMade), made + 1);
     EXPECT_FALSE(Sword(0).m_isHave[0]);
     EXPECT_EQ(Item(Sword(0).m_NeedItemsIndex[0]).m_CurCnt, ore);
+}
+
+TEST_F(EquipWindows, TheCostumeTabsOfferTheNextTierAndWearOnlyOwnedDresses) {
+    m_Driver.Run("tap 6112");
+    DressMakingWindow& costumes = *Main::m_DressMakingWindow;
+    const int owned = costumes.m_DefaultArrayIndex;
+    const auto wear = [] { return &Main::m_EquipWindow->Find<Button>(6763); };
+    const auto make = [] { return &Main::m_EquipWindow->Find<Button>(6759); };
+    EXPECT_EQ(costumes.m_CurDisplayArrayIndex, owned);
+    EXPECT_TRUE(Main::m_EquipWindow->FindNode(6765).IsActive());
+    EXPECT_EQ(wear()->IsEnabled(),
+              costumes.m_pTopItemMIX->m_iIndex != Main::m_CharacterManager->m_CurPrincessCostumIndex);
+
+    costumes.ClickNextDress();
+    EXPECT_FALSE(Main::m_EquipWindow->FindNode(6765).IsActive()) << "no wear panel for a dress not owned";
+    EXPECT_TRUE(make()->GetNode().IsActive());
+    costumes.ClickNextDress();
+    EXPECT_FALSE(make()->GetNode().IsActive()) << "two tiers up";
+    for (int i = 0; i < 30; ++i) costumes.ClickNextDress();
+    EXPECT_EQ(costumes.m_CurDisplayArrayIndex, Tables().Find_MIX_MaxDressArrayIndex());
+
+    m_Driver.Run("tap 6715");
+    EXPECT_FALSE(wear()->GetNode().IsActive()) << "Rovoduvad wears what was made last";
+    EXPECT_EQ(costumes.m_OpenArmyType, ArmyType::Rovoduvad);
 }
 
 }  // namespace

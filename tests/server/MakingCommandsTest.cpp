@@ -80,5 +80,22 @@ TEST_F(MakingCommands, ForgedMakingsAreRefusedAndCostNothing) {
     EXPECT_TRUE(Refuses(next)) << "gold short";
 }
 
+TEST_F(MakingCommands, OnlyAnOwnedDressIsWorn) {
+    const MaterialMixTable &first = Recipe(MaterialMixTable::kDress, 40, 0),
+                           &next = Recipe(MaterialMixTable::kDress, 40, 1);
+    const auto wear = [&](const MaterialMixTable& dress) {
+        return m_Server.Send("changeprincesscostum", {{"PrincessCostumIndex", dress.m_iIndex}});
+    };
+    EXPECT_TRUE(m_Server.Refuses("changeprincesscostum", {{"PrincessCostumIndex", next.m_iIndex}})) << "not owned";
+    Make(Sword(0));
+    EXPECT_TRUE(m_Server.Refuses("changeprincesscostum", {{"PrincessCostumIndex", Sword(0).m_iIndex}}))
+        << "an owned piece that is no dress";
+    Make(next);
+    EXPECT_EQ(wear(next).Row().Int(1), next.m_iIndex);
+    EXPECT_EQ(m_Server.Me().m_Belongings.m_PrincessCostume, next.m_iIndex);
+    wear(first);
+    EXPECT_EQ(m_Server.Me().m_Belongings.m_PrincessCostume, first.m_iIndex) << "the first dress is always owned";
+}
+
 }  // namespace
 }  // namespace crownlane::server

@@ -9,6 +9,7 @@
 #include "frame/Text.h"
 #include "items/MaterialItemManager.h"
 #include "items/common/Replies.h"
+#include "items/equip/DressMakingWindow.h"
 #include "items/equip/EquipMakingWindow.h"
 #include "items/equip/EquipSlot.h"
 #include "items/rewards/CommonRewardWindow.h"
@@ -36,14 +37,18 @@ struct Tab {
     ArmyType m_ArmyType;
     int m_Tip;
 };
-// The princess's and Rovoduvad's tabs, 6710 and 6715, stay disabled in the layout.
-// TODO(items): open the costume window on the princess's and on Rovoduvad's tab
 constexpr Tab kTabs[] = {
+    {6710, "ClickSort0", ArmyType::Princess, 20562},
     {kKnightTabId, "ClickSort1", ArmyType::Knight, 20563},
     {6712, "ClickSort2", ArmyType::Archer, 20564},
     {6713, "ClickSort3", ArmyType::Magician, 20565},
     {6714, "ClickSort4", ArmyType::Healer, 20566},
+    {6715, "ClickSort5", ArmyType::Rovoduvad, Text::RovoduvadClassNote},
 };
+
+constexpr int kCostumePanelId = 6740;
+
+bool WearsCostumes(ArmyType armyType) { return armyType == ArmyType::Princess || armyType == ArmyType::Rovoduvad; }
 
 /// The figure that the model holder draws.
 Figure& Model() { return *Main::m_EquipWindow->FindNode(kModelId).Find("Figure")->Get<Figure>(); }
@@ -52,9 +57,10 @@ Figure& Model() { return *Main::m_EquipWindow->FindNode(kModelId).Find("Figure")
 
 void EquipWindow::InitGUI() {
     m_TipLabel = &Find<Label>(kTipId);
-    m_TipLabel->SetText(FormatText(kTabs[0].m_Tip));
+    m_TipLabel->SetText(FormatText(Text::EquipTipPrincess));
     Main::m_EquipSlotWindow = &FindNode(kSlotPanelId).Add<EquipSlotWindow>();
     Main::m_EquipMakingWindow = &FindNode(kMakingPanelId).Add<EquipMakingWindow>();
+    Main::m_DressMakingWindow = &FindNode(kCostumePanelId).Add<DressMakingWindow>();
     for (const Tab& tab : kTabs) {
         Handle(tab.m_Handler, [this, tab] { ClickSort(tab.m_ArmyType, tab.m_Tip); });
     }
@@ -66,6 +72,7 @@ void EquipWindow::OpenWindow() {
 }
 
 void EquipWindow::CloseWindow() {
+    if (Main::m_DressMakingWindow) Main::m_DressMakingWindow->CloseWindow();
     if (Main::m_EquipMakingWindow) Main::m_EquipMakingWindow->CloseWindow();
     if (Main::m_EquipSlotWindow) Main::m_EquipSlotWindow->CloseWindow();
     Window::CloseWindow();
@@ -79,7 +86,14 @@ void EquipWindow::ClickSort(ArmyType armyType, int tipText) {
 
 void EquipWindow::UpdateWindow() {
     for (const Tab& tab : kTabs) Find<Toggle>(tab.m_Id).SetOn(tab.m_ArmyType == m_CurArmyType);
-    Main::m_EquipSlotWindow->OpenWindow(m_CurArmyType);
+    if (WearsCostumes(m_CurArmyType)) {
+        Main::m_EquipMakingWindow->CloseWindow();
+        Main::m_EquipSlotWindow->CloseWindow();
+        Main::m_DressMakingWindow->OpenWindow(m_CurArmyType);
+    } else {
+        Main::m_DressMakingWindow->CloseWindow();
+        Main::m_EquipSlotWindow->OpenWindow(m_CurArmyType);
+    }
 }
 
 Routine EquipWindow::REQ_MakingItem(const MaterialMixTable& recipe, int count) {

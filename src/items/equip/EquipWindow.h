@@ -30,7 +30,7 @@ public:
     /// Takes the materials of the recipe just made, once whatever the count, and marks a piece or a dress owned.
     void ProcessingItemCnts();
 
-    ArmyType m_CurArmyType = ArmyType::Knight;
+    ArmyType m_CurArmyType = ArmyType::Princess;
     const MaterialMixTable* pCurMakingItemMIX = nullptr;
     Label* m_TipLabel = nullptr;
 };
