@@ -19,6 +19,7 @@ void AddMakingCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
+void AddPotionCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddRuneCommands(Commands& commands);
@@ -47,6 +48,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMapCommands(commands);
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
+    AddPotionCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);
     AddRuneCommands(commands);

@@ -1,5 +1,6 @@
 #include "items/InstallItems.h"
 
+#include "battle/stage/Stage.h"
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
@@ -131,7 +132,10 @@ void InstallItems(Node& parent) {
               [](const ReplyPacket& reply) { Main::m_DressMakingWindow->RES_changeprincesscostum(reply); });
     Install(parent, Main::m_MakingWindow, "MakingWindow");
     Install(parent, Main::m_PetWindow, "PetWindow");
-    Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
+    UsePotionWindow& potions = Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
+    potions.m_BuffPanel = &parent.AddChild("PotionBuffPanel").Add<PotionBuffPanel>();
+    server.On("usepotion", potions, &UsePotionWindow::RES_UsePotion);
+    Main::m_Stage->m_OnBattleSetUp.push_back([&potions] { potions.CloseBuffWindow(); });
 
     FarmWindow& farm = Install(parent, Main::m_FarmWindow, "FarmWindow");
     server.On("getfarminfo", farm, &FarmWindow::RES_getfarminfo);

@@ -7,6 +7,7 @@
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "items/MaterialItemManager.h"
+#include "items/UsePotionWindow.h"
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
 #include "net/UserData.h"
@@ -69,7 +70,7 @@ void MaterialInvenSlot::ShowHarvest(std::int64_t unitPrice) const {
     FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
 }
 
-// TODO(items): open the potion window for a potion, and let the farm's seed list choose a seed
+// TODO(items): let the farm's seed list choose a seed
 void MaterialInvenSlot::ClickBtn() const {
     constexpr int kFirstPotion = 20, kLastPotion = 24;
     // Only the bag's own cells act; those of weapons, runes and card pieces stand for other things.
@@ -78,7 +79,9 @@ void MaterialInvenSlot::ClickBtn() const {
     const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(m_pMIT->m_iIndex);
     if (!item) return;
     if (item->m_ItemType == MaterialItemTable::kOre) return Main::m_RefiningWindow->OpenWindow(*item);
-    if (item->m_ItemType >= kFirstPotion && item->m_ItemType <= kLastPotion) return;
+    if (item->m_ItemType >= kFirstPotion && item->m_ItemType <= kLastPotion) {
+        return Main::m_UsePotionWindow->OpenWindow(*item);
+    }
     Main::m_SellMaterialWindow->OpenWindow(*item);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tables/data/RubyPrices.h"
@@ -12,6 +13,10 @@ struct RuneTable;
 struct SpecialWeaponTable;
 
 // The prices of runes, special weapons and materials, which the windows show and check and the server charges.
+
+/// The potions whose buffs run for half an hour after one is drunk, in the order of their buffs.
+inline constexpr std::array<int, 5> kBuffPotions{105, 106, 107, 122, 123};
+inline constexpr int kPotionBuffSeconds = 1800;
 
 inline constexpr int kRuneMaxEnchant = 10;
 inline constexpr int kWeaponMaxEnchant = 10;
