@@ -62,10 +62,9 @@ void MaterialInvenSlot::ShowPicture() const {
 }
 
 void MaterialInvenSlot::ShowHarvest(std::int64_t unitPrice) const {
-    constexpr int kGoldPerGradeAndMinute = 100;
     const FarmTable* crop = Main::m_GameTableManager->Find_FAT_Table_by_MITIndex(m_pMIT->m_iIndex);
     if (!crop) return;
-    const std::int64_t gold = unitPrice + m_pMIT->m_Grade * crop->PlantNeedMin * kGoldPerGradeAndMinute;
+    const std::int64_t gold = HarvestGold(unitPrice, m_pMIT->m_Grade, crop->PlantNeedMin);
     FindPart<Label>(GetNode(), "NeedMin").SetText(FormatText(Text::GrowingTime, crop->PlantNeedMin));
     FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
 }

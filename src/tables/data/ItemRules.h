@@ -55,6 +55,12 @@ constexpr std::int64_t RefineUnitPrice(int pricePerGrade, int grade) { return st
 /// The rarer a grade drops, the dearer it sells; 0 for a grade that never drops or has no percent.
 std::int64_t MaterialUnitSellPrice(int basePrice, float dropPercent);
 
+/// What a harvest pays: the seed's unit price, and more for a better seed that takes longer.
+constexpr std::int64_t HarvestGold(std::int64_t seedUnitPrice, int seedGrade, int growingMinutes) {
+    constexpr std::int64_t kGoldPerGradeAndMinute = 100;
+    return seedUnitPrice + std::int64_t{seedGrade} * growingMinutes * kGoldPerGradeAndMinute;
+}
+
 /// Gold for one summon stone, by the stone's index.
 constexpr std::int64_t SummonStoneSellPrice(int stoneIndex) {
     constexpr std::int64_t kPrices[] = {5, 10, 20, 30, 40};
