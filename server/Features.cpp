@@ -19,6 +19,7 @@ void AddMakingCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
+void AddPetCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
@@ -48,6 +49,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMapCommands(commands);
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
+    AddPetCommands(commands);
     AddPotionCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);

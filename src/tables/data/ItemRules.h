@@ -61,6 +61,23 @@ constexpr std::int64_t HarvestGold(std::int64_t seedUnitPrice, int seedGrade, in
     return seedUnitPrice + std::int64_t{seedGrade} * growingMinutes * kGoldPerGradeAndMinute;
 }
 
+// Pets.
+inline constexpr int kPetCategories = 13;
+inline constexpr int kPetMaxLevel = 10;
+inline constexpr std::int64_t kPetEnchantRubies = 1000;
+
+/// Gold for feeding that many runes of a grade to the pets.
+constexpr std::int64_t PetFeedGold(int runeGrade, std::int64_t count) {
+    constexpr std::int64_t kGoldPerSquareGrade = 1'000'000;
+    return std::int64_t{runeGrade} * runeGrade * count * kGoldPerSquareGrade;
+}
+
+/// Pet experience that one rune of a grade gives.
+constexpr float PetExpPerRune(int runeGrade) {
+    constexpr float kGains[] = {0.1f, 10, 100};
+    return runeGrade >= 1 && runeGrade <= 3 ? kGains[runeGrade - 1] : 0;
+}
+
 /// Gold for one summon stone, by the stone's index.
 constexpr std::int64_t SummonStoneSellPrice(int stoneIndex) {
     constexpr std::int64_t kPrices[] = {5, 10, 20, 30, 40};
