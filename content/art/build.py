@@ -9,7 +9,7 @@ import arena
 import battlefield
 import buttons
 import challenges
-import clans
+            import, clans, costumes)
 import crests
 import currencies
 import dungeons
@@ -25,8 +25,7 @@ import tower
 import towns
 import world_map
 
-FAMILIES = (kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower, arena, clans, mines)
+            FAMILIES, kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, costumes)
 
 
 def main(data_folder):

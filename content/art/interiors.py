@@ -1,4 +1,4 @@
-"""The inn's common room, the hall of the summon portal and the rune forge."""
+"""The inn's common room, the hall of the summon portal, the rune forge and the armoury."""
 
 import random
 
@@ -137,9 +137,30 @@ def rune_workshop():
                 row(chance, [fill(twinkle(0, 0, 7), light(TEAL, 0.6))], 20, (60, 560), (0.4, 1.1)))
 
 
+def anvil():
+    return join(soft(box(-70, -40, 140, 26, 8), STONE, depth=6), soft(box(-34, -14, 68, 40, 4), shade(STONE, 0.2), depth=4),
+                soft(box(-60, 26, 120, 20, 4), shade(STONE, 0.3), depth=4))
+
+
+def armoury_hall():
+    """A forge hall with the pieces of each class hung on its walls."""
+    chance, wall = random.Random(23), "#5a3a2c"
+    racks = [soft(box(x - 150, 150, 300, 16, 4), WOOD, depth=5) for x in (300, 980)]
+    pieces = [place(drawing, x, 230, 1.3) for drawing, x in (
+        (armoury.sword(3), 200), (armoury.shield(2), 300), (armoury.bow(3), 400),
+        (armoury.staff(4), 880), (armoury.helmet(3), 980), (armoury.wand(2), 1080))]
+    return join(fill(box(0, 0, WIDTH, FLOOR), vertical(shade(wall, 0.5), wall)), courses(0, 0, WIDTH, FLOOR, INK, 46),
+                racks, pieces, inked(arch(640, 420, 220, 300), vertical("#2a1208", "#8a3a12"), 10, "#3a2418"),
+                glow(640, 360, 200, ORANGE, 0.55), place(brazier(ORANGE), 640, 400, 2.2),
+                floor("#6a4a36", 80, (520, 580, 660)), place(anvil(), 640, 600, 1.2),
+                [place(tinted(column("#c8a27a", 250), wall, 0.3), x, FLOOR + 10, 1.6) for x in (60, 1220)],
+                row(chance, [fill(twinkle(0, 0, 6), light(ORANGE, 0.6))], 14, (200, 420), (0.4, 1.0)))
+
+
 def sprites():
     yield "inn_background", picture(WIDTH, 720, inn())
     yield "summon_background", picture(WIDTH, 720, portal_hall())
     yield "rune_backdrop", picture(WIDTH, 720, rune_workshop())
+    yield "equip_backdrop", picture(WIDTH, 720, armoury_hall())
     yield "summon_vortex", picture(320, 320, vortex(), view=(-100, -100, 200, 200))
     yield "summon_portal", picture(320, 340, portal(), view=(-224, -254, 448, 476))

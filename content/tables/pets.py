@@ -39,7 +39,9 @@ def pet_row(category, pet, level):
     # Commas separate the gifts, so their formats must hold none.
     about = Text(*(",".join(words) for words in zip(*(gift.says("{0}") for gift in gifts))))
     need_level, rubies = 1 + 3 * category, 100 + 50 * category**2
-    return category, level, *pairs, pet.index, True, need_level, rubies, pet.face, pet.model, pet.name, (0,) * 6, about
+    # The second extra figure makes an enchant from this level succeed once in that many tries and one more.
+    extra = (0, level // 2, 0, 0, 0, 0)
+    return category, level, *pairs, pet.index, True, need_level, rubies, pet.face, pet.model, pet.name, extra, about
 
 
 @table("PET", """index category level first*2 second*2 third*2 character in_use need_level rubies sprite model name*4

@@ -10,6 +10,7 @@
 #include "server/core/Counts.h"
 #include "server/core/Hero.h"
 #include "tables/data/DeckRules.h"
+#include "tables/data/LobbyRules.h"
 
 namespace crownlane::server {
 
@@ -179,6 +180,15 @@ struct Daily {
 };
 
 /// A player's best score of one day in one ranked list.
+/// One plot of the farm; -1 for no plant.
+struct FarmPlot {
+    int m_Plant = -1;
+    Moment m_PlantedAt = 0;
+    /// Fixed when it is planted.
+    std::int64_t m_Gold = 0;
+    STORED_FIELDS(FarmPlot, m_Plant, m_PlantedAt, m_Gold);
+};
+
 struct RankedScore {
     int m_Day = 0;
     std::int64_t m_Best = 0;
@@ -237,9 +247,10 @@ struct Account {
     Daily m_Today;
     /// By `BattleMode`, the last day on which the player scored in that list.
     std::map<int, RankedScore> m_RankedScores;
+    std::array<FarmPlot, kFarmPlotCount> m_Farm{};
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
-                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores);
+                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm);
 };
 
 }  // namespace crownlane::server

@@ -158,6 +158,12 @@ void SetUpVeteran(Call& call) {
     for (const auto& [uniqueIndex, hero] : account.m_Heroes) owned.m_CardPieces.Add(hero.m_CharIndex, 20);
     owned.m_PetLevels.m_Values = {5, 3, 1};
     for (int dress = 0; dress < kVeteranDresses; ++dress) owned.m_Equipment.Set(kFirstPrincessCostume + dress, 1);
+    // Enough to sew the next dress.
+    if (const MaterialMixTable* next = call.tables.Find_MIX_Table(kFirstPrincessCostume + kVeteranDresses)) {
+        for (size_t i = 0; i < next->m_NeedItemsIndex.size() && i < next->m_NeedItemsCnt.size(); ++i) {
+            owned.m_Materials.Add(next->m_NeedItemsIndex[i], next->m_NeedItemsCnt[i]);
+        }
+    }
     Welcome(call);
     account.Deliver({.m_Kind = "WinPvP", .m_Amount = 25'000}, call.now);
     account.m_Today = {.m_Day = DayNumber(call.now), .m_LoginRewardPaid = true};

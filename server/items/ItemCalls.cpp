@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "base/Parse.h"
+#include "server/core/Economy.h"
 #include "tables/data/GrowthRules.h"
+#include "tables/data/ItemRules.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
@@ -16,6 +19,11 @@ std::int64_t CountOf(const Call& call, std::string_view key, std::int64_t most) 
     const std::int64_t count = ParseLong(text).value_or(0);
     Require(count >= 1 && count <= most);
     return count;
+}
+
+std::int64_t MaterialUnitPrice(int grade) {
+    const float percent = InRange(grade - 1, kMaterialDropPercents) ? kMaterialDropPercents[grade - 1] : 0;
+    return MaterialUnitSellPrice(kMaterialSellBasePrice, percent);
 }
 
 Hero& MasteredHero(const Call& call) {

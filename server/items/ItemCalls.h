@@ -11,6 +11,9 @@ namespace crownlane::server {
 /// can wrap.
 std::int64_t CountOf(const Call& call, std::string_view key, std::int64_t most);
 
+/// What one piece of a material of that grade sells for.
+std::int64_t MaterialUnitPrice(int grade);
+
 /// The caller's hero under "TargetCharUniqueIndex", at the level where runes and special weapons open.
 Hero& MasteredHero(const Call& call);
 

@@ -11,10 +11,6 @@
 namespace crownlane::server {
 namespace {
 
-float DropPercent(int grade) {
-    return InRange(grade - 1, kMaterialDropPercents) ? kMaterialDropPercents[grade - 1] : 0;
-}
-
 /// The materials that a piece of ore of that grade may turn into.
 std::vector<int> RefineProducts(const GameTableManager& tables, int grade) {
     std::vector<int> places;
@@ -61,7 +57,7 @@ Reply SellMaterial(Call& call) {
     Require(IsForSale(item));
     Counts& materials = call.account.m_Belongings.m_Materials;
     const int count = static_cast<int>(CountOf(call, "sellcnt", materials[item.m_iIndex]));
-    const std::int64_t gold = count * MaterialUnitSellPrice(kMaterialSellBasePrice, DropPercent(item.m_Grade));
+    const std::int64_t gold = count * MaterialUnitPrice(item.m_Grade);
     materials.Take(item.m_iIndex, count);
     call.account.Grant(Currency::Gold, gold);
     return Row("", materials[item.m_iIndex], count, call.account.Gold(), gold);

@@ -1,5 +1,6 @@
 #include "items/InstallItems.h"
 
+#include "battle/stage/Stage.h"
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
@@ -9,6 +10,9 @@
 #include "items/MaterialItemManager.h"
 #include "items/PetWindow.h"
 #include "items/UsePotionWindow.h"
+#include "items/equip/DressMakingWindow.h"
+#include "items/equip/EquipMakingWindow.h"
+#include "items/equip/EquipWindow.h"
 #include "items/materials/MaterialInvenWindow.h"
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
@@ -119,9 +123,18 @@ void InstallItems(Node& parent) {
     InstallMaterials(parent, server);
     InstallRunes(parent, server, boxes);
     InstallWeapons(parent, server, boxes);
+    EquipWindow& equipment = Install(parent, Main::m_EquipWindow, "EquipWindow");
+    Install(parent, Main::m_EquipMakingPopUpWindow, "EquipMakingPopUpWindow");
+    server.On("makingitem", equipment, &EquipWindow::RES_MakingItem);
+    // The costume panel is made with the room's layout.
+    server.On("changeprincesscostum",
+              [](const ReplyPacket& reply) { Main::m_DressMakingWindow->RES_changeprincesscostum(reply); });
     Install(parent, Main::m_MakingWindow, "MakingWindow");
     Install(parent, Main::m_PetWindow, "PetWindow");
-    Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
+    UsePotionWindow& potions = Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
+    potions.m_BuffPanel = &parent.AddChild("PotionBuffPanel").Add<PotionBuffPanel>();
+    server.On("usepotion", potions, &UsePotionWindow::RES_UsePotion);
+    Main::m_Stage->m_OnBattleSetUp.push_back([&potions] { potions.CloseBuffWindow(); });
 
     FarmWindow& farm = Install(parent, Main::m_FarmWindow, "FarmWindow");
     server.On("getfarminfo", farm, &FarmWindow::RES_getfarminfo);

@@ -10,6 +10,7 @@
 #include "frame/SFXManager.h"
 #include "frame/ShowText.h"
 #include "items/FarmWindow.h"
+#include "items/UsePotionWindow.h"
 #include "lobby/LobbyBGWindow.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/town/LobbyCharManager.h"
@@ -146,7 +147,7 @@ void Lobby::EnterLobby() {
     Main::m_Stage->m_StageType = StageType::Normal;
     Main::m_Stage->Clear();
     Main::m_LobbyCharManager->InitMyCharData();
-    // TODO(items): show the icons of the potions' buffs
+    Main::m_UsePotionWindow->OpenBuffWindow();
     Main::m_LobbyWindowManager->OpenWindow();
     ShowTownInsteadOfTitle();
     Main::m_StageWindowManager->CloseWindow();

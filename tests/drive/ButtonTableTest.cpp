@@ -41,7 +41,6 @@ constexpr Still kStill[] = {
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.
 constexpr std::string_view kNotYet[] = {
     "6102",
-    "6112",
     "6181",
     "6106",
 };

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "items/UsePotionWindow.h"
 #include "items/materials/ItemSlot.h"
 #include "tables/data/GameTableManager.h"
 
@@ -33,7 +34,7 @@ void StageWindowManager::SetStageTypeLogBridgeUI() { ShowModePanel(kVersusRoot, 
 
 void StageWindowManager::SetStageTypeNormalUI() {
     ShowModePanel(kNormalRoot, true);
-    // TODO(items): open the potions' buff display
+    Main::m_UsePotionWindow->OpenBuffWindow();
     const Stage& room = *Main::m_Stage;
     const StageStateTable& stage = room.GetCurStageTable();
     const GameTableManager& tables = *Main::m_GameTableManager;

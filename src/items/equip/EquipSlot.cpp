@@ -4,7 +4,9 @@
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/Main.h"
 #include "items/common/InLanguage.h"
+#include "items/equip/EquipWindow.h"
 #include "tables/data/ItemRecords.h"
 
 namespace crownlane {
@@ -29,6 +31,8 @@ void EquipSlot::SetData(const MaterialMixTable* recipe, EqipSlotOpenType type, A
 void EquipSlot::UpdateWindow() {
     m_ItemImageSprite->GetNode().SetActive(m_pMIX != nullptr);
     if (!m_pMIX) {
+        // The stars of what the cell showed before would stay too.
+        m_StarSprite->SetSprite("");
         m_ItemCntLabel->SetText("");
         m_GradeBG->SetSprite("");
         m_ItemNameLabel->SetText("");
@@ -40,7 +44,8 @@ void EquipSlot::UpdateWindow() {
     m_ItemNameLabel->SetText(InLanguage(m_pMIX->m_ItemName));
 }
 
-// TODO(items): select the slot in the equipment room's slot window
-void EquipSlot::ClickBtn() const {}
+void EquipSlot::ClickBtn() const {
+    if (m_EqipSlotOpenType == EqipSlotOpenType::EquipSlot) Main::m_EquipSlotWindow->ClickSlot(m_iSlotIndex);
+}
 
 }  // namespace crownlane

@@ -7,6 +7,7 @@
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "items/MaterialItemManager.h"
+#include "items/UsePotionWindow.h"
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
 #include "net/UserData.h"
@@ -61,15 +62,14 @@ void MaterialInvenSlot::ShowPicture() const {
 }
 
 void MaterialInvenSlot::ShowHarvest(std::int64_t unitPrice) const {
-    constexpr int kGoldPerGradeAndMinute = 100;
     const FarmTable* crop = Main::m_GameTableManager->Find_FAT_Table_by_MITIndex(m_pMIT->m_iIndex);
     if (!crop) return;
-    const std::int64_t gold = unitPrice + m_pMIT->m_Grade * crop->PlantNeedMin * kGoldPerGradeAndMinute;
+    const std::int64_t gold = HarvestGold(unitPrice, m_pMIT->m_Grade, crop->PlantNeedMin);
     FindPart<Label>(GetNode(), "NeedMin").SetText(FormatText(Text::GrowingTime, crop->PlantNeedMin));
     FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
 }
 
-// TODO(items): open the potion window for a potion, and let the farm's seed list choose a seed
+// TODO(items): let the farm's seed list choose a seed
 void MaterialInvenSlot::ClickBtn() const {
     constexpr int kFirstPotion = 20, kLastPotion = 24;
     // Only the bag's own cells act; those of weapons, runes and card pieces stand for other things.
@@ -78,7 +78,9 @@ void MaterialInvenSlot::ClickBtn() const {
     const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(m_pMIT->m_iIndex);
     if (!item) return;
     if (item->m_ItemType == MaterialItemTable::kOre) return Main::m_RefiningWindow->OpenWindow(*item);
-    if (item->m_ItemType >= kFirstPotion && item->m_ItemType <= kLastPotion) return;
+    if (item->m_ItemType >= kFirstPotion && item->m_ItemType <= kLastPotion) {
+        return Main::m_UsePotionWindow->OpenWindow(*item);
+    }
     Main::m_SellMaterialWindow->OpenWindow(*item);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "frame/OptionWindow.h"
 #include "frame/ShowText.h"
+#include "items/equip/EquipWindow.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "modes/map/StageListSlot.h"
 #include "modes/map/StageProgress.h"
@@ -85,7 +86,7 @@ void StageListWindow::ClickEnterStage(const StageStateTable& stage) {
     room.m_StageType = StageType::Normal;
     room.OpenStage(stage);
     CloseWindow();
-    // TODO(items): close the equipment window
+    if (Main::m_EquipWindow && Main::m_EquipWindow->m_isVisible) Main::m_EquipWindow->CloseWindow();
 }
 
 }  // namespace crownlane

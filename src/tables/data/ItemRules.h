@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tables/data/RubyPrices.h"
@@ -12,6 +13,10 @@ struct RuneTable;
 struct SpecialWeaponTable;
 
 // The prices of runes, special weapons and materials, which the windows show and check and the server charges.
+
+/// The potions whose buffs run for half an hour after one is drunk, in the order of their buffs.
+inline constexpr std::array<int, 5> kBuffPotions{105, 106, 107, 122, 123};
+inline constexpr int kPotionBuffSeconds = 1800;
 
 inline constexpr int kRuneMaxEnchant = 10;
 inline constexpr int kWeaponMaxEnchant = 10;
@@ -49,6 +54,29 @@ constexpr std::int64_t RefineUnitPrice(int pricePerGrade, int grade) { return st
 
 /// The rarer a grade drops, the dearer it sells; 0 for a grade that never drops or has no percent.
 std::int64_t MaterialUnitSellPrice(int basePrice, float dropPercent);
+
+/// What a harvest pays: the seed's unit price, and more for a better seed that takes longer.
+constexpr std::int64_t HarvestGold(std::int64_t seedUnitPrice, int seedGrade, int growingMinutes) {
+    constexpr std::int64_t kGoldPerGradeAndMinute = 100;
+    return seedUnitPrice + std::int64_t{seedGrade} * growingMinutes * kGoldPerGradeAndMinute;
+}
+
+// Pets.
+inline constexpr int kPetCategories = 13;
+inline constexpr int kPetMaxLevel = 10;
+inline constexpr std::int64_t kPetEnchantRubies = 1000;
+
+/// Gold for feeding that many runes of a grade to the pets.
+constexpr std::int64_t PetFeedGold(int runeGrade, std::int64_t count) {
+    constexpr std::int64_t kGoldPerSquareGrade = 1'000'000;
+    return std::int64_t{runeGrade} * runeGrade * count * kGoldPerSquareGrade;
+}
+
+/// Pet experience that one rune of a grade gives.
+constexpr float PetExpPerRune(int runeGrade) {
+    constexpr float kGains[] = {0.1f, 10, 100};
+    return runeGrade >= 1 && runeGrade <= 3 ? kGains[runeGrade - 1] : 0;
+}
 
 /// Gold for one summon stone, by the stone's index.
 constexpr std::int64_t SummonStoneSellPrice(int stoneIndex) {

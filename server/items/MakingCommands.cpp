@@ -1,0 +1,72 @@
+#include <cstdint>
+
+#include "server/core/Commands.h"
+#include "server/items/ItemCalls.h"
+#include "tables/data/DeckRules.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr std::int64_t kMostGoodsAtOnce = 99'999;
+
+bool Owns(const Counts& equipment, const MaterialMixTable& recipe) {
+    return recipe.m_iIndex == kFirstPrincessCostume || recipe.m_iIndex == kFirstRovoduvadCostume ||
+           equipment[recipe.m_iIndex] > 0;
+}
+
+/// The tier of the best owned recipe of that chain, -1 when none is owned.
+int OwnedTier(const GameTableManager& tables, const Counts& equipment, const MaterialMixTable& of) {
+    int best = -1;
+    for (const MaterialMixTable& recipe : tables.m_MIX) {
+        if (recipe.m_iResultType == of.m_iResultType && recipe.m_Armor_Pos == of.m_Armor_Pos &&
+            Owns(equipment, recipe) && recipe.m_ArrayIndex > best) {
+            best = recipe.m_ArrayIndex;
+        }
+    }
+    return best;
+}
+
+bool IsOwnedKind(int kind) {
+    return kind == MaterialMixTable::kEquipment || kind == MaterialMixTable::kDress ||
+           kind == MaterialMixTable::kRovoduvadCostume;
+}
+
+/// Makes one owned piece, only the tier right above the best owned one, or `count` goods of a stock kind.
+Reply MakingItem(Call& call) {
+    const MaterialMixTable& recipe = Found(call.tables.Find_MIX_Table(call.Int("MIXIndex")));
+    Belongings& owned = call.account.m_Belongings;
+    const bool isPiece = IsOwnedKind(recipe.m_iResultType);
+    // Goods of the other kinds are stocked nowhere yet, so only pieces can be made.
+    Require(isPiece);
+    const std::int64_t count = CountOf(call, "MakingCnt", isPiece ? 1 : kMostGoodsAtOnce);
+    Require(recipe.m_ArrayIndex == OwnedTier(call.tables, owned.m_Equipment, recipe) + 1);
+    Require(recipe.m_NeedItemsIndex.size() == recipe.m_NeedItemsCnt.size());
+
+    call.account.Pay(Currency::Gold, recipe.m_NeedGold * count);
+    for (size_t i = 0; i < recipe.m_NeedItemsIndex.size(); ++i) {
+        const std::int64_t need = recipe.m_NeedItemsCnt[i] * count;
+        Require(need >= 0 && need <= owned.m_Materials[recipe.m_NeedItemsIndex[i]]);
+        owned.m_Materials.Take(recipe.m_NeedItemsIndex[i], static_cast<int>(need));
+    }
+    owned.m_Equipment.Set(recipe.m_iIndex, 1);
+    if (recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume) owned.m_RovoduvadCostume = recipe.m_iIndex;
+    return Row("", call.account.Gold(), owned.m_Equipment, owned.m_RovoduvadCostume);
+}
+
+/// Wears an owned dress.
+Reply ChangePrincessCostum(Call& call) {
+    const MaterialMixTable& dress = Found(call.tables.Find_MIX_Table(call.Int("PrincessCostumIndex")));
+    Belongings& owned = call.account.m_Belongings;
+    Require(dress.m_iResultType == MaterialMixTable::kDress && Owns(owned.m_Equipment, dress));
+    owned.m_PrincessCostume = dress.m_iIndex;
+    return Row("", dress.m_iIndex);
+}
+
+}  // namespace
+
+void AddMakingCommands(Commands& commands) {
+    commands.m_Game["makingitem"] = MakingItem;
+    commands.m_Game["changeprincesscostum"] = ChangePrincessCostum;
+}
+
+}  // namespace crownlane::server

@@ -1,0 +1,231 @@
+#include "items/equip/DressMakingWindow.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/Format.h"
+#include "engine/figure/Figure.h"
+#include "engine/scene/FindPart.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "frame/CommonFuctions.h"
+#include "frame/Main.h"
+#include "frame/ShowText.h"
+#include "frame/Text.h"
+#include "frame/effects/InGUICharSortingController.h"
+#include "items/common/InLanguage.h"
+#include "items/common/Replies.h"
+#include "items/equip/EquipWindow.h"
+#include "items/equip/MakingCount.h"
+#include "items/materials/ItemSlot.h"
+#include "lobby/hub/LobbyWindowManager.h"
+#include "net/PHPServerLayer.h"
+#include "net/UserData.h"
+#include "tables/CharacterManager.h"
+#include "tables/data/DeckRules.h"
+#include "tables/data/GameTableManager.h"
+
+namespace crownlane {
+
+namespace {
+
+constexpr int kNameId = 6741;
+constexpr int kFirstSkillId = 6742;
+constexpr int kMPLabelId = 6746;
+constexpr int kMPRootId = 6747;
+constexpr int kFirstMaterialId = 6750;
+constexpr int kMaterialsId = 6758;
+constexpr int kMakeId = 6759;
+constexpr int kModelId = 6760;
+constexpr int kPreviousId = 6761;
+constexpr int kNextId = 6762;
+constexpr int kWearId = 6763;
+constexpr int kWearExplainId = 6764;
+constexpr int kWearRootId = 6765;
+constexpr int kWearLabelId = 6766;
+constexpr int kStarId = 6768;
+constexpr int kPriceId = 6769;
+constexpr int kHPRootId = 6777;
+constexpr int kHPLabelId = 6778;
+constexpr int kSecondsOfHP = 60;
+
+EquipWindow& Room() { return *Main::m_EquipWindow; }
+Label& LabelOf(int id) { return Room().Find<Label>(id); }
+Button& ButtonOf(int id) { return Room().Find<Button>(id); }
+void Show(int id, bool shown) { Room().FindNode(id).SetActive(shown); }
+
+Figure& Model() { return *Room().FindNode(kModelId).Find("Figure")->Get<Figure>(); }
+InGUICharSortingController& Holder() { return *Room().FindNode(kModelId).Get<InGUICharSortingController>(); }
+
+int HighestTierOf(ArmyType armyType) {
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    return std::max(armyType == ArmyType::Princess ? tables.Find_MIX_MaxDressArrayIndex()
+                                                   : tables.Find_MIX_MaxRovoduvadArrayIndex(),
+                    0);
+}
+
+int StarsOf(const MaterialMixTable& recipe) {
+    const int first = recipe.m_iResultType == MaterialMixTable::kDress ? kFirstPrincessCostume : kFirstRovoduvadCostume;
+    return (recipe.m_iIndex - first) / 2 + 1;
+}
+
+float FirstBuff(const MaterialMixTable& recipe) {
+    return recipe.m_BuffInfo.empty() ? 0 : recipe.m_BuffInfo.front().m_EffectValue;
+}
+
+}  // namespace
+
+void PrincessSkillIconInDressRoom::SetData(const PrincessSkillTable& skill) {
+    m_pPST = &skill;
+    FindPart<Sprite>(GetNode(), "Icon").SetSprite(skill.m_SkillIconFileName);
+    FindPart<Label>(GetNode(), "Effect")
+        .SetText(Format(InLanguage(skill.m_Explain), skill.m_SkillTime, skill.m_SkillValue));
+}
+
+void DressMakingWindow::Awake() {
+    EquipWindow& room = Room();
+    for (int k = 0; k < static_cast<int>(m_ResourcesSlot.size()); ++k) {
+        m_ResourcesSlot[k] = &room.FindNode(kFirstMaterialId + k).Add<ItemSlot>();
+    }
+    for (int i = 0; i < static_cast<int>(m_DressSkillSlot.size()); ++i) {
+        m_DressSkillSlot[i] = &room.FindNode(kFirstSkillId + i).Add<PrincessSkillIconInDressRoom>();
+    }
+    room.FindNode(kModelId).Add<InGUICharSortingController>();
+    room.Bind(kMakeId, [this] { ClickMakeDress(); });
+    room.Bind(kWearId, [this] { ClickSetDress(); });
+    room.Bind(kPreviousId, [this] { ClickPreDress(); });
+    room.Bind(kNextId, [this] { ClickNextDress(); });
+}
+
+void DressMakingWindow::OpenWindow(ArmyType armyType) {
+    GetNode().SetActive(true);
+    m_OpenArmyType = armyType;
+    const MaterialMixTable* best = Main::m_GameTableManager->Find_PartMaxMIX_Table(true, 0, armyType, 0);
+    m_DefaultArrayIndex = m_CurDisplayArrayIndex = best ? best->m_ArrayIndex : 0;
+    UpdateWindow();
+}
+
+void DressMakingWindow::CloseWindow() {
+    Holder().ResetMaterial();
+    Model().Clear();
+    Holder().Stop();
+    GetNode().SetActive(false);
+}
+
+void DressMakingWindow::ClickPreDress() {
+    m_CurDisplayArrayIndex = std::max(m_CurDisplayArrayIndex - 1, 0);
+    UpdateWindow();
+}
+
+void DressMakingWindow::ClickNextDress() {
+    m_CurDisplayArrayIndex = std::min(m_CurDisplayArrayIndex + 1, HighestTierOf(m_OpenArmyType));
+    UpdateWindow();
+}
+
+void DressMakingWindow::UpdateWindow() {
+    m_pTopItemMIX = Main::m_GameTableManager->Find_NextOrPreMIX_Table(m_OpenArmyType, 0, m_CurDisplayArrayIndex);
+    const bool isPrincess = m_OpenArmyType == ArmyType::Princess;
+    ButtonOf(kPreviousId).SetEnabled(m_CurDisplayArrayIndex > 0);
+    ButtonOf(kNextId).SetEnabled(m_CurDisplayArrayIndex < HighestTierOf(m_OpenArmyType));
+    Show(kWearId, isPrincess);
+    if (!m_pTopItemMIX) {
+        Show(kWearRootId, false);
+        Show(kMaterialsId, false);
+        return;
+    }
+    const MaterialMixTable& recipe = *m_pTopItemMIX;
+    Room().Find<Sprite>(kStarId).SetSprite(Format("ui_star{0:00}", StarsOf(recipe)));
+    const bool worn = recipe.m_iIndex == Main::m_CharacterManager->m_CurPrincessCostumIndex;
+    ButtonOf(kWearId).SetEnabled(!worn);
+    LabelOf(kWearLabelId).SetText(FormatText(worn ? Text::DressWorn : Text::WearDress));
+    const bool owned = m_DefaultArrayIndex >= recipe.m_ArrayIndex;
+    Show(kWearRootId, owned);
+    Show(kMaterialsId, !owned);
+    if (owned) {
+        CommonFuctions::ActiveSubBtnState(ButtonOf(kWearId));
+    } else {
+        ShowNotOwned(recipe);
+    }
+    ShowDress(recipe, owned);
+}
+
+void DressMakingWindow::ShowNotOwned(const MaterialMixTable& recipe) {
+    EmptyAllResourceSlot();
+    const size_t needs =
+        std::min({recipe.m_NeedItemsIndex.size(), recipe.m_NeedItemsCnt.size(), m_ResourcesSlot.size()});
+    for (size_t k = 0; k < needs; ++k) {
+        const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(recipe.m_NeedItemsIndex[k]);
+        if (item) m_ResourcesSlot[k]->SetData(item, ItemSlotOpenType::MakingPopUp, recipe.m_NeedItemsCnt[k]);
+    }
+    LabelOf(kPriceId).SetText(Format("{0:N0}", recipe.m_NeedGold));
+    const int next = m_DefaultArrayIndex + 1;
+    Button& make = ButtonOf(kMakeId);
+    make.GetNode().SetActive(m_CurDisplayArrayIndex <= next);
+    make.SetEnabled(m_CurDisplayArrayIndex == next && CalculateMakingCnt(recipe) >= 1);
+    CommonFuctions::ActiveSubBtnState(make);
+}
+
+void DressMakingWindow::ShowDress(const MaterialMixTable& recipe, bool owned) {
+    // The holder keeps one figure, which would keep the silhouette of the costume shown before.
+    InGUICharSortingController& holder = Holder();
+    holder.ResetMaterial();
+    Figure& model = Model();
+    model.Clear();
+    const bool isDress = recipe.m_iResultType == MaterialMixTable::kDress;
+    const std::string name = InLanguage(recipe.m_ItemName);
+    LabelOf(kNameId).SetText(isDress ? name : Format("Lv.{0} {1}", static_cast<int>(FirstBuff(recipe)), name));
+    LabelOf(kWearExplainId).SetText(InLanguage(recipe.m_ItemExplain));
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    for (int i = 0; i < static_cast<int>(m_DressSkillSlot.size()); ++i) {
+        const int skill = i < static_cast<int>(recipe.m_PrincessSkillList.size()) ? recipe.m_PrincessSkillList[i] : -1;
+        m_DressSkillSlot[i]->GetNode().SetActive(skill != -1);
+        if (const PrincessSkillTable* record = skill != -1 ? tables.Find_PST_Table(skill) : nullptr) {
+            m_DressSkillSlot[i]->SetData(*record);
+        }
+    }
+    Show(kMPRootId, isDress);
+    Show(kHPRootId, !isDress);
+    if (isDress) {
+        LabelOf(kMPLabelId).SetText(Format("MP [22ff22]+{0}", FirstBuff(recipe)));
+    } else if (const CharLevelTable* level = tables.Find_LVT_Table(static_cast<int>(FirstBuff(recipe)))) {
+        LabelOf(kHPLabelId)
+            .SetText(Format("HP [22ff22]{0:N0}", std::int64_t{level->m_iNextLevelNeedExp} * kSecondsOfHP));
+    } else {
+        LabelOf(kHPLabelId).SetText("");
+    }
+    model.Load(recipe.m_ItemImageFileName);
+    holder.Init();
+    owned ? holder.ResetMaterial() : holder.ChangeMaterial(FigureMaterial::Hide);
+}
+
+void DressMakingWindow::ClickMakeDress() {
+    if (!m_pTopItemMIX) return;
+    if (!Main::m_UserData->m_GoldController.isEnoughValue(m_pTopItemMIX->m_NeedGold)) {
+        return ShowText(Text::NotEnoughGold);
+    }
+    Room().Start(Room().REQ_MakingItem(*m_pTopItemMIX, 1));
+}
+
+void DressMakingWindow::ClickSetDress() {
+    if (m_pTopItemMIX) Room().Start(REQ_changeprincesscostum(m_pTopItemMIX->m_iIndex));
+}
+
+void DressMakingWindow::EmptyAllResourceSlot() {
+    for (ItemSlot* cell : m_ResourcesSlot) cell->SetData(nullptr, ItemSlotOpenType::MakingPopUp);
+}
+
+Routine DressMakingWindow::REQ_changeprincesscostum(int costumeIndex) {
+    return Main::m_PHPServerLayer->Send(
+        "changeprincesscostum", [costumeIndex](RequestPacket& keys) { keys.Add("PrincessCostumIndex", costumeIndex); });
+}
+
+void DressMakingWindow::RES_changeprincesscostum(const ReplyPacket& reply) {
+    if (RefusedReply(reply)) return;
+    reply.ForEachRow([](const ReplyRow& row) { Main::m_CharacterManager->m_CurPrincessCostumIndex = row.Int(1); });
+    if (GetNode().IsActive()) UpdateWindow();
+    Main::m_LobbyWindowManager->UpdatePrincessDress();
+    ShowText(Text::DressChanged);
+}
+
+}  // namespace crownlane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "tables/data/TableEnums.h"
+
+namespace crownlane {
+
+class ItemSlot;
+struct MaterialMixTable;
+struct PrincessSkillTable;
+struct ReplyPacket;
+
+/// A princess skill that a dress gives, as an icon with what it does.
+class PrincessSkillIconInDressRoom : public Component {
+public:
+    void SetData(const PrincessSkillTable& skill);
+
+    const PrincessSkillTable* m_pPST = nullptr;
+};
+
+/// The princess's and Rovoduvad's tabs of the armoury: one chain of costumes, browsed tier by tier with a model of
+/// each. Owned dresses can be worn; the tier above the best owned one can be made.
+class DressMakingWindow : public Component {
+public:
+    void OpenWindow(ArmyType armyType);
+    void CloseWindow();
+    void UpdateWindow();
+    void ShowDress(const MaterialMixTable& recipe, bool owned);
+    void ClickPreDress();
+    void ClickNextDress();
+    void ClickMakeDress();
+    void ClickSetDress();
+    void EmptyAllResourceSlot();
+
+    Routine REQ_changeprincesscostum(int costumeIndex);
+    void RES_changeprincesscostum(const ReplyPacket& reply);
+
+    ArmyType m_OpenArmyType = ArmyType::Princess;
+    int m_DefaultArrayIndex = 0;
+    int m_CurDisplayArrayIndex = 0;
+    const MaterialMixTable* m_pTopItemMIX = nullptr;
+
+private:
+    void Awake() override;
+    void ShowNotOwned(const MaterialMixTable& recipe);
+
+    std::array<ItemSlot*, 8> m_ResourcesSlot{};
+    std::array<PrincessSkillIconInDressRoom*, 4> m_DressSkillSlot{};
+};
+
+}  // namespace crownlane

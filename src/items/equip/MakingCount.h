@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crownlane {
+
+struct MaterialMixTable;
+
+/// How many of the recipe the owned materials make, at most 99,999; a piece of equipment is made once.
+int CalculateMakingCnt(const MaterialMixTable& recipe);
+
+/// The lines that name a recipe's buffs, at most `most`, each after `prefix`; buffs without a record are left out.
+std::vector<std::string> BuffLines(const MaterialMixTable& recipe, std::string_view prefix, size_t most);
+
+}  // namespace crownlane
