@@ -9,7 +9,8 @@ import arena
 import battlefield
 import buttons
 import challenges
-            import, clans, costumes)
+import clans
+import costumes
 import crests
 import currencies
 import dungeons
@@ -25,7 +26,8 @@ import tower
 import towns
 import world_map
 
-            FAMILIES, kit, marks, crests, currencies, buttons, items, skills, regions, towns, title, interiors, world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, costumes)
+FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
+            battlefield, challenges, dungeons, tower, arena, clans, mines)
 
 
 def main(data_folder):
