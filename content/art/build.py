@@ -26,8 +26,8 @@ import tower
 import towns
 import world_map
 
-FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors, world_map,
-            battlefield, challenges, dungeons, tower, arena, clans, mines)
+FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines)
 
 
 def main(data_folder):
