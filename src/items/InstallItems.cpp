@@ -8,7 +8,6 @@
 #include "items/FarmWindow.h"
 #include "items/MakingWindow.h"
 #include "items/MaterialItemManager.h"
-#include "items/PetWindow.h"
 #include "items/UsePotionWindow.h"
 #include "items/equip/DressMakingWindow.h"
 #include "items/equip/EquipMakingWindow.h"
@@ -17,6 +16,8 @@
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
 #include "items/materials/SellSummonStoneWindow.h"
+#include "items/pets/PetExpRuneWindow.h"
+#include "items/pets/PetWindow.h"
 #include "items/rewards/CommonRewardWindow.h"
 #include "items/runes/EnchantRuneWindow.h"
 #include "items/runes/ExtractRuneWindow.h"
@@ -130,7 +131,11 @@ void InstallItems(Node& parent) {
     server.On("changeprincesscostum",
               [](const ReplyPacket& reply) { Main::m_DressMakingWindow->RES_changeprincesscostum(reply); });
     Install(parent, Main::m_MakingWindow, "MakingWindow");
-    Install(parent, Main::m_PetWindow, "PetWindow");
+    PetWindow& pets = Install(parent, Main::m_PetWindow, "PetWindow");
+    server.On("unlockpet", pets, &PetWindow::RES_UnlockPet);
+    server.On("enchantpet", pets, &PetWindow::RES_enchantpet);
+    auto& feeding = Install(parent, Main::m_PetExpRuneWindow, "PetExpRuneWindow");
+    server.On("addpetexp", feeding, &PetExpRuneWindow::RES_AddPetExp);
     UsePotionWindow& potions = Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
     potions.m_BuffPanel = &parent.AddChild("PotionBuffPanel").Add<PotionBuffPanel>();
     server.On("usepotion", potions, &UsePotionWindow::RES_UsePotion);

@@ -7,7 +7,7 @@
 #include "battle/stage/Stage.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
-#include "items/PetWindow.h"
+#include "items/pets/PetWindow.h"
 
 namespace crownlane {
 namespace {

@@ -9,6 +9,7 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
+#include "items/pets/PetExpRuneWindow.h"
 #include "items/runes/EnchantRuneWindow.h"
 #include "items/runes/ExtractRuneWindow.h"
 #include "items/runes/RuneSettingWindow.h"
@@ -71,6 +72,7 @@ void RuneExplainSlot::UpdateButtons() {
     m_UnLockObj->SetActive(m_iRuneIndex == CharInvenData::kLockedRuneSlot);
     if (m_RuneExplainSlotType == RuneExplainSlotType::SettingList) m_RuneBtnLabel->SetText(FormatText(Text::Equip));
     if (m_RuneExplainSlotType == RuneExplainSlotType::ExtractList) m_RuneBtnLabel->SetText(FormatText(Text::Extract));
+    if (m_RuneExplainSlotType == RuneExplainSlotType::PetExpList) m_RuneBtnLabel->SetText(FormatText(Text::FeedPet));
     if (m_RuneExplainSlotType != RuneExplainSlotType::Setting) return;
 
     m_RuneBtnLabel->SetText(FormatText(Text::Unequip));
@@ -78,7 +80,6 @@ void RuneExplainSlot::UpdateButtons() {
     m_UnLockBtn_PriceLabel->SetText(Format("{0:N0}", m_iUpgradePrice));
 }
 
-// TODO(items): open the pet window's pop-up for a rune of the pets' list
 void RuneExplainSlot::ClickCommonBtn() {
     if (!m_pRuneTable) return;
     MessageBoxManager& boxes = *Main::m_MessageBoxManager;
@@ -92,6 +93,7 @@ void RuneExplainSlot::ClickCommonBtn() {
             return boxes.Add_Message(GameMessageType::RemoveRune,
                                      FormatText(Text::AskRemoveRune, name, RemoveRunePrice(m_pRuneTable->RuneGrade)));
         case RuneExplainSlotType::ExtractList: return Main::m_ExtractRuneWindow->OpenWindow(*m_pRuneTable);
+        case RuneExplainSlotType::PetExpList: return Main::m_PetExpRuneWindow->OpenWindow(*m_pRuneTable);
         default: return;
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
-#include "items/PetWindow.h"
+#include "items/pets/PetWindow.h"
 #include "lobby/deck/DeckIds.h"
 #include "net/UserData.h"
 #include "tables/data/GameTableManager.h"
