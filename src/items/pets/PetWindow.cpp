@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "engine/figure/Figure.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
@@ -27,6 +28,7 @@ constexpr int kExpId = 11912;
 constexpr int kManaId = 11913;
 constexpr int kLeftId = 11915;
 constexpr int kRightId = 11916;
+constexpr int kModelId = 11917;
 constexpr int kBuyId = 11918;
 constexpr int kBuyRubiesId = 11919;
 constexpr int kBuyLevelId = 11920;
@@ -120,6 +122,9 @@ void PetWindow::UpdatePetImage() {
     if (!m_CurShowPet) m_CurShowPet = Main::m_GameTableManager->Find_PET_Table_Category(category, 1);
     if (!m_CurShowPet) return;
     const PetTable& pet = *m_CurShowPet;
+    Figure& model = *FindNode(kModelId).FindBelow<Figure>();
+    model.Clear();
+    model.Load(pet.m_PetModelName);
     Find<Label>(kNameId).SetText(Format("+{0} {1}", pet.m_Level, InLanguage(pet.m_Name)));
     Find<Label>(kBuyLevelId).SetText(FormatText(Text::PetNeedsLevel, pet.m_NeedLevel));
     Find<Label>(kBuyRubiesId).SetText(Format("{0:N0}", pet.m_NeedRuby));
