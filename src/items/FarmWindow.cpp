@@ -1,24 +1,233 @@
 #include "items/FarmWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "engine/ports/Ports.h"
+#include "engine/scene/FindPart.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
+#include "frame/ShowText.h"
+#include "items/common/InLanguage.h"
+#include "items/common/Replies.h"
+#include "items/farm/SeedListWindow.h"
+#include "items/materials/MaterialInvenSlot.h"
 #include "net/PHPServerLayer.h"
-#include "net/Refusals.h"
-#include "protocol/ReplyPacket.h"
+#include "net/UserData.h"
+#include "protocol/RequestPacket.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {
 
+namespace {
+
+constexpr int kFirstPlotId = 2510;
+constexpr int kSeedCellId = 2503;
+constexpr int kSelectSeedId = 2504;
+constexpr int kFirstLockedPlot = 4;
+constexpr int kNoSeedText = 163;
+constexpr int kSeedUsedUpText = 164;
+
+}  // namespace
+
+void FarmSlot::Awake() {
+    m_PlantImageSprite = &FindPart<Sprite>(GetNode(), "Plant");
+    m_CompleteBtnObj = &FindPart<Button>(GetNode(), "Complete").GetNode();
+    m_SetPlantBtnObj = &FindPart<Button>(GetNode(), "SetPlant").GetNode();
+    m_SetPlantSeedBtnSprite = &FindPart<Sprite>(GetNode(), "Seed");
+    m_PlantNameLabel = &FindPart<Label>(GetNode(), "Name");
+    m_PlantLeftTimeLabel = &FindPart<Label>(GetNode(), "LeftTime");
+    m_RewardGoldCntLabel = &FindPart<Label>(GetNode(), "Gold");
+    Handle("ClickSetPlantBtn", [this] { Main::m_FarmWindow->ClickSetPlantBtn(*this); });
+    Handle("ClickCompleteBtn", [this] { Main::m_FarmWindow->ClickCompleteBtn(*this); });
+    Handle("CancelBtn", [this] { Main::m_FarmWindow->ClickCancelPlantBtn(*this); });
+}
+
+void FarmSlot::ShowImage(const char* sprite) const { m_PlantImageSprite->SetSprite(sprite); }
+
+void FarmSlot::LockUpdate() {
+    if (m_pCurFarmTable) return;
+    ShowImage(m_isLock ? "factory_empty" : "farm00_empty");
+    m_SetPlantBtnObj->SetActive(!m_isLock);
+}
+
+void FarmSlot::UpdateSetSeed(const MaterialItemTable* seed) {
+    m_SetPlantSeedBtnSprite->GetNode().SetActive(seed != nullptr);
+    if (seed) m_SetPlantSeedBtnSprite->SetSprite(seed->m_ItemImageFileName);
+}
+
+void FarmSlot::SetData(int plantIndex, double platingTime, int gold) {
+    m_pCurFarmTable = plantIndex < 0 ? nullptr : Main::m_GameTableManager->Find_FAT_Table(plantIndex);
+    m_CompleteBtnObj->SetActive(false);
+    if (!m_pCurFarmTable) {
+        m_iOldImageStep = -1;
+        m_PlantNameLabel->SetText("");
+        m_PlantLeftTimeLabel->SetText("");
+        m_RewardGoldCntLabel->SetText("");
+        return LockUpdate();
+    }
+    m_LastCheckTime = GetPorts().m_Clock.Now();
+    m_PlatingTime = platingTime;
+    m_RewardGold = gold;
+    m_iOldImageStep = 0;
+    ShowImage(m_pCurFarmTable->StepImages[0].c_str());
+    m_SetPlantBtnObj->SetActive(false);
+    m_PlantNameLabel->SetText(InLanguage(m_pCurFarmTable->PlantName));
+    m_RewardGoldCntLabel->SetText(Format("{0}", gold));
+    m_fUpdateTime = 0;
+}
+
+bool FarmSlot::IsGrown() const { return m_pCurFarmTable && m_PlatingTime >= m_pCurFarmTable->PlantNeedMin * 60.0; }
+
+void FarmSlot::Tick(float frameSeconds, bool shown) {
+    if (!m_pCurFarmTable) return;
+    m_fUpdateInterval = shown ? 1.0f : 10.0f;
+    const double now = GetPorts().m_Clock.Now();
+    m_PlatingTime += now - m_LastCheckTime;
+    m_LastCheckTime = now;
+    if (!shown) return;
+    m_fUpdateTime -= frameSeconds;
+    if (m_fUpdateTime > 0) return;
+    m_fUpdateTime = m_fUpdateInterval;
+    if (!IsGrown()) return UpdateLeftTimeLabel();
+    m_CompleteBtnObj->SetActive(true);
+    m_PlantLeftTimeLabel->SetText("");
+    ShowImage(m_pCurFarmTable->StepImages[3].c_str());
+    m_iOldImageStep = 3;
+}
+
+void FarmSlot::UpdateLeftTimeLabel() {
+    const double needed = m_pCurFarmTable->PlantNeedMin * 60.0;
+    const int left = static_cast<int>(std::trunc(needed - m_PlatingTime));
+    m_PlantLeftTimeLabel->SetText(
+        Format("{0:00} : {1:00} : {2:00}", left / 3600, left / 60 - (left / 3600) * 60, left % 60));
+    m_CompleteBtnObj->SetActive(false);
+    const int step = static_cast<int>(std::trunc(std::clamp(m_PlatingTime / needed, 0.0, 1.0) * 3));
+    if (step == m_iOldImageStep) return;
+    ShowImage(m_pCurFarmTable->StepImages[step].c_str());
+    m_iOldImageStep = step;
+}
+
+void FarmWindow::InitGUI() {
+    for (int plot = 0; plot < kFarmPlotCount; ++plot) {
+        FarmSlot& slot = FindNode(kFirstPlotId + plot).Add<FarmSlot>();
+        slot.FarmArrayIndex = plot;
+        slot.FarmUnLockStageIndex = plot < kFirstLockedPlot ? -2 : 30 * plot - 90;
+        slot.UpdateSetSeed(nullptr);
+        slot.SetData(-1, 0, 0);
+        m_FarmSlots[plot] = &slot;
+    }
+    m_CurSeedSlot = &FindNode(kSeedCellId).Add<MaterialInvenSlot>();
+    m_CurSeedSlot->GetNode().SetActive(false);
+    Bind(kSelectSeedId, [] { Main::m_SeedListWindow->OpenWindow(); });
+}
+
+void FarmWindow::FarmLockProcess() {
+    const int cleared = Main::m_UserData->m_UserInfo.m_iMaxClearNormalStageIndex;
+    for (FarmSlot* plot : m_FarmSlots) plot->m_isLock = cleared < plot->FarmUnLockStageIndex;
+}
+
+void FarmWindow::OpenWindow() {
+    FarmLockProcess();
+    for (FarmSlot* plot : m_FarmSlots) {
+        plot->LockUpdate();
+        plot->m_fUpdateTime = 0;
+    }
+    Window::OpenWindow();
+}
+
+void FarmWindow::SetCurSeed(const MaterialItemTable* seed) {
+    m_CurSelectedSeed = seed;
+    m_CurSeedSlot->GetNode().SetActive(seed != nullptr);
+    if (seed) m_CurSeedSlot->SetData(*seed, MaterialInvenSlotOpenType::SelectedSeedSlot);
+    for (FarmSlot* plot : m_FarmSlots) plot->UpdateSetSeed(seed);
+}
+
+void FarmWindow::ClickSetPlantBtn(FarmSlot& plot) {
+    if (!m_CurSelectedSeed) return ShowText(kNoSeedText);
+    if (m_CurSelectedSeed->m_CurCnt == 0) return ShowText(kSeedUsedUpText);
+    const FarmTable* plant = Main::m_GameTableManager->Find_FAT_Table_by_MITIndex(m_CurSelectedSeed->m_iIndex);
+    if (plant) Start(REQ_setplant(plot.FarmArrayIndex, plant->m_Index));
+}
+
+void FarmWindow::ClickCompleteBtn(FarmSlot& plot) { Start(REQ_getcompleteplantreward(plot.FarmArrayIndex)); }
+
+void FarmWindow::ClickCancelPlantBtn(FarmSlot& plot) { Start(REQ_cancelplant(plot.FarmArrayIndex)); }
+
+void FarmWindow::Update() {
+    for (FarmSlot* plot : m_FarmSlots) {
+        if (plot) plot->Tick(DeltaTime(), m_isVisible);
+    }
+    m_LeftUpdateTime -= DeltaTime();
+    if (m_LeftUpdateTime >= 0) return;
+    m_LeftUpdateTime = 2;
+    m_LobbyNoticeCnt =
+        static_cast<int>(std::ranges::count_if(m_FarmSlots, [](FarmSlot* plot) { return plot && plot->IsGrown(); }));
+    // TODO(items): show the count on the lobby's farm badge
+}
+
 Routine FarmWindow::REQ_getfarminfo() { return Main::m_PHPServerLayer->Send("getfarminfo"); }
 
+Routine FarmWindow::REQ_setplant(int plot, int plant) {
+    return Main::m_PHPServerLayer->Send("setplant", [plot, plant](RequestPacket& keys) {
+        keys.Add("FarmArrayIndex", plot);
+        keys.Add("SetPlantIndex", plant);
+    });
+}
+
+Routine FarmWindow::REQ_cancelplant(int plot) {
+    return Main::m_PHPServerLayer->Send("cancelplant",
+                                        [plot](RequestPacket& keys) { keys.Add("FarmArrayIndex", plot); });
+}
+
+Routine FarmWindow::REQ_getcompleteplantreward(int plot) {
+    return Main::m_PHPServerLayer->Send("getcompleteplantreward",
+                                        [plot](RequestPacket& keys) { keys.Add("FarmArrayIndex", plot); });
+}
+
 void FarmWindow::RES_getfarminfo(const ReplyPacket& reply) {
-    if (Refused(reply)) return;
+    if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         const int plot = row.Int(1);
-        if (plot < 0 || plot >= kFarmPlotCount) throw BadReply("no such plot");
-        m_FarmSlots[plot] = {Main::m_GameTableManager->Find_FAT_Table(row.Int(2)), row.Double(4),
-                             GetPorts().m_Clock.Now(), row.Int(3)};
+        if (plot < 0 || plot >= kFarmPlotCount || !m_FarmSlots[plot]) return;
+        m_FarmSlots[plot]->SetData(row.Int(2), row.Double(4), row.Int(3));
+    });
+}
+
+void FarmWindow::RES_setplant(const ReplyPacket& reply) {
+    if (RefusedReply(reply)) return;
+    reply.ForEachRow([this](const ReplyRow& row) {
+        const int plot = row.Int(1);
+        if (plot < 0 || plot >= kFarmPlotCount) return;
+        // The seed comes off the plant's own kind, whatever is chosen now.
+        const FarmTable* plant = Main::m_GameTableManager->Find_FAT_Table(row.Int(2));
+        MaterialItemTable* seed = plant ? Main::m_GameTableManager->Find_MIT_Table(plant->MITIndex) : nullptr;
+        if (seed && seed->m_CurCnt > 0) --seed->m_CurCnt;
+        if (seed && seed == m_CurSelectedSeed) SetCurSeed(seed->m_CurCnt > 0 ? seed : nullptr);
+        m_FarmSlots[plot]->SetData(row.Int(2), 0, row.Int(3));
+    });
+}
+
+void FarmWindow::RES_cancelplant(const ReplyPacket& reply) {
+    if (RefusedReply(reply)) return;
+    reply.ForEachRow([this](const ReplyRow& row) {
+        const int plot = row.Int(1);
+        if (plot >= 0 && plot < kFarmPlotCount) m_FarmSlots[plot]->SetData(-1, 0, 0);
+    });
+}
+
+void FarmWindow::RES_getcompleteplantreward(const ReplyPacket& reply) {
+    if (RefusedReply(reply)) return;
+    reply.ForEachRow([this](const ReplyRow& row) {
+        const int plot = row.Int(1);
+        if (plot < 0 || plot >= kFarmPlotCount) return;
+        Main::m_UserData->m_GoldController.SetValue(row.Long(2));
+        // TODO(items): throw the seed's pick-ups from the plot
+        m_FarmSlots[plot]->SetData(-1, 0, 0);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "items/equip/DressMakingWindow.h"
 #include "items/equip/EquipMakingWindow.h"
 #include "items/equip/EquipWindow.h"
+#include "items/farm/SeedListWindow.h"
 #include "items/materials/MaterialInvenWindow.h"
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
@@ -142,7 +143,11 @@ void InstallItems(Node& parent) {
     Main::m_Stage->m_OnBattleSetUp.push_back([&potions] { potions.CloseBuffWindow(); });
 
     FarmWindow& farm = Install(parent, Main::m_FarmWindow, "FarmWindow");
+    Install(parent, Main::m_SeedListWindow, "SeedListWindow");
     server.On("getfarminfo", farm, &FarmWindow::RES_getfarminfo);
+    server.On("setplant", farm, &FarmWindow::RES_setplant);
+    server.On("cancelplant", farm, &FarmWindow::RES_cancelplant);
+    server.On("getcompleteplantreward", farm, &FarmWindow::RES_getcompleteplantreward);
     server.OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }

@@ -6,8 +6,10 @@
 #include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
+#include "items/FarmWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/UsePotionWindow.h"
+#include "items/farm/SeedListWindow.h"
 #include "items/materials/RefiningWindow.h"
 #include "items/materials/SellMaterialWindow.h"
 #include "net/UserData.h"
@@ -69,9 +71,12 @@ void MaterialInvenSlot::ShowHarvest(std::int64_t unitPrice) const {
     FindPart<Label>(GetNode(), "CompleteGold").SetText(FormatText(Text::HarvestGold, gold));
 }
 
-// TODO(items): let the farm's seed list choose a seed
 void MaterialInvenSlot::ClickBtn() const {
     constexpr int kFirstPotion = 20, kLastPotion = 24;
+    if (m_pMIT && m_MaterialInvenSlotOpenType == MaterialInvenSlotOpenType::SeedList) {
+        Main::m_FarmWindow->SetCurSeed(Main::m_GameTableManager->Find_MIT_Table(m_pMIT->m_iIndex));
+        return Main::m_SeedListWindow->CloseWindow();
+    }
     // Only the bag's own cells act; those of weapons, runes and card pieces stand for other things.
     if (!m_pMIT || m_MaterialInvenSlotOpenType != MaterialInvenSlotOpenType::Inven) return;
     // The bag lists copies, which its next refresh replaces; the windows keep the table's own record.
