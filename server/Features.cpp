@@ -27,6 +27,7 @@ void AddRuneCommands(Commands& commands);
 void AddShopCommands(Commands& commands);
 void AddMiningCommands(Commands& commands);
 void AddCardGameCommands(Commands& commands);
+void AddLevelBonusCommands(Commands& commands);
 void AddChestCommands(Commands& commands);
 void AddAdCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
@@ -61,6 +62,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddShopCommands(commands);
     AddMiningCommands(commands);
     AddCardGameCommands(commands);
+    AddLevelBonusCommands(commands);
     AddChestCommands(commands);
     AddAdCommands(commands);
     AddStageCommands(commands);

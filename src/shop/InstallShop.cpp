@@ -85,6 +85,9 @@ void InstallShop(Node& parent) {
                                &KriptoniteMiningManager::RES_GetMiningKriptonite);
     Main::m_PHPServerLayer->On("getminingTicket", *Main::m_TicketMiningManager,
                                &TicketMiningManager::RES_GetMiningTicket);
+    LevelBonusWindow& levelBonus = *Main::m_LevelBonusWindow;
+    Main::m_PHPServerLayer->On("getlevelbonus", levelBonus, &LevelBonusWindow::RES_GetLevelBonus);
+    Main::m_PHPServerLayer->On("resetlevelbonus", levelBonus, &LevelBonusWindow::RES_ResetLevelBonus);
     Main::m_PHPServerLayer->On("trycardgame", *Main::m_CardGameWindow, &CardGameWindow::RES_TryCardGame);
     Main::m_PHPServerLayer->On("startpasswordchest", *Main::m_PasswordChestWindowManager,
                                &PasswordChestWindowManager::RES_StartPasswordChest);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
 #include "net/UserData.h"
 #include "shop/KriptoniteMiningManager.h"
+#include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
 #include "tools/drive/Driver.h"
 
@@ -42,6 +45,22 @@ TEST(KryptoniteMine, ACollectionThatLeavesNothingOverKeepsTheMineRunning) {
         "login\nwait 1\nskip 3600\nwait 2\nreply getminingkriptonite getminingkriptonite?1&`0`7`2&\ntap 4603\nwait 1");
     EXPECT_GT(Main::m_KriptoniteMiningManager->m_MiningTime, 0);
     EXPECT_EQ(Main::m_UserData->m_KryptonController.GetValue(), 7);
+}
+
+TEST(LevelBonusWindow, OnlyOnesMarkATakenBonusAndNoResetHidesTheButton) {
+    std::ostringstream requests;
+    Driver driver({.m_Veteran = true, .m_Output = &requests});
+    driver.Run("login\nwait 1");
+    // Level 100 reaches 14 of the 15; a short list leaves the rest untaken.
+    Main::m_LevelBonusWindow->GetLevelBonusStateString("1,0,1,x");
+    Main::m_UserData->m_iLevelBonusResetCnt = 0;
+    driver.Run("tap 4404\nuntil 4400\nuntil 4410/Stamp 1\ngone 4411/Stamp 1\nuntil 4412/Stamp 1\ngone 4413/Stamp 1");
+    driver.Run("gone 4414/Stamp 1\ngone 4405 1\nexpect 4402 12\nexpect 4424/column/Level Lv.120");
+    // Not reached: refused here, with no request.
+    driver.Run("requests\ntap 4424\nwait 1\ntap 4410\nwait 1");
+    requests.str("");
+    driver.Run("requests");
+    EXPECT_EQ(requests.str().find("getlevelbonus"), std::string::npos) << requests.str();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "protocol/LoginReply.h"
 #include "protocol/ReplyPacket.h"
 #include "protocol/RequestPacket.h"
+#include "shop/LevelBonusWindow.h"
 #include "shop/summon/SummonManager.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -70,9 +71,9 @@ void LobbyWindowManager::TakeLogin(const LoginReply& login) {
 void LobbyWindowManager::OpenWindow() {
     UpdateUserInfo();
     UpdateHeroCntLabel();
-    // TODO(shop): refresh the badge of the level bonus
     if (!m_isVisible) Window::OpenWindow();
     Main::m_SummonManager->SummonEffectOn();
+    Main::m_LevelBonusWindow->UpdateList();
     UpdateCharStateWindow();
     UpdatePrincessDress();
     UpdatePetDress();
