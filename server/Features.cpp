@@ -11,6 +11,7 @@ void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
+void AddFriendCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
@@ -35,8 +36,9 @@ void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
 void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
+void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -46,6 +48,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddClanCommands(commands);
     AddDayDungeonCommands(commands);
     AddFarmCommands(commands);
+    AddFriendCommands(commands);
     AddHubCommands(commands);
     AddGrowthCommands(commands);
     AddLoginCommands(commands);
@@ -70,6 +73,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddTownCommands(commands);
     AddTowerCommands(commands);
     AddWeaponCommands(commands);
+    AddWorldBossCommands(commands, worldBoss);
     return commands;
 }
 
