@@ -30,6 +30,7 @@ void AddCardGameCommands(Commands& commands);
 void AddLevelBonusCommands(Commands& commands);
 void AddChestCommands(Commands& commands);
 void AddAdCommands(Commands& commands);
+void AddQuestCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
@@ -65,6 +66,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddLevelBonusCommands(commands);
     AddChestCommands(commands);
     AddAdCommands(commands);
+    AddQuestCommands(commands);
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);
