@@ -11,6 +11,7 @@ void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
+void AddFriendCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
@@ -47,6 +48,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddClanCommands(commands);
     AddDayDungeonCommands(commands);
     AddFarmCommands(commands);
+    AddFriendCommands(commands);
     AddHubCommands(commands);
     AddGrowthCommands(commands);
     AddLoginCommands(commands);

@@ -202,6 +202,28 @@ struct RankedScore {
     STORED_FIELDS(RankedScore, m_Day, m_Best, m_Closed);
 };
 
+struct FriendRequest {
+    int m_UserID = 0;
+    Moment m_AskedAt = 0;
+    STORED_FIELDS(FriendRequest, m_UserID, m_AskedAt);
+};
+
+/// Friendship is mutual: each of two friends holds the other in his list.
+struct Friendships {
+    bool IsFriend(int userID) const;
+    bool HasRequestFrom(int userID) const;
+
+    /// In the order they became friends.
+    std::vector<int> m_Friends;
+    /// Those who asked this player and wait for his answer, oldest first.
+    std::vector<FriendRequest> m_Requests;
+    /// 0 for a seeded player, or one who has not signed in since friends came.
+    Moment m_FirstLogin = 0;
+    /// How many of the seeded players' turns to ask this player have passed.
+    int m_SeededTurns = 0;
+    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns);
+};
+
 /// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
 struct Account {
     std::int64_t Balance(Currency currency) const { return m_Balances[static_cast<int>(currency)]; }
@@ -253,9 +275,10 @@ struct Account {
     /// By `BattleMode`, the last day on which the player scored in that list.
     std::map<int, RankedScore> m_RankedScores;
     std::array<FarmPlot, kFarmPlotCount> m_Farm{};
+    Friendships m_Friendships;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
-                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm);
+                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships);
 };
 
 }  // namespace crownlane::server
