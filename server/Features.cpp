@@ -31,6 +31,7 @@ void AddCardGameCommands(Commands& commands);
 void AddLevelBonusCommands(Commands& commands);
 void AddChestCommands(Commands& commands);
 void AddAdCommands(Commands& commands);
+void AddQuestCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
@@ -68,6 +69,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddLevelBonusCommands(commands);
     AddChestCommands(commands);
     AddAdCommands(commands);
+    AddQuestCommands(commands);
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);
