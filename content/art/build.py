@@ -14,6 +14,7 @@ import costumes
 import crests
 import currencies
 import dungeons
+import friends
 import interiors
 import items
 import kit
@@ -27,7 +28,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, friends)
 
 
 def main(data_folder):
