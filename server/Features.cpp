@@ -21,6 +21,7 @@ void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
+void AddPlayerMailCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
@@ -59,6 +60,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
     AddPetCommands(commands);
+    AddPlayerMailCommands(commands);
     AddPotionCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);
