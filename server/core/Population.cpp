@@ -147,6 +147,7 @@ void SetUpVeteran(Call& call) {
     Account& account = call.account;
     account.m_NickName = call.world.NicknameTaken("Veteran") ? "Vet" + WireText(account.m_Identity.m_ID) : "Veteran";
     account.m_Rewards.m_LevelBonusResets = 3;
+    account.m_JoinsSeededClan = true;
     Advance(call, MaxLevelOfGrade(kTopGrade));
     GrantSpareHeroes(call);
     Fill(account, {.m_Gold = 900'000'000, .m_Rubies = 90'000, .m_Tickets = 500, .m_Others = 2'000});
