@@ -27,7 +27,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
     // TODO(modes): open the hideout map
     {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
-    // TODO(modes): open the clan boss window
     {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},
     // TODO(modes): open the ruby mine window
     {ArenaButtonId(RubyDungeon), "ClickRubyDungeonBtn", &Main::m_RubyDungeonWindow},
