@@ -28,7 +28,6 @@ constexpr Door kModeDoors[] = {
     // TODO(modes): open the hideout map
     {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
     {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},
-    // TODO(modes): open the ruby mine window
     {ArenaButtonId(RubyDungeon), "ClickRubyDungeonBtn", &Main::m_RubyDungeonWindow},
     // TODO(modes): open the server battle map
     {ArenaButtonId(ServerBattle), "ClickServerBattleBtn", &Main::m_ServerBattleMapWindow},

@@ -4,6 +4,7 @@
 #include "frame/Main.h"
 #include "modes/clan/GuildBossResultWindow.h"
 #include "modes/clan/GuildBossWindow.h"
+#include "modes/clan/RubyDungeonWindow.h"
 #include "net/PHPServerLayer.h"
 
 namespace crownlane {
@@ -17,6 +18,13 @@ void InstallClanModes(Node& parent) {
     server.On("reportreducehpguildboss", boss, &GuildBossWindow::RES_reportreducehp);
     server.On("endguildboss", boss, &GuildBossWindow::RES_endguildboss);
     server.On("addguildbosstrycnt", boss, &GuildBossWindow::RES_addguildbosstrycnt);
+
+    RubyDungeonWindow& mine = Install(parent, Main::m_RubyDungeonWindow, "RubyDungeonWindow");
+    Install(parent, Main::m_RubyDungeonResultWindow, "RubyDungeonResultWindow");
+    server.On("getrubydungeoninfo", mine, &RubyDungeonWindow::RES_getrubydungeoninfo);
+    server.On("rubydungeongibu", mine, &RubyDungeonWindow::RES_rubydungeongibu);
+    server.On("startrubydungeon", mine, &RubyDungeonWindow::RES_StartRubyDungeon);
+    server.On("rubydungeonclear", mine, &RubyDungeonWindow::RES_RubyDungeonClear);
 }
 
 }  // namespace crownlane
