@@ -9,6 +9,8 @@ void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
+void AddClanBossCommands(Commands& commands);
+void AddRubyMineCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
 void AddFriendCommands(Commands& commands);
@@ -48,6 +50,8 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddInnCommands(commands);
     AddAchievementCommands(commands);
     AddClanCommands(commands);
+    AddClanBossCommands(commands);
+    AddRubyMineCommands(commands);
     AddDayDungeonCommands(commands);
     AddFarmCommands(commands);
     AddFriendCommands(commands);

@@ -314,10 +314,12 @@ struct Account {
     Friendships m_Friendships;
     BossFight m_BossFight;
     WorldBossTally m_WorldBoss;
+    /// A veteran takes a seat as co-master of a seeded clan once the world's clans are founded.
+    bool m_JoinsSeededClan = false;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
                   m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
-                  m_WorldBoss);
+                  m_WorldBoss, m_JoinsSeededClan);
 };
 
 }  // namespace crownlane::server

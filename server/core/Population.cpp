@@ -183,6 +183,7 @@ void SetUpVeteran(Call& call) {
         rewards.m_AchievementTally.Set(place, rewards.m_Achievements[place]);
         rewards.m_AchievementSteps.Set(place, place % 2);
     }
+    account.m_JoinsSeededClan = true;
     Advance(call, MaxLevelOfGrade(kTopGrade));
     Strengthen(call);
     GrantSpareHeroes(call);
