@@ -37,8 +37,9 @@ void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
 void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
+void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -74,6 +75,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddTownCommands(commands);
     AddTowerCommands(commands);
     AddWeaponCommands(commands);
+    AddWorldBossCommands(commands, worldBoss);
     return commands;
 }
 

@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import arena
 import battlefield
+import bosses
 import buttons
 import challenges
 import clans
@@ -28,7 +29,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, friends)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends)
 
 
 def main(data_folder):

@@ -32,10 +32,7 @@ constexpr RankedList kLists[] = {
     {BattleMode::kTestTower, "TestTowerReward", 24, 2.0},
 };
 
-struct Entry {
-    const Account* m_Player;
-    std::int64_t m_Score;
-};
+using Entry = ListEntry;
 
 bool IsSeeded(const Account& player) { return player.m_Identity.m_Credential.empty(); }
 
@@ -55,17 +52,8 @@ std::vector<Entry> ListOfDay(const Call& call, const RankedList& list, int day) 
             entries.push_back({player, score->m_Best});
         }
     }
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-        return a.m_Score != b.m_Score ? a.m_Score > b.m_Score
-                                      : a.m_Player->m_Identity.m_ID < b.m_Player->m_Identity.m_ID;
-    });
+    SortBestFirst(entries);
     return entries;
-}
-
-int RankIn(const std::vector<Entry>& entries, int userID) {
-    const auto found =
-        std::ranges::find(entries, userID, [](const Entry& entry) { return entry.m_Player->m_Identity.m_ID; });
-    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
 }
 
 void CloseDay(Call& call, const RankedList& list, int day) {
@@ -84,6 +72,19 @@ void CloseDay(Call& call, const RankedList& list, int day) {
 }
 
 }  // namespace
+
+void SortBestFirst(std::vector<ListEntry>& entries) {
+    std::ranges::sort(entries, [](const ListEntry& a, const ListEntry& b) {
+        return a.m_Score != b.m_Score ? a.m_Score > b.m_Score
+                                      : a.m_Player->m_Identity.m_ID < b.m_Player->m_Identity.m_ID;
+    });
+}
+
+int RankIn(const std::vector<ListEntry>& entries, int userID) {
+    const auto found =
+        std::ranges::find(entries, userID, [](const ListEntry& entry) { return entry.m_Player->m_Identity.m_ID; });
+    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
 
 std::span<const RankedList> RankedLists() { return kLists; }
 

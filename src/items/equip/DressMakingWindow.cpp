@@ -48,7 +48,6 @@ constexpr int kStarId = 6768;
 constexpr int kPriceId = 6769;
 constexpr int kHPRootId = 6777;
 constexpr int kHPLabelId = 6778;
-constexpr int kSecondsOfHP = 60;
 
 EquipWindow& Room() { return *Main::m_EquipWindow; }
 Label& LabelOf(int id) { return Room().Find<Label>(id); }
@@ -189,8 +188,7 @@ void DressMakingWindow::ShowDress(const MaterialMixTable& recipe, bool owned) {
     if (isDress) {
         LabelOf(kMPLabelId).SetText(Format("MP [22ff22]+{0}", FirstBuff(recipe)));
     } else if (const CharLevelTable* level = tables.Find_LVT_Table(static_cast<int>(FirstBuff(recipe)))) {
-        LabelOf(kHPLabelId)
-            .SetText(Format("HP [22ff22]{0:N0}", std::int64_t{level->m_iNextLevelNeedExp} * kSecondsOfHP));
+        LabelOf(kHPLabelId).SetText(Format("HP [22ff22]{0:N0}", CostumeHP(*level)));
     } else {
         LabelOf(kHPLabelId).SetText("");
     }

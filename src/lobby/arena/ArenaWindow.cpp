@@ -37,7 +37,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(Server5WinBattle), "Click5WinServerBattleBtn", &Main::m_Server5WinBattleMapWindow},
     {ArenaButtonId(MaxDPSBattle), "ClickMaxDPSBattleBtn", &Main::m_MaxDPSBattleWindow},
     {ArenaButtonId(AvgDPSBattle), "ClickAvgDPSBattleBtn", &Main::m_AvgDPSBattleWindow},
-    // TODO(modes): open the world boss window
     {ArenaButtonId(WorldBoss), "ClickWorldBossBtn", &Main::m_WorldBossWindow},
 };
 
