@@ -36,8 +36,8 @@ struct Still {
 
 constexpr Still kStill[] = {
     {"6114 3207", kNew, "with letters alone, claiming all sends an empty list and the balances come back the same"},
-    {"6106 2210", kBoth, "a refresh that finds the same friends draws the same rows"},
     {"6102 9903", kBoth, "the library's first opening shows the equipment album again a second later"},
+    {"6106 2210", kBoth, "a refresh that finds the same friends draws the same rows"},
 };
 
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.

@@ -126,8 +126,7 @@ TEST(FriendMail, SendsZeroForNoRubiesAndRefusesANegativeAmount) {
 
 TEST(FriendMail, OpensFromAClanMembersRow) {
     Driver driver({.m_Veteran = true});
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5541\ntype 6301 Bell\ntap 6302\nuntil 5520");
-    driver.Run("tap 5401\ntap 31300\ntap 6119\nuntil 5520");
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5520\ntalk");
     driver.Run("reply otheruserinfo otheruserinfo?1&" + PlayerRow(907, "Gil", kHero, 2) + "\ntap 5411\nuntil 5602/1");
     driver.Run("tap 5602/1/Message\nuntil 5630\nexpect 5631 Gil");
 }
