@@ -170,7 +170,7 @@ void FarmWindow::InitGUI() {
     Main::m_FarmDropItemManager = &FindNode(kDropRootId).Add<FarmDropItemManager>(FindNode(kBagId));
     m_CurSeedSlot = &FindNode(kSeedCellId).Add<MaterialInvenSlot>();
     m_CurSeedSlot->GetNode().SetActive(false);
-    Bind(kSelectSeedId, [] { Main::m_SeedListWindow->OpenWindow(); });
+    Bind(kSelectSeedId, &FarmWindow::ClickSelectSeed);
 }
 
 void FarmWindow::FarmLockProcess() {
@@ -188,6 +188,8 @@ void FarmWindow::OpenWindow() {
     if (m_CurSelectedSeed) m_CurSeedSlot->SetData(*m_CurSelectedSeed, MaterialInvenSlotOpenType::SelectedSeedSlot);
     Window::OpenWindow();
 }
+
+void FarmWindow::ClickSelectSeed() { Main::m_SeedListWindow->OpenWindow(); }
 
 void FarmWindow::SetCurSeed(const MaterialItemTable* seed) {
     m_CurSelectedSeed = seed;

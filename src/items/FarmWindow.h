@@ -70,6 +70,7 @@ public:
     void OpenWindow() override;
     void FarmLockProcess();
     void SetCurSeed(const MaterialItemTable* seed);
+    void ClickSelectSeed();
     void ClickSetPlantBtn(FarmSlot& plot);
     void ClickCompleteBtn(FarmSlot& plot);
     void ClickCancelPlantBtn(FarmSlot& plot);
