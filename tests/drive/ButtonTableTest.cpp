@@ -36,11 +36,11 @@ struct Still {
 
 constexpr Still kStill[] = {
     {"6114 3207", kNew, "with letters alone, claiming all sends an empty list and the balances come back the same"},
+    {"6102 9903", kBoth, "the library's first opening shows the equipment album again a second later"},
 };
 
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.
 constexpr std::string_view kNotYet[] = {
-    "6102",
     "6181",
     "6106",
 };
