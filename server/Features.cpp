@@ -24,6 +24,7 @@ void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
+void AddRaidCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddRuneCommands(Commands& commands);
@@ -64,6 +65,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddOtherUserCommands(commands);
     AddPetCommands(commands);
     AddPotionCommands(commands);
+    AddRaidCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);
     AddRuneCommands(commands);
