@@ -23,6 +23,7 @@ void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
+void AddPlayerMailCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
 void AddRaidCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
@@ -64,6 +65,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
     AddPetCommands(commands);
+    AddPlayerMailCommands(commands);
     AddPotionCommands(commands);
     AddRaidCommands(commands);
     AddRankedCommands(commands);

@@ -15,6 +15,7 @@ import costumes
 import crests
 import currencies
 import dungeons
+import friends
 import interiors
 import items
 import kit
@@ -28,7 +29,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends)
 
 
 def main(data_folder):

@@ -174,7 +174,6 @@ void SetUpVeteran(Call& call) {
     Account& account = call.account;
     account.m_NickName = call.world.NicknameTaken("Veteran") ? "Vet" + WireText(account.m_Identity.m_ID) : "Veteran";
     account.m_Rewards.m_LevelBonusResets = 3;
-    account.m_JoinsSeededClan = true;
     // Two and a half steps of every achievement, one of them paid on every other record.
     Rewards& rewards = account.m_Rewards;
     for (int place = 0; place < call.tables.m_ACV.SlotCount(); ++place) {
@@ -184,6 +183,7 @@ void SetUpVeteran(Call& call) {
         rewards.m_AchievementTally.Set(place, rewards.m_Achievements[place]);
         rewards.m_AchievementSteps.Set(place, place % 2);
     }
+    account.m_JoinsSeededClan = true;
     Advance(call, MaxLevelOfGrade(kTopGrade));
     Strengthen(call);
     GrantSpareHeroes(call);
