@@ -25,6 +25,7 @@ void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
 void AddPlayerMailCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
+void AddRaidCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
 void AddRuneCommands(Commands& commands);
@@ -66,6 +67,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddPetCommands(commands);
     AddPlayerMailCommands(commands);
     AddPotionCommands(commands);
+    AddRaidCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);
     AddRuneCommands(commands);

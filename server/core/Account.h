@@ -186,6 +186,10 @@ struct Daily {
     Counts m_EliteResets;
     /// Today's starts, by `BattleMode`.
     Counts m_ModeAttempts;
+    /// By raid boss position: 1 beaten today, 2 lost to today.
+    Counts m_RaidClears;
+    /// The friends whose teams have fought a raid today.
+    std::vector<int> m_RaidFriends;
     /// Rewarded videos paid today, and when the last was.
     int m_VideoRewards = 0;
     Moment m_LastVideoReward = 0;
@@ -193,7 +197,7 @@ struct Daily {
     Counts m_Quests;
     Counts m_QuestsPaid;
     STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
-                  m_LastVideoReward, m_Quests, m_QuestsPaid);
+                  m_LastVideoReward, m_Quests, m_QuestsPaid, m_RaidClears, m_RaidFriends);
 };
 
 /// A player's best score of one day in one ranked list.
