@@ -8,6 +8,8 @@ void AddEventCommands(Commands& commands, const std::string& eventCode);
 void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
+void AddBoardCommands(Commands& commands);
+void AddChatCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
@@ -43,6 +45,8 @@ Commands AllCommands(const std::string& eventCode) {
     AddDeckCommands(commands);
     AddInnCommands(commands);
     AddAchievementCommands(commands);
+    AddBoardCommands(commands);
+    AddChatCommands(commands);
     AddClanCommands(commands);
     AddDayDungeonCommands(commands);
     AddFarmCommands(commands);

@@ -9,6 +9,7 @@ import arena
 import battlefield
 import buttons
 import challenges
+import chatter
 import clans
 import costumes
 import crests
@@ -27,7 +28,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, chatter)
 
 
 def main(data_folder):

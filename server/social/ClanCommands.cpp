@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/Files.h"
 #include "base/Parse.h"
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
 #include "server/net/NameCheck.h"
+#include "server/social/BadWords.h"
 #include "server/social/ClanWorld.h"
 #include "tables/data/ClanRules.h"
 
@@ -31,18 +31,6 @@ std::string Day(Moment moment) { return TimeText(moment).substr(0, 10); }
 
 size_t Letters(std::string_view text) {
     return static_cast<size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
-
-bool HasBadWord(std::string_view text) {
-    static const auto words = [] {
-        const std::string text = ReadFile(ContentFolder() / "bad_words_chat.txt").value_or("");
-        std::vector<std::string> list;
-        for (const std::string_view line : Split(text, '\n')) {
-            if (!Trim(line).empty()) list.emplace_back(Trim(line));
-        }
-        return list;
-    }();
-    return std::ranges::any_of(words, [text](const std::string& word) { return text.find(word) != text.npos; });
 }
 
 std::string Lowered(std::string text) {
@@ -98,7 +86,8 @@ Reply MyClanInfo(Call& call) {
 std::string CheckedClanName(const Call& call) {
     const std::string name = call.PlayerText("ClanName");
     const bool plain = name == Trim(call.Text("ClanName")) && name.find_first_of("[]") == std::string::npos;
-    Require(plain && !name.empty() && Letters(name) <= kLongestClanName && ShowsAsWritten(name) && !HasBadWord(name));
+    Require(plain && !name.empty() && Letters(name) <= kLongestClanName && ShowsAsWritten(name) &&
+            !HasBadChatWord(name));
     const bool taken = std::ranges::any_of(call.world.Clans(), [&name](const Clan* clan) {
         return clan->IsOpen() && Lowered(clan->m_Name) == Lowered(name);
     });
@@ -121,7 +110,7 @@ Reply CreateClan(Call& call) {
 
 Reply ChangeClanNotice(Call& call) {
     std::string notice = call.PlayerText("Message");
-    Require(Letters(notice) <= kClanNoticeLength && !HasBadWord(notice));
+    Require(Letters(notice) <= kClanNoticeLength && !HasBadChatWord(notice));
     LedClan(call).m_Notice = notice;
     return Row(notice);
 }

@@ -36,12 +36,12 @@ struct Still {
 
 constexpr Still kStill[] = {
     {"6114 3207", kNew, "with letters alone, claiming all sends an empty list and the balances come back the same"},
+    {"6181 8816", kBoth, "its notice lands in the chat list, whose lines arrive and scroll by themselves"},
 };
 
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.
 constexpr std::string_view kNotYet[] = {
     "6102",
-    "6181",
     "6106",
 };
 

@@ -127,6 +127,12 @@ void Type(Driver& driver, Words& words) {
     driver.Type(words.Rest());
 }
 
+void Submit(Driver& driver, Words& words) {
+    Type(driver, words);
+    driver.Press(Key::Enter);
+    driver.Settle();
+}
+
 void Back(Driver& driver, Words&) {
     driver.Press(Key::Back);
     driver.Settle();
@@ -246,6 +252,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"drag", Drag},
     {"zoom", Zoom},
     {"type", Type},
+    {"submit", Submit},
     {"back", Back},
     {"wait", [](Driver& driver, Words& words) { driver.Play(words.Number()); }},
     {"skip", [](Driver& driver, Words& words) { driver.GetClock().Advance(words.Number()); }},
