@@ -5,6 +5,7 @@
 #include "base/Parse.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/RecyclingList.h"
 #include "engine/widgets/TextInput.h"
 #include "frame/CommonFuctions.h"
@@ -159,6 +160,7 @@ void ChatChannelPanel::OnSummitChannel() {
 void ChatChannelPanel::ShowCount() {
     m_List->SetCount(static_cast<int>(m_Lines.size()));
     m_Empty->SetActive(m_Lines.empty());
+    if (m_Lines.empty()) m_Empty->FindBelow<Label>()->SetText(ErrorList::GetErrorText(EmptyText()));
 }
 
 ServerConnection& ChatChannelPanel::Connection() const { return *Main::m_PHPServerLayer; }
@@ -172,6 +174,8 @@ ChatData ChatChannelPanel::ReadRow(const ReplyRow& row) const {
 }
 
 bool ChatChannelPanel::MaySend(const std::string&) const { return true; }
+
+int ChatChannelPanel::EmptyText() const { return kNoLinesText; }
 
 void ChatChannelPanel::AddSendKeys(RequestPacket& keys, const std::string& typed) const {
     keys.Add("Channel", m_Channel).Add("Message", typed);

@@ -24,6 +24,7 @@ public:
     static constexpr float kPollPeriod = 10;
     static constexpr float kIdle = 1e9F;
     static constexpr int kLookBack = 86'400;
+    static constexpr int kNoLinesText = 25210;
 
     void InitGUI() override;
     void OpenWindow();
@@ -79,6 +80,8 @@ protected:
     virtual bool MaySend(const std::string& typed) const;
     virtual void AddSendKeys(RequestPacket& keys, const std::string& typed) const;
     virtual void OnSending(const std::string&) {}
+    /// What an empty list says.
+    virtual int EmptyText() const;
     /// Told of each newer line time that a poll brings.
     virtual void OnNewerLine(std::int64_t) {}
 

@@ -65,6 +65,11 @@ void Clan_ClanChatting_Window::AddSendKeys(RequestPacket& keys, const std::strin
     keys.Add("Message", FormatText(Text::ClanChatLine, Me().m_NickName, typed)).Add("ClanIndex", Me().m_MyClanIndex);
 }
 
+int Clan_ClanChatting_Window::EmptyText() const {
+    constexpr int kJoinAClanText = 25211;
+    return Me().m_MyClanIndex == kNoClan ? kJoinAClanText : ChatChannelPanel::EmptyText();
+}
+
 void Clan_ClanChatting_Window::OnNewerLine(std::int64_t time) {
     auto& ticker = *Main::m_RealtimeChatting_Window;
     ticker.m_LastClanMessageTime = std::max(ticker.m_LastClanMessageTime, time);

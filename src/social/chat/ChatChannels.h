@@ -39,6 +39,7 @@ protected:
     bool MaySend(const std::string& typed) const override;
     void AddSendKeys(RequestPacket& keys, const std::string& typed) const override;
     void OnNewerLine(std::int64_t time) override;
+    int EmptyText() const override;
 };
 
 /// The channel of all six worlds, on the 5-win server; sending needs 10,000 experience.
