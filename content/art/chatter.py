@@ -52,5 +52,3 @@ def sprites():
         yield f"chat_channel_{name}", icon(drawing, size=64)
     yield "chat_empty", icon(empty_talk(), size=120)
     yield "board_empty", icon(empty_board(), size=120)
-    yield "icon_send", icon(join(solid("M-42 -4L40 -38L18 40L2 10Z", SKY, width=4), line("M2 10L40 -38", WHITE, 3)),
-                            size=48)

@@ -5,8 +5,8 @@
 
 namespace crownlane::server {
 
-/// A player's text as it may be stored and sent back: trimmed, without control characters or the separators of a
-/// reply, so that no text can split or forge the rows it travels in.
+/// A player's text as it may be stored and shown to others: trimmed, without control characters, and without "&" or
+/// "`", which end a row or a field of a reply and so would break or forge the rows of every reader.
 std::string PlayerText(std::string_view text);
 
 }  // namespace crownlane::server

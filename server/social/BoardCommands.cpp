@@ -6,7 +6,7 @@
 #include "server/core/Backend.h"
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
-#include "server/social/BadWords.h"
+#include "server/core/TextChecks.h"
 #include "server/social/SeededChat.h"
 
 namespace crownlane::server {
@@ -189,9 +189,8 @@ Reply AddPost(Call& call, bool isDeck) {
     const Board board = BoardOf(call, isDeck);
     Account& author = call.account;
     std::string message = call.PlayerText("Message");
-    const auto letters = std::ranges::count_if(message, [](unsigned char c) { return (c & 0xC0) != 0x80; });
-    Require(author.m_Progress.m_Exp >= kPostingExp && !message.empty() &&
-            static_cast<size_t>(letters) <= kLongestPost && !HasBadChatWord(message));
+    Require(author.m_Progress.m_Exp >= kPostingExp && !message.empty() && Letters(message) <= kLongestPost &&
+            !HasBadWord(message, WordList::Chat));
     Boards& boards = author.m_Boards;
     if (boards.m_Posts.size() >= kKeptPosts) boards.m_Posts.erase(boards.m_Posts.begin());
     // Past the seeded posts' numbers, which only seeded players have.

@@ -8,7 +8,7 @@
 #include "server/core/Backend.h"
 #include "server/core/Commands.h"
 #include "server/core/Population.h"
-#include "server/social/BadWords.h"
+#include "server/core/TextChecks.h"
 #include "server/social/ChatLog.h"
 #include "server/social/SeededChat.h"
 
@@ -124,8 +124,7 @@ private:
 /// A line that may be written: the caller's, short, and clean.
 ChatLine Line(const Call& call, int channel) {
     std::string message = call.PlayerText("Message");
-    const auto letters = std::ranges::count_if(message, [](unsigned char c) { return (c & 0xC0) != 0x80; });
-    Require(!message.empty() && static_cast<size_t>(letters) <= kLongestLine && !HasBadChatWord(message));
+    Require(!message.empty() && Letters(message) <= kLongestLine && !HasBadWord(message, WordList::Chat));
     return {.m_UserID = Me(call), .m_Time = call.now, .m_Channel = channel, .m_Message = std::move(message)};
 }
 

@@ -28,6 +28,12 @@ protected:
     ReplyPacket Say(const std::string& message, int channel = 0) {
         return m_Server.Send("addnormalchat", {{"Channel", channel}, {"Message", message}});
     }
+    /// The veteran sits in a seeded clan.
+    int MyClan() {
+        const ReplyPacket clan = m_Server.Send("myclaninfo", {{"ClanIndex", 0}});
+        EXPECT_TRUE(clan.IsOk());
+        return clan.Row().Int(0);
+    }
     void LoginOnWorld(const std::string& id, int world) {
         const LoginReply reply = LoginReply::Read(m_Server.Send("login", {{"GoogleID", id}}, world).Row());
         m_Server.m_UserID = std::stoi(reply.m_UserID);
@@ -92,8 +98,9 @@ TEST_F(ChatCommands, TheCrossServerStoreIsOneForAllWorlds) {
 }
 
 TEST_F(ChatCommands, AClanChannelIsItsMembersAndTheTickerReadsItOldestFirst) {
-    ASSERT_TRUE(m_Server.Send("createclan", {{"ClanName", "Crown"}, {"UserNickName", "x"}}).IsOk());
-    const int clan = m_Server.Send("myclaninfo", {{"ClanIndex", 0}}).Row().Int(0);
+    const int clan = MyClan();
+    EXPECT_FALSE(Poll("getclanchat", {{"ClanIndex", clan}, {"LastMessageTime", Now() - kSecondsPerDay}}).empty())
+        << "the seeded members have spoken";
     const std::int64_t start = Now();
     for (const char* message : {"first", "second"}) {
         ASSERT_TRUE(m_Server.Send("addclanchat", {{"Message", message}, {"ClanIndex", clan}}).IsOk());
@@ -111,8 +118,7 @@ TEST_F(ChatCommands, AClanChannelIsItsMembersAndTheTickerReadsItOldestFirst) {
 }
 
 TEST_F(ChatCommands, ForgedChatRequestsAreRefusedWithNothingWritten) {
-    ASSERT_TRUE(m_Server.Send("createclan", {{"ClanName", "Crown"}, {"UserNickName", "x"}}).IsOk());
-    const int clan = m_Server.Send("myclaninfo", {{"ClanIndex", 0}}).Row().Int(0);
+    const int clan = MyClan();
     const std::int64_t start = Now();
     struct Case {
         const char* m_What;
@@ -125,7 +131,10 @@ TEST_F(ChatCommands, ForgedChatRequestsAreRefusedWithNothingWritten) {
         {"a line of 101 letters", "addnormalchat", 0, {{"Channel", "0"}, {"Message", longLine}}},
         {"a bad word", "addnormalchat", 0, {{"Channel", "0"}, {"Message", "you idiot"}}},
         {"an empty line", "addnormalchat", 0, {{"Channel", "0"}, {"Message", " & "}}},
-        {"a line to another clan", "addclanchat", 0, {{"Message", "hi"}, {"ClanIndex", std::to_string(clan - 1)}}},
+        {"a line to another clan",
+         "addclanchat",
+         0,
+         {{"Message", "hi"}, {"ClanIndex", std::to_string(clan == 1 ? 2 : 1)}}},
         {"a cross-server line under 10,000 experience",
          "addserverchat",
          kFiveWinAddress,
