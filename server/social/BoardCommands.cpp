@@ -15,7 +15,6 @@ namespace {
 constexpr int kPostingExp = 500'000;
 constexpr size_t kPageSize = 10;
 constexpr size_t kLongestPost = 60;
-constexpr size_t kKeptPosts = 1'000;
 constexpr int kIDsPerAuthor = 1'000;
 constexpr int kHeroBoard = 0;
 constexpr int kRuneBoard = 1;
@@ -192,10 +191,11 @@ Reply AddPost(Call& call, bool isDeck) {
     Require(author.m_Progress.m_Exp >= kPostingExp && !message.empty() && Letters(message) <= kLongestPost &&
             !HasBadWord(message, WordList::Chat));
     Boards& boards = author.m_Boards;
-    if (boards.m_Posts.size() >= kKeptPosts) boards.m_Posts.erase(boards.m_Posts.begin());
-    // Past the seeded posts' numbers, which only seeded players have.
-    const int number = static_cast<int>(kSeededSubjects.size()) +
-                       boards.m_Written++ % (kIDsPerAuthor - static_cast<int>(kSeededSubjects.size()));
+    // Past the seeded posts' numbers, which only seeded players have. The numbers go round, so the oldest post goes
+    // before its number comes again.
+    const int numbers = kIDsPerAuthor - static_cast<int>(kSeededSubjects.size());
+    if (boards.m_Posts.size() >= static_cast<size_t>(numbers)) boards.m_Posts.erase(boards.m_Posts.begin());
+    const int number = static_cast<int>(kSeededSubjects.size()) + boards.m_Written++ % numbers;
     boards.m_Posts.push_back({.m_ID = author.m_Identity.m_ID * kIDsPerAuthor + number,
                               .m_isDeck = isDeck,
                               .m_Kind = board.Kind(),
