@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import arena
 import battlefield
+import broadcast
 import buttons
 import challenges
 import clans
@@ -27,7 +28,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, broadcast)
 
 
 def main(data_folder):
