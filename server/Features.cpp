@@ -9,6 +9,8 @@ void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
+void AddClanBossCommands(Commands& commands);
+void AddRubyMineCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
 void AddFriendCommands(Commands& commands);
@@ -21,6 +23,7 @@ void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
+void AddPlayerMailCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
@@ -37,8 +40,9 @@ void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
 void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
+void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -46,6 +50,8 @@ Commands AllCommands(const std::string& eventCode) {
     AddInnCommands(commands);
     AddAchievementCommands(commands);
     AddClanCommands(commands);
+    AddClanBossCommands(commands);
+    AddRubyMineCommands(commands);
     AddDayDungeonCommands(commands);
     AddFarmCommands(commands);
     AddFriendCommands(commands);
@@ -58,6 +64,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
     AddPetCommands(commands);
+    AddPlayerMailCommands(commands);
     AddPotionCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);
@@ -74,6 +81,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddTownCommands(commands);
     AddTowerCommands(commands);
     AddWeaponCommands(commands);
+    AddWorldBossCommands(commands, worldBoss);
     return commands;
 }
 

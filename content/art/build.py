@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import arena
 import battlefield
+import bosses
 import broadcast
 import buttons
 import challenges
@@ -15,6 +16,7 @@ import costumes
 import crests
 import currencies
 import dungeons
+import friends
 import interiors
 import items
 import kit
@@ -28,7 +30,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, broadcast)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends, broadcast)
 
 
 def main(data_folder):

@@ -146,7 +146,19 @@ struct Summoning {
 };
 
 /// Which kind of battle a start began. Stored, so values never change; new modes go at the end.
-enum class BattleMode { kStage = 0, kDayDungeon, kInfinityDungeon, kMaxDPSBattle, kAvgDPSBattle, kTestTower, kCount };
+enum class BattleMode {
+    kStage = 0,
+    kDayDungeon,
+    kInfinityDungeon,
+    kMaxDPSBattle,
+    kAvgDPSBattle,
+    kTestTower,
+    kWorldBoss,
+    kGuildBoss,
+    kRaid,
+    kRubyDungeon,
+    kCount
+};
 
 /// The battle that was started last, of whatever mode, and the most that its end may pay. An end is paid once, for
 /// the mode and start count that began it.
@@ -192,6 +204,30 @@ struct FarmPlot {
     /// Fixed when it is planted.
     std::int64_t m_Gold = 0;
     STORED_FIELDS(FarmPlot, m_Plant, m_PlantedAt, m_Gold);
+};
+
+/// A fight against a boss whose hit points many players share; see `server/battle/SharedBoss.h`.
+struct BossFight {
+    /// Which boss: the world boss's period, or the clan boss's index.
+    int m_Boss = -1;
+    /// The clan whose boss it is; 0 for the world boss.
+    int m_Clan = 0;
+    Moment m_StartedAt = 0;
+    /// The boss's hit points at the start: the most that the fight can take.
+    std::int64_t m_Cap = 0;
+    /// What the reports took.
+    std::int64_t m_Reported = 0;
+    bool m_Running = false;
+    STORED_FIELDS(BossFight, m_Boss, m_Clan, m_StartedAt, m_Cap, m_Reported, m_Running);
+};
+
+/// The player's damage to the world boss of one period.
+struct WorldBossTally {
+    int m_Period = -1;
+    std::int64_t m_Damage = 0;
+    /// The period's rewards are mailed.
+    bool m_Paid = false;
+    STORED_FIELDS(WorldBossTally, m_Period, m_Damage, m_Paid);
 };
 
 struct RankedScore {
@@ -276,9 +312,14 @@ struct Account {
     std::map<int, RankedScore> m_RankedScores;
     std::array<FarmPlot, kFarmPlotCount> m_Farm{};
     Friendships m_Friendships;
+    BossFight m_BossFight;
+    WorldBossTally m_WorldBoss;
+    /// A veteran takes a seat as co-master of a seeded clan once the world's clans are founded.
+    bool m_JoinsSeededClan = false;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
-                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships);
+                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
+                  m_WorldBoss, m_JoinsSeededClan);
 };
 
 }  // namespace crownlane::server

@@ -12,6 +12,12 @@ namespace crownlane::server {
 
 using CommandTable = std::map<std::string, std::function<Reply(Call&)>>;
 
+/// When the world boss can be fought: the first `m_BattleSeconds` of every cycle, counted from 1970.
+struct WorldBossSchedule {
+    int m_CycleSeconds = 4 * 3600;
+    int m_BattleSeconds = 3600;
+};
+
 /// One name may mean different things on the three kinds of server.
 struct Commands {
     CommandTable m_Game;
@@ -26,6 +32,6 @@ struct Commands {
 };
 
 /// Those of every feature; see `server/Features.cpp`.
-Commands AllCommands(const std::string& eventCode = kDefaultEventCode);
+Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {});
 
 }  // namespace crownlane::server
