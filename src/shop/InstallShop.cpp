@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "frame/Main.h"
+#include "growth/collection/CollectionWindow.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "shop/AchievementListWindow.h"
@@ -62,6 +63,11 @@ void TakeServerData(const UserData& data) {
 
 void InstallShop(Node& parent) {
     Install(parent, Main::m_AchievementListWindow, "AchievementListWindow");
+    Main::m_CollectionWindow->SetTrophyList([](bool open) {
+        AchievementListWindow& achievements = *Main::m_AchievementListWindow;
+        if (open) return achievements.OpenWindow();
+        if (achievements.m_isVisible) achievements.CloseWindow();
+    });
     Install(parent, Main::m_KriptoniteMiningManager, "KriptoniteMiningManager");
     Install(parent, Main::m_TicketMiningManager, "TicketMiningManager");
     Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
