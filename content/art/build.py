@@ -11,6 +11,7 @@ import bosses
 import broadcast
 import buttons
 import challenges
+import chatter
 import clans
 import costumes
 import crests
@@ -30,7 +31,8 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends, broadcast)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
+            chatter, broadcast)
 
 
 def main(data_folder):
