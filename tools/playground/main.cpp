@@ -7,6 +7,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/scene/Scene.h"
 #include "platform/CurlHttp.h"
+#include "platform/LocalAds.h"
 #include "platform/LocalGameServices.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Typesetter.h"
@@ -41,7 +42,8 @@ int WriteShot(const Flags& flags) {
     CurlHttp http;
     DesktopDevice device(flags.m_DataFolder);
     LocalGameServices services(flags.m_DataFolder);
-    Scene scene({clock, random, typesetter, audio, http, device, services});
+    LocalAds ads(false);
+    Scene scene({clock, random, typesetter, audio, http, device, services, ads});
     scene.SetScreenSize(flags.m_Size);
     PlaygroundScenes::Install(scene, flags.m_Scene);
     for (int frame = 0; frame < kShotFrames; ++frame) scene.Step();
@@ -66,7 +68,8 @@ int Play(const Flags& flags) {
     LocalGameServices services(window.DataFolder());
     const std::filesystem::path folder = window.DataFolder();
     SoundContainer::SetSoundOption([folder] { return PlaygroundScenes::GameSoundEffectsOn(folder); });
-    Scene scene({clock, random, typesetter, *audio, http, window, services});
+    LocalAds ads(false);
+    Scene scene({clock, random, typesetter, *audio, http, window, services, ads});
     PlaygroundScenes::Install(scene, flags.m_Scene);
     window.Run(scene, [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); });
     return EXIT_SUCCESS;
