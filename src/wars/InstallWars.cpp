@@ -1,6 +1,7 @@
 #include "wars/InstallWars.h"
 
 #include "base/Clock.h"
+#include "battle/stage/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "frame/CommonFuctions.h"
@@ -8,7 +9,10 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "wars/AzitMapWindow.h"
+#include "wars/ChangePvPMessageWindow.h"
 #include "wars/LogbridgeWindow.h"
+#include "wars/PVPManager.h"
+#include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
 
 namespace crownlane {
@@ -27,11 +31,31 @@ void TakeLogin(const LoginReply& login) {
     pvp.m_LastCheckTime = Main::m_LogbridgeWindow->m_LastCheckTime = pvp.GetPorts().m_Clock.Now();
 }
 
+void InstallPvP(Node& parent) {
+    PvPWindow& window = Install(parent, Main::m_PvPWindow, "PvPWindow");
+    PVPManager& manager = Install(parent, Main::m_PVPManager, "PVPManager");
+    PvPResultWindow& result = Install(parent, Main::m_PvPResultWindow, "PvPResultWindow");
+    ChangePvPMessageWindow& editor = Install(parent, Main::m_ChangePvPMessageWindow, "ChangePvPMessageWindow");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getpvpchairlist", window, &PvPWindow::RES_getpvpchairlist);
+    server.On("resetpvpattacktime", window, &PvPWindow::RES_resetpvpattacktime);
+    server.On("startpvp", manager, &PVPManager::RES_StartPVP);
+    server.On("endpvp", manager, &PVPManager::RES_EndPVP);
+    server.On("changepvpmessage", editor, &ChangePvPMessageWindow::RES_changepvpmessage);
+
+    BattleMode& battle = Main::m_Stage->Mode(StageType::PVP);
+    battle.m_StartRequest = [&manager] { return manager.REQ_StartPVP(); };
+    battle.m_EndRequest = [&manager] { return manager.REQ_EndPVP(); };
+    battle.m_IsResultShown = [&result] { return result.m_isVisible; };
+    battle.m_OpenWindow = [&window] { window.OpenWindow(); };
+}
+
 }  // namespace
 
 void InstallWars(Node& parent) {
     Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
-    Install(parent, Main::m_PvPWindow, "PvPWindow");
+    InstallPvP(parent);
     Install(parent, Main::m_LogbridgeWindow, "LogbridgeWindow");
 
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
