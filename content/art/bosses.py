@@ -18,3 +18,7 @@ def sprites():
                                    sparkles(light(GOLD, 0.4), [(300, 160, 10), (820, 110, 12), (1080, 420, 8),
                                                                (200, 380, 7), (700, 80, 9)]),
                                    shade_opacity=0.5)
+
+    yield "scene_clanboss", scene(13, place(ember_ring(), 640, 600, 1.6, 0), shade_opacity=0.6)
+    yield "scene_rubymine", scene(5, sparkles(light(RED, 0.5), [(300, 200, 14), (900, 160, 12), (640, 420, 10),
+                                                                (1040, 480, 9), (200, 520, 8)]), shade_opacity=0.55)

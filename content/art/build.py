@@ -15,6 +15,7 @@ import costumes
 import crests
 import currencies
 import dungeons
+import friends
 import interiors
 import items
 import kit
@@ -29,7 +30,7 @@ import wars
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, wars)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends, wars)
 
 
 def main(data_folder):

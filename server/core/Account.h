@@ -105,6 +105,8 @@ struct Rewards {
 
     Counts m_Achievements;
     Counts m_AchievementSteps;
+    /// The most that each achievement count can be, from the commands that raise it as they arrived.
+    Counts m_AchievementTally;
     Counts m_LevelBonuses;
     int m_LevelBonusResets = 0;
     /// By difficulty: 1 once the reward for clearing its elite stages is paid.
@@ -119,9 +121,9 @@ struct Rewards {
     /// The last stage won offered a card game, not yet played.
     bool m_CardGameOffered = false;
     PasswordChest m_Chest;
-    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_LevelBonuses, m_LevelBonusResets, m_EliteClears,
-                  m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn, m_CardGameOffered,
-                  m_Chest);
+    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_AchievementTally, m_LevelBonuses, m_LevelBonusResets,
+                  m_EliteClears, m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn,
+                  m_CardGameOffered, m_Chest);
 };
 
 /// When things last happened; 0 for never.
@@ -189,10 +191,13 @@ struct Daily {
     /// Rewarded videos paid today, and when the last was.
     int m_VideoRewards = 0;
     Moment m_LastVideoReward = 0;
+    /// By place in DQT: today's progress of each quest, and 1 once its reward is paid.
+    Counts m_Quests;
+    Counts m_QuestsPaid;
     /// Attacks on the Logbridge since the day began or the last paid reset.
     int m_BridgeAttacks = 0;
     STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
-                  m_LastVideoReward, m_BridgeAttacks);
+                  m_LastVideoReward, m_Quests, m_QuestsPaid, m_BridgeAttacks);
 };
 
 /// A player's best score of one day in one ranked list.
@@ -337,12 +342,14 @@ struct Account {
     Friendships m_Friendships;
     BossFight m_BossFight;
     WorldBossTally m_WorldBoss;
+    /// A veteran takes a seat as co-master of a seeded clan once the world's clans are founded.
+    bool m_JoinsSeededClan = false;
     ChairHolding m_PvPChair;
     Bridge m_Bridge;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
                   m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
-                  m_WorldBoss, m_PvPChair, m_Bridge);
+                  m_WorldBoss, m_JoinsSeededClan, m_PvPChair, m_Bridge);
 };
 
 }  // namespace crownlane::server

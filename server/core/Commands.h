@@ -25,6 +25,10 @@ struct Commands {
     CommandTable m_FiveWin;
     /// Runs in a game world before each of its commands, in the same transaction, e.g. to settle a day that is over.
     std::vector<std::function<void(Call&)>> m_BeforeEach;
+    /// Run before the game command of that name in a transaction of their own, so that it counts also when refused.
+    std::multimap<std::string, std::function<void(Call&)>> m_OnArrival;
+    /// Run after the game command of that name has succeeded, in its transaction.
+    std::multimap<std::string, std::function<void(Call&)>> m_OnSuccess;
 };
 
 /// Those of every feature; see `server/Features.cpp`.

@@ -69,7 +69,7 @@ Reply MyClanInfo(Call& call) {
     return Row(clan->m_Index, clan->m_Name, clan->m_SecurityCode, Day(clan->m_CreatedAt), clan->Level(), clan->m_Points,
                clan->m_Members.size(), clan->m_MasterID, NickNameOf(call, clan->m_MasterID), 0, 0, 0, 0, kNoHideout,
                clan->m_Notice, clan->m_CoMasterID ? WireText(clan->m_CoMasterID) : "",
-               NickNameOf(call, clan->m_CoMasterID), 0, 0);
+               NickNameOf(call, clan->m_CoMasterID), clan->m_MineGauge, clan->m_MineStock);
 }
 
 /// A clan name follows the rules of a nickname, and must not pass for another clan's.

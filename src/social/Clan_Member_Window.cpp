@@ -16,6 +16,7 @@
 #include "net/UserData.h"
 #include "social/ClanRequests.h"
 #include "social/FriendManager.h"
+#include "social/mail/ClanMessageWindow.h"
 #include "tables/data/ClanRules.h"
 
 namespace crownlane {
@@ -46,8 +47,7 @@ void ClanMemberListSlot::Awake() {
     ChangeMasterBtn->OnClick([this] { ClickChangeMasterBtn(); });
     ChangeCoMasterBtn->OnClick([this] { ClickChangeCoMasterBtn(); });
     FindPart<Button>(row, "MenuBtn").OnClick([this] { ClickMenuBtn(); });
-    // TODO(social): open the mail popup towards the member
-    FindPart<Button>(row, "Message").SetEnabled(false);
+    FindPart<Button>(row, "Message").OnClick([this] { Main::m_ClanMessageWindow->OpenWindow(m_pFriendData); });
     m_FriendMasterCharSlot = FindFourHeroes(row);
     FindFigures(row);
 }

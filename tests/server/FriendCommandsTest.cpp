@@ -36,6 +36,12 @@ protected:
     ReplyPacket Friend(const std::string& command, const std::string& other) {
         return m_Server.Send(command, {{"FriendID", m_IDs.at(other)}});
     }
+    void BefriendAnnAndBob() {
+        As("ann");
+        ASSERT_TRUE(Friend("requestfriend", "bob").IsOk());
+        As("bob");
+        ASSERT_TRUE(Friend("addfriend", "ann").IsOk());
+    }
     /// The seeded players' requests stay out of the way when only seconds pass.
     bool IsReal(int id) const {
         return std::ranges::any_of(m_IDs, [id](const auto& entry) { return entry.second == id; });
@@ -81,10 +87,7 @@ TEST_F(FriendCommands, AnAcceptedRequestMakesBothFriendsUntilOneRemovesTheOther)
 }
 
 TEST_F(FriendCommands, ForgedRequestsAreRefusedWithNothingChanged) {
-    As("ann");
-    ASSERT_TRUE(Friend("requestfriend", "bob").IsOk());
-    As("bob");
-    ASSERT_TRUE(Friend("addfriend", "ann").IsOk());
+    BefriendAnnAndBob();
     As("cid");
     ASSERT_TRUE(Friend("requestfriend", "ann").IsOk());
     struct Case {
@@ -185,6 +188,55 @@ TEST_F(FriendCommands, SeededPlayersAnswerAfterAMinuteAndAskNewcomersOnTheirOwn)
     ASSERT_TRUE(m_Server.Send("addfriend", {{"FriendID", askers.front()}}).IsOk());
     m_Server.m_Clock.Advance(30 * 60);
     EXPECT_EQ(OfKind(kRequestKind).size(), 3u);
+}
+
+TEST_F(FriendCommands, AMailTakesTheRubiesToAFriendWhoClaimsThemOnce) {
+    BefriendAnnAndBob();
+    As("ann");
+    const std::int64_t before = m_Server.Me().Rubies();
+    const ReplyPacket sent = m_Server.Send(
+        "sendmail", {{"FriendUserID", m_IDs["bob"]}, {"Message", "For you & `me"}, {"PresentJewelCnt", 100}});
+    ASSERT_TRUE(sent.IsOk());
+    EXPECT_EQ(sent.Row().Int(1), before - 100);
+
+    As("bob");
+    const Mail mail = m_Server.Me().m_Mails.back();
+    EXPECT_EQ(mail.m_From, "Friendlyann");
+    EXPECT_EQ(mail.m_Message, "For you  me");
+    EXPECT_EQ(mail.m_Amount, 100);
+    const std::int64_t bobs = m_Server.Me().Rubies();
+    for (int claim = 0; claim < 2; ++claim) {
+        m_Server.Send("getmailboxreward", {{"MailUniqueIndexArray", mail.m_UniqueIndex}});
+    }
+    EXPECT_EQ(m_Server.Me().Rubies(), bobs + 100);
+}
+
+TEST_F(FriendCommands, ForgedMailsAreRefusedWithNothingLost) {
+    BefriendAnnAndBob();
+    As("ann");
+    const std::int64_t rubies = m_Server.Me().Rubies();
+    const int otherWorld = m_IDs["bob"] + 100'000;  // the same number on the next world
+    struct Case {
+        const char* m_Name;
+        int m_To;
+        std::string m_Message;
+        std::int64_t m_Rubies;
+    };
+    for (const Case& forged : std::vector<Case>{{"to oneself", m_IDs["ann"], "hi", 1},
+                                                {"to a stranger", m_IDs["cid"], "hi", 1},
+                                                {"to another world", otherWorld, "hi", 1},
+                                                {"more than one has", m_IDs["bob"], "hi", rubies + 1},
+                                                {"a negative present", m_IDs["bob"], "hi", -1},
+                                                {"an empty message", m_IDs["bob"], " ", 0},
+                                                {"a bad word", m_IDs["bob"], "fuck", 0}}) {
+        EXPECT_TRUE(m_Server.Refuses(
+            "sendmail",
+            {{"FriendUserID", forged.m_To}, {"Message", forged.m_Message}, {"PresentJewelCnt", forged.m_Rubies}}))
+            << forged.m_Name;
+    }
+    As("bob");
+    EXPECT_TRUE(
+        std::ranges::none_of(m_Server.Me().m_Mails, [](const Mail& mail) { return mail.m_From == "Friendlyann"; }));
 }
 
 }  // namespace

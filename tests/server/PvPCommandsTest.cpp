@@ -119,6 +119,7 @@ TEST_F(PvPCommands, TheResetCostsRubiesAndOpensTheNextAttack) {
     const std::int64_t rubies = m_Server.Me().Rubies();
     EXPECT_EQ(m_Server.Send("resetpvpattacktime").Row().Long(1), rubies - 100);
     EXPECT_TRUE(Start().IsOk());
+    EXPECT_EQ(m_Server.Me().m_Today.m_Quests[4], 2) << "each start counts for the day's PvP quest";
     m_Server.m_Clock.Advance(kPvPAttackCoolTime - 1);
     EXPECT_TRUE(m_Server.Refuses("startpvp", {{"StageStartCnt", StartCount()}}));
     m_Server.m_Clock.Advance(1);

@@ -20,9 +20,13 @@ std::string ClanRow(int index, const std::string& name, int ago, int hideout = -
     return Format("{0}`{1}`2026-01-01`3`250`4`{2}`Boss`{3}&", index, name, ToInt(Main::m_ServerTime) - ago, hideout);
 }
 
-/// The veteran is in no clan, and opens the hub's clan list.
+/// The veteran starts in a seeded clan, and leaves it first.
+constexpr const char* kLeaveSeededClan =
+    "login\ntap 31300\ntap 6119\nuntil 5520\ntalk\ntap 5542\ntap 1301\nuntil 5521\n";
+
 Driver& OpenClanList(Driver& driver) {
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5412\nuntil 5704/1");
+    driver.Run(kLeaveSeededClan);
+    driver.Run("tap 5412\nuntil 5704/1");
     return driver;
 }
 
@@ -44,7 +48,7 @@ TEST(ClanList, KeepsTheClansSeenWithinADayAndReusesItsRows) {
 
 TEST(MyClan, ShowsAnOwnedHideoutThatTheTablesKnowAndNoneForAnUnknownOne) {
     Driver driver({.m_Veteran = true});
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5401\ngone 5400");
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5520\ntalk\ntap 5401\ngone 5400");
     const auto reopenOwning = [&driver](int hideout) {
         driver.Run(
             Format("reply myclaninfo myclaninfo?1&5`Bell`42`2026-01-01`3`250`2`{0}`Veteran`0`0`0`0`{1}`Hi```0`0&",
@@ -94,7 +98,8 @@ TEST(ClanMembers, EverySortPutsTheHigherFigureFirstAlsoBeyond32Bits) {
 
 TEST(ClanApplicants, AnEmptyReplyLeavesNoOldRowsBehind) {
     Driver driver({.m_Veteran = true});
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5541\ntype 6301 Bell\ntap 6302\nuntil 5520");
+    driver.Run(kLeaveSeededClan);
+    driver.Run("tap 5541\ntype 6301 Bell\ntap 6302\nuntil 5520");
     driver.Run("tap 5401\nskip 3800\ntap 31300\ntap 6119\nuntil 5520\ntap 5413\nuntil 6211/3\ngone 6200/Empty");
     driver.Run("reply otheruserinfo otheruserinfo?1&\ntap 5413\nuntil 6200/Empty\ngone 6211/1");
     driver.Run("tap 5411\nuntil 5602/1\nexpect 5602/1/Name Veteran\ngone 5602/2");

@@ -43,9 +43,11 @@ public:
 
     std::string Language() const override { return m_Language; }
     void OpenAddress(std::string_view address) override { m_OpenedAddress = address; }
+    void ShareText(std::string_view text) override { m_SharedText = text; }
 
     std::string m_Language;
     std::string m_OpenedAddress;
+    std::string m_SharedText;
 };
 
 /// Stores the choice as the language window does, since no device language picks Japanese.
@@ -229,6 +231,7 @@ Vec2 Driver::Reach(std::string_view address) {
 bool Driver::HasQuit() const { return m_Launch->m_Device.HasQuit(); }
 
 std::string Driver::TakeOpenedAddress() { return std::exchange(m_Launch->m_Device.m_OpenedAddress, {}); }
+std::string Driver::TakeSharedText() { return std::exchange(m_Launch->m_Device.m_SharedText, {}); }
 
 OffscreenCanvas& Driver::GetCanvas() {
     if (!m_Lasting->m_Canvas) m_Lasting->m_Canvas.emplace(m_Options.m_Size, m_Lasting->m_Typesetter);

@@ -93,6 +93,8 @@ public:
     bool HasQuit() const;
     /// The address that the game last asked the browser to show, which is then forgotten; empty for none.
     std::string TakeOpenedAddress();
+    /// The text that the game last offered to share, which is then forgotten; empty for none.
+    std::string TakeSharedText();
     OffscreenCanvas& GetCanvas();
 
     const DriveOptions& Options() const { return m_Options; }

@@ -199,6 +199,13 @@ void Opened(Driver& driver, Words& words) {
     if (!Matches(wanted, opened)) throw StepFailed(Format("it opened \"{0}\"", opened));
 }
 
+void Shared(Driver& driver, Words& words) {
+    const std::string wanted = words.Rest();
+    const std::string shared = driver.TakeSharedText();
+    if (shared.empty()) throw StepFailed("no text was shared");
+    if (!Matches(wanted, shared)) throw StepFailed(Format("it shared \"{0}\"", shared));
+}
+
 void Remember(Driver& driver, Words& words) {
     const std::string address = words.Word();
     driver.m_Remembered[address] = ShownText(driver.Shown(address));
@@ -265,6 +272,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"text", [](Driver& driver, Words& words) { Print(driver, ShownText(driver.Shown(words.Word())) + '\n'); }},
     {"expect", Expect},
     {"opened", Opened},
+    {"shared", Shared},
     {"disabled", Disabled},
     {"remember", Remember},
     {"same", Same},

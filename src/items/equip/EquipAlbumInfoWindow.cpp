@@ -58,13 +58,7 @@ void EquipAlbumInfoWindow::OpenWindow(const MaterialMixTable& recipe) {
 }
 
 void EquipAlbumInfoWindow::ShowCostume(const MaterialMixTable& recipe) const {
-    const GameTableManager& tables = *Main::m_GameTableManager;
-    for (int i = 0; i < static_cast<int>(m_SkillIcons.size()); ++i) {
-        const int skill = i < static_cast<int>(recipe.m_PrincessSkillList.size()) ? recipe.m_PrincessSkillList[i] : -1;
-        const PrincessSkillTable* record = skill != -1 ? tables.Find_PST_Table(skill) : nullptr;
-        m_SkillIcons[i]->GetNode().SetActive(record != nullptr);
-        if (record) m_SkillIcons[i]->SetData(*record);
-    }
+    ShowPrincessSkills(recipe, m_SkillIcons);
     // Without a buff there is no figure to show, as in the costume window.
     if (recipe.m_BuffInfo.empty()) {
         Find<Label>(kMPLabelId).SetText("");
@@ -73,7 +67,7 @@ void EquipAlbumInfoWindow::ShowCostume(const MaterialMixTable& recipe) const {
     }
     const float first = recipe.m_BuffInfo.front().m_EffectValue;
     Find<Label>(kMPLabelId).SetText(Format("MP [22ff22]+{0}", first));
-    const CharLevelTable* level = tables.Find_LVT_Table(static_cast<int>(first));
+    const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(first));
     Find<Label>(kHPLabelId).SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
 }
 
