@@ -1,6 +1,7 @@
 """The PvP hall: a throne room of nine chairs under banners, an empty chair, and the crests of a duel's end."""
 
 import things
+from challenges import scene
 from armoury import crossed, shield, sword
 from buildings import brazier, courses
 from crests import crest, laurel
@@ -34,7 +35,18 @@ def hall():
                 [place(brazier(ORANGE), x, 640, 1.5) for x in (70, 1210)])
 
 
+def bridge():
+    """A wooden bridge of five spans over a chasm, a post with a lantern at each span's end."""
+    planks = "".join(f"M{x} 470h36v40h-36Z" for x in range(60, 1220, 44))
+    posts = [solid(box(x - 9, 380, 18, 100, 4), shade(BRONZE, 0.2)) for x in range(100, 1200, 220)]
+    lamps = [place(glow(0, 0, 40, GOLD, 0.6), x, 372) for x in range(100, 1200, 220)]
+    rope = line("M100 392" + "".join(f"Q{x + 110} 440 {x + 220} 392" for x in range(100, 1000, 220)), INK, 4)
+    return join(fill(box(0, 500, WIDTH, 220), vertical((0, NIGHT, 0.7), (1, NIGHT, 1))),
+                solid(planks, BRONZE, width=3), posts, lamps, rope)
+
+
 def sprites():
+    yield "logbridge_scene", scene(3, bridge(), shade_opacity=0.45)
     yield "pvp_hall", picture(WIDTH, 720, hall())
     # A card of no grade, such as the player's own.
     yield "ui_star00", picture(120, 26, place(line(star(0, 0, 10, 4.5), STEEL, 2.5, 0.8), 60, 13))

@@ -10,6 +10,9 @@
 #include "protocol/LoginReply.h"
 #include "wars/AzitMapWindow.h"
 #include "wars/ChangePvPMessageWindow.h"
+#include "wars/LogBridgeManager.h"
+#include "wars/LogbridgeResultWindow.h"
+#include "wars/LogbridgeSimpleRankingWindow.h"
 #include "wars/LogbridgeWindow.h"
 #include "wars/PVPManager.h"
 #include "wars/PvPResultWindow.h"
@@ -51,12 +54,35 @@ void InstallPvP(Node& parent) {
     battle.m_OpenWindow = [&window] { window.OpenWindow(); };
 }
 
+void InstallLogbridge(Node& parent) {
+    LogbridgeWindow& window = Install(parent, Main::m_LogbridgeWindow, "LogbridgeWindow");
+    LogBridgeManager& manager = Install(parent, Main::m_LogBridgeManager, "LogBridgeManager");
+    LogbridgeResultWindow& result = Install(parent, Main::m_LogbridgeResultWindow, "LogbridgeResultWindow");
+    LogbridgeSimpleRankingWindow& ranking =
+        Install(parent, Main::m_LogbridgeSimpleRankingWindow, "LogbridgeSimpleRankingWindow");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getlogbridgeinfo", window, &LogbridgeWindow::RES_getlogbridgeinfo);
+    server.On("getlogbridgereward", window, &LogbridgeWindow::RES_getlogbridgereward);
+    server.On("resetlogbridgeattackcnt", window, &LogbridgeWindow::RES_resetlogbridgeattackcnt);
+    server.On("getlogbridgeenemycharinfo", manager, &LogBridgeManager::RES_getlogbridgeenemycharinfo);
+    server.On("startlogbridge", manager, &LogBridgeManager::RES_startlogbridge);
+    server.On("endlogbridge", manager, &LogBridgeManager::RES_endlogbridge);
+    server.On("logbridgeranking", ranking, &LogbridgeSimpleRankingWindow::RES_logbridgeranking);
+
+    BattleMode& battle = Main::m_Stage->Mode(StageType::LogBridge);
+    battle.m_StartRequest = [&manager] { return manager.REQ_startlogbridge(); };
+    battle.m_EndRequest = [&manager] { return manager.REQ_endlogbridge(); };
+    battle.m_IsResultShown = [&result] { return result.m_isVisible; };
+    battle.m_OpenWindow = [&window] { window.OpenWindow(); };
+}
+
 }  // namespace
 
 void InstallWars(Node& parent) {
     Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
     InstallPvP(parent);
-    Install(parent, Main::m_LogbridgeWindow, "LogbridgeWindow");
+    InstallLogbridge(parent);
 
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
 }

@@ -10,12 +10,34 @@
 #include "frame/Text.h"
 #include "growth/CharCardWindow.h"
 #include "net/UserData.h"
+#include "tables/data/GameTableManager.h"
 #include "tables/data/HeroRecords.h"
 #include "tables/data/WarRules.h"
 #include "wars/ChangePvPMessageWindow.h"
 #include "wars/PvPWindow.h"
 
 namespace crownlane {
+
+HeroPtr MakeMasterHero(int exp, int charIndex, int grade) {
+    auto hero = std::make_shared<CharInvenData>();
+    hero->m_CurExp = exp;
+    hero->m_CharIndex = charIndex;
+    hero->m_CurGrade = grade;
+    hero->pCHT = Main::m_GameTableManager->Find_CHT_Table(charIndex);
+    return hero;
+}
+
+FriendPtr MakeOwnCardPlayer() {
+    const UserInfo& info = Main::m_UserData->m_UserInfo;
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    FriendData me;
+    me.m_UserID = info.m_ID;
+    me.m_UserName = info.m_NickName;
+    me.m_ClanLevel = clan.m_ClanLevel;
+    me.m_ClanName = clan.m_ClanName;
+    me.m_MaxBattleRating = info.m_BattleRating;
+    return std::make_shared<const FriendData>(std::move(me));
+}
 
 void NewPVPCharSlot::Bind(Node& card, int slotIndex, bool isOwn) {
     m_iSlotIndex = slotIndex;

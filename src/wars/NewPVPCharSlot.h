@@ -11,6 +11,11 @@ class Label;
 class Node;
 class Sprite;
 
+/// The master hero of another player's card, with its character record when the game knows it.
+HeroPtr MakeMasterHero(int exp, int charIndex, int grade);
+/// The player as his own card shows him: name, clan and battle rating.
+FriendPtr MakeOwnCardPlayer();
+
 /// One PvP card: a chair's holder, or the player's own card. Its model opens the holder's hero card.
 class NewPVPCharSlot {
 public:

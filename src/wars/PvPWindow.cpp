@@ -50,16 +50,7 @@ struct ChairRow {
         user.m_ClanName = row.Text(13);
         user.m_LastPvPChangeTime = row.Int(14);
         m_User = std::make_shared<const FriendData>(std::move(user));
-        m_Master = MasterHero(row.Int(15), row.Int(16), row.Int(17));
-    }
-
-    static HeroPtr MasterHero(int exp, int charIndex, int grade) {
-        auto hero = std::make_shared<CharInvenData>();
-        hero->m_CurExp = exp;
-        hero->m_CharIndex = charIndex;
-        hero->m_CurGrade = grade;
-        hero->pCHT = Main::m_GameTableManager->Find_CHT_Table(charIndex);
-        return hero;
+        m_Master = MakeMasterHero(row.Int(15), row.Int(16), row.Int(17));
     }
 
     int m_Chair;
@@ -128,15 +119,8 @@ bool PvPWindow::m_FindMyID() const {
 
 void PvPWindow::ShowMyMasterChar() {
     const UserInfo& info = Main::m_UserData->m_UserInfo;
-    const ClanData& clan = Main::m_UserData->m_MyClanData;
-    FriendData me;
-    me.m_UserID = info.m_ID;
-    me.m_UserName = info.m_NickName;
-    me.m_ClanLevel = clan.m_ClanLevel;
-    me.m_ClanName = clan.m_ClanName;
-    me.m_MaxBattleRating = info.m_BattleRating;
-    m_PvPMyCharSlot.SetData(std::make_shared<const FriendData>(std::move(me)),
-                            ChairRow::MasterHero(static_cast<int>(info.m_Exp), info.m_CurExpCharTableIndex, 0));
+    m_PvPMyCharSlot.SetData(MakeOwnCardPlayer(),
+                            MakeMasterHero(static_cast<int>(info.m_Exp), info.m_CurExpCharTableIndex, 0));
 }
 
 void PvPWindow::ClickBattle(NewPVPCharSlot& card) {

@@ -17,7 +17,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(DayDungeon), "ClickDayDungeonBtn", &Main::m_DayDungeonWindow},
     // TODO(modes): open the friend raid window
     {ArenaButtonId(Raid), "ClickRaidBtn", &Main::m_DefenseTownWindow},
-    // TODO(modes): open the Logbridge window
     {ArenaButtonId(LogBridge), "ClickLogbridge", &Main::m_LogbridgeWindow},
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
