@@ -1,15 +1,8 @@
 #pragma once
 
-#include "social/FriendData.h"
-#include "tables/CharInvenData.h"
+#include "wars/DuelCard.h"
 
 namespace crownlane {
-
-class Button;
-class Figure;
-class Label;
-class Node;
-class Sprite;
 
 /// One card of the bridge: an enemy, or the player's own card, which offers no battle. A beaten enemy's model is a
 /// tombstone.
@@ -17,8 +10,6 @@ class LogBridgeCharSlot {
 public:
     void Bind(Node& card, int slotIndex, bool isOwn);
     void UpdateWindow();
-    /// Shows the empty look, without a battle button.
-    void Clear();
     void ClickBattleBtn();
     void ClickChar();
 
@@ -28,20 +19,9 @@ public:
     bool m_isDie = false;
 
 private:
-    void SetCharImage();
-
     bool m_isOwn = false;
-    /// The model shown, so that it is remade only when the hero or the beaten state changes.
-    std::string m_ShownModel;
-    Node* m_ShowRoot = nullptr;
-    Node* m_HideRoot = nullptr;
+    DuelCardWidgets m_Card;
     Label* m_LevelLabel = nullptr;
-    Label* m_BattleRatingLabel = nullptr;
-    Label* m_CharNameLabel = nullptr;
-    Label* m_UpgradeCntLabel = nullptr;
-    Sprite* m_StarSprite = nullptr;
-    Button* m_ChangeBtn = nullptr;
-    Figure* m_Figure = nullptr;
 };
 
 }  // namespace crownlane

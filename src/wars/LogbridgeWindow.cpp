@@ -21,9 +21,9 @@
 #include "protocol/RequestPacket.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/RubyPrices.h"
+#include "wars/DuelCard.h"
 #include "wars/LogBridgeManager.h"
 #include "wars/LogbridgeSimpleRankingWindow.h"
-#include "wars/NewPVPCharSlot.h"
 
 namespace crownlane {
 namespace {

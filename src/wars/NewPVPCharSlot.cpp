@@ -1,7 +1,6 @@
 #include "wars/NewPVPCharSlot.h"
 
 #include "base/Format.h"
-#include "engine/figure/Figure.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -10,7 +9,6 @@
 #include "frame/Text.h"
 #include "growth/CharCardWindow.h"
 #include "net/UserData.h"
-#include "tables/data/GameTableManager.h"
 #include "tables/data/HeroRecords.h"
 #include "tables/data/WarRules.h"
 #include "wars/ChangePvPMessageWindow.h"
@@ -18,46 +16,15 @@
 
 namespace crownlane {
 
-HeroPtr MakeMasterHero(int exp, int charIndex, int grade) {
-    auto hero = std::make_shared<CharInvenData>();
-    hero->m_CurExp = exp;
-    hero->m_CharIndex = charIndex;
-    hero->m_CurGrade = grade;
-    hero->pCHT = Main::m_GameTableManager->Find_CHT_Table(charIndex);
-    return hero;
-}
-
-FriendPtr MakeOwnCardPlayer() {
-    const UserInfo& info = Main::m_UserData->m_UserInfo;
-    const ClanData& clan = Main::m_UserData->m_MyClanData;
-    FriendData me;
-    me.m_UserID = info.m_ID;
-    me.m_UserName = info.m_NickName;
-    me.m_ClanLevel = clan.m_ClanLevel;
-    me.m_ClanName = clan.m_ClanName;
-    me.m_MaxBattleRating = info.m_BattleRating;
-    return std::make_shared<const FriendData>(std::move(me));
-}
-
 void NewPVPCharSlot::Bind(Node& card, int slotIndex, bool isOwn) {
     m_iSlotIndex = slotIndex;
     m_isOwn = isOwn;
-    m_ShowRoot = card.Find("Show");
-    m_HideRoot = card.Find("Hide");
-    const auto label = [&card](const char* path) { return card.Find(path)->Get<Label>(); };
-    m_LevelRange = label("Show/Chair");
-    m_CharNameLabel = label("Show/Name");
-    m_LevelLabel = label("Show/Clan");
-    m_BattleRatingLabel = label("Show/Rating");
-    m_MessageLabel = label("Show/Message");
-    m_UpgradeCntLabel = label("Show/Upgrade");
-    m_StarSprite = card.Find("Show/Model/Stars")->Get<Sprite>();
-    Node& model = *card.Find("Show/Model");
-    m_Figure = model.FindBelow<Figure>();
-    model.Get<Button>()->OnClick([this] { ClickChar(); });
-    m_ChangeBtn = card.Find("Show/Battle")->Get<Button>();
+    m_Card.Bind(
+        card, [this] { ClickChar(); }, [this] { ClickBattleBtn(); });
+    m_LevelRange = card.Find("Show/Chair")->Get<Label>();
+    m_LevelLabel = card.Find("Show/Clan")->Get<Label>();
+    m_MessageLabel = card.Find("Show/Message")->Get<Label>();
     m_EditBtnObj = card.Find("Show/Edit")->Get<Button>();
-    m_ChangeBtn->OnClick([this] { ClickBattleBtn(); });
     m_EditBtnObj->OnClick([this] { ClickMessageEdit(); });
     if (m_isOwn) m_LevelRange->GetNode().SetActive(false);
     Clear();
@@ -72,8 +39,7 @@ void NewPVPCharSlot::SetData(FriendPtr user, HeroPtr master) {
 void NewPVPCharSlot::Clear() {
     m_UserData = nullptr;
     m_pCharInvenData = nullptr;
-    m_ShowRoot->SetActive(false);
-    m_HideRoot->SetActive(true);
+    m_Card.ShowFilled(false);
 }
 
 void NewPVPCharSlot::UpdateWindow() {
@@ -83,29 +49,21 @@ void NewPVPCharSlot::UpdateWindow() {
     m_EditBtnObj->GetNode().SetActive(isMine && !m_isOwn);
     m_MessageLabel->SetText(user.m_FriendMessage);
     m_LevelLabel->SetText(user.m_ClanName);
-    m_BattleRatingLabel->SetText(Format("BP.{0}", user.m_MaxBattleRating));
-    m_CharNameLabel->SetText(user.m_UserName);
-    m_StarSprite->SetSprite(Format("ui_star{0:00}", m_pCharInvenData->m_CurGrade));
-    m_ShowRoot->SetActive(true);
-    m_HideRoot->SetActive(false);
-    m_UpgradeCntLabel->SetText("");
+    m_Card.m_BattleRatingLabel->SetText(Format("BP.{0}", user.m_MaxBattleRating));
+    m_Card.m_CharNameLabel->SetText(user.m_UserName);
+    m_Card.m_StarSprite->SetSprite(Format("ui_star{0:00}", m_pCharInvenData->m_CurGrade));
+    m_Card.ShowFilled(true);
     const double held = Main::m_ServerTime - user.m_LastPvPChangeTime;
     m_LevelRange->SetText(
         Format("{0} [FF6783]{1}Ruby[-]", ErrorList::GetErrorText(Text::Chair1 + m_iSlotIndex), ChairEarnings(held)));
     ShowBattleButton(!Main::m_PvPWindow->m_FindMyID());
-    SetCharImage();
+    const CharTable* kind = m_pCharInvenData->pCHT;
+    m_Card.ShowModel(kind ? kind->m_ModelName : "");
 }
 
 void NewPVPCharSlot::ShowBattleButton(bool show) {
     const bool isMine = m_UserData && m_UserData->m_UserID == Main::m_UserData->m_UserInfo.m_ID;
-    m_ChangeBtn->GetNode().SetActive(show && m_UserData && !isMine && !m_isOwn);
-}
-
-void NewPVPCharSlot::SetCharImage() {
-    const int kind = m_pCharInvenData->m_CharIndex;
-    if (kind == m_ShownCharIndex) return;
-    m_ShownCharIndex = kind;
-    if (!m_pCharInvenData->pCHT || !m_Figure->Load(m_pCharInvenData->pCHT->m_ModelName)) m_Figure->Clear();
+    m_Card.m_ChangeBtn->GetNode().SetActive(show && m_UserData && !isMine && !m_isOwn);
 }
 
 void NewPVPCharSlot::ClickBattleBtn() {

@@ -1,20 +1,8 @@
 #pragma once
 
-#include "social/FriendData.h"
-#include "tables/CharInvenData.h"
+#include "wars/DuelCard.h"
 
 namespace crownlane {
-
-class Button;
-class Figure;
-class Label;
-class Node;
-class Sprite;
-
-/// The master hero of another player's card, with its character record when the game knows it.
-HeroPtr MakeMasterHero(int exp, int charIndex, int grade);
-/// The player as his own card shows him: name, clan and battle rating.
-FriendPtr MakeOwnCardPlayer();
 
 /// One PvP card: a chair's holder, or the player's own card. Its model opens the holder's hero card.
 class NewPVPCharSlot {
@@ -38,23 +26,12 @@ public:
     int m_iSlotIndex = 0;
 
 private:
-    void SetCharImage();
-
     bool m_isOwn = false;
-    /// The figure shown, so that it is remade only when the hero changes.
-    int m_ShownCharIndex = -1;
-    Node* m_ShowRoot = nullptr;
-    Node* m_HideRoot = nullptr;
-    Label* m_CharNameLabel = nullptr;
+    DuelCardWidgets m_Card;
     Label* m_LevelLabel = nullptr;
-    Label* m_BattleRatingLabel = nullptr;
     Label* m_MessageLabel = nullptr;
     Label* m_LevelRange = nullptr;
-    Label* m_UpgradeCntLabel = nullptr;
-    Sprite* m_StarSprite = nullptr;
-    Button* m_ChangeBtn = nullptr;
     Button* m_EditBtnObj = nullptr;
-    Figure* m_Figure = nullptr;
 };
 
 }  // namespace crownlane
