@@ -28,11 +28,12 @@ import skills
 import title
 import tower
 import towns
+import wars
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
             world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
-            chatter, broadcast)
+            chatter, broadcast, wars)
 
 
 def main(data_folder):

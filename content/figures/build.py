@@ -9,6 +9,7 @@ sys.path += [str(CONTENT / "art"), str(CONTENT / "tables")]
 
 import cast
 from bestiary import CREATURES, promoted
+from golems import tombstone
 from heroes import DRESSES, HEROES, SPECIAL_WEAPONS
 from motions import MOTIONS, motion_xml
 from pen import extent, group
@@ -50,6 +51,8 @@ def main(data):
         (figures / f"{kind.model}.xml").write_text(figure_xml(kind.key, figure))
         (sprites / f"{kind.face}.svg").write_text(face_svg(figure))
         (sprites / f"portrait_{kind.key}.svg").write_text(portrait_svg(figure, ELEMENT_COLOURS[kind.element]))
+    # A beaten player's place on the Logbridge.
+    (figures / "chr_tombstone.xml").write_text(figure_xml("tombstone", tombstone()))
     for category, weapon in enumerate(SPECIAL_WEAPONS, start=1):
         (sprites / f"held_weapon_{category}.svg").write_text(held_svg(weapon.art))
         aura = WEAPON_AURAS[(category - 1) // 3]

@@ -79,3 +79,11 @@ def yeti(fur, skin):
     arm = group(form(egg(-9, 44, 14, 12), skin, line("M-12 47L-12 56M-4 47L-4 56")), shaggy(-7, 15, 19, 31))
     leg = group(form(slab(-12, -11, 17, 0, 5), skin, line("M5 -5L5 0M11 -5L11 0")), shaggy(0, -20, 15, 15))
     return _brute(shaggy(0, -52, 41, 38, flat(egg(8, -44, 19, 18), light(skin, 0.55))), head, arm, leg)
+
+
+def tombstone():
+    """The grave stone that stands where a beaten player was: a rounded slab with a cross, on a plinth."""
+    stone = group(form(slab(-42, -10, 42, 0, 3), shade(STEEL, 0.3), depth=4),
+                  form("M-30 -8L-30 -72Q-30 -102 0 -102Q30 -102 30 -72L30 -8Z", STEEL,
+                       line("M0 -88V-46M-15 -74H15", shade(STEEL, 0.55), 7), gleam(18, -80, 2.4, 10), depth=6))
+    return Figure("brute", [part("body", (0, -24), stone)], face=(0, -56, 40), girth=46)

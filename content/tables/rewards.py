@@ -44,7 +44,7 @@ DAILY_QUESTS = [
     (RUBIES, 10, 3, True, "item_feather_2", Text("용사 소환", "Summon heroes", "勇者を召喚")),
     (GOLD, 3_000, 3, True, "icon_feed", Text("용사 레벨 업", "Level up heroes", "勇者をレベルアップ")),
     (ENCHANT_STONES, 5, 1, True, "hub_day_dungeon", Text("요일 던전 도전", "Enter the weekday dungeon", "曜日ダンジョンに挑戦")),
-    (RUBIES, 15, 3, False, "hub_pvp", Text("PvP 도전", "Fight in PvP", "PvPに挑戦")),
+    (RUBIES, 15, 3, True, "hub_pvp", Text("PvP 도전", "Fight in PvP", "PvPに挑戦")),
     (RUBIES, 15, 1, False, "hub_boss", Text("레이드 도전", "Fight a raid", "レイドに挑戦")),
     (ENCHANT_STONES, 5, 1, True, "hub_tower", Text("시험의 탑 도전", "Enter the test tower", "試練の塔に挑戦")),
     (GOLD, 2_000, 1, True, "hub_shop", Text("상점에서 구매", "Buy in the shop", "ショップで購入")),

@@ -157,6 +157,8 @@ enum class BattleMode {
     kGuildBoss,
     kRaid,
     kRubyDungeon,
+    kPvP,
+    kLogbridge,
     kCount
 };
 
@@ -196,8 +198,10 @@ struct Daily {
     /// By place in DQT: today's progress of each quest, and 1 once its reward is paid.
     Counts m_Quests;
     Counts m_QuestsPaid;
+    /// Attacks on the Logbridge since the day began or the last paid reset.
+    int m_BridgeAttacks = 0;
     STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
-                  m_LastVideoReward, m_Quests, m_QuestsPaid, m_RaidClears, m_RaidFriends);
+                  m_LastVideoReward, m_Quests, m_QuestsPaid, m_RaidClears, m_RaidFriends, m_BridgeAttacks);
 };
 
 /// A player's best score of one day in one ranked list.
@@ -240,6 +244,30 @@ struct RankedScore {
     /// The day's list is over and its reward paid.
     bool m_Closed = false;
     STORED_FIELDS(RankedScore, m_Day, m_Best, m_Closed);
+};
+
+/// The PvP chair a player holds; see `server/modes/PvPChairs.h`.
+struct ChairHolding {
+    /// -1 for none.
+    int m_Chair = -1;
+    Moment m_Since = 0;
+    std::string m_Message;
+    /// How many of the seeded players' challenges since then have been fought.
+    int m_Challenges = 0;
+    STORED_FIELDS(ChairHolding, m_Chair, m_Since, m_Message, m_Challenges);
+};
+
+/// The player's Logbridge: five others to beat within an hour.
+struct Bridge {
+    Moment m_StartedAt = 0;
+    /// In the order of the cards; empty before the first bridge.
+    std::vector<int> m_Enemies;
+    std::vector<int> m_Beaten;
+    std::int64_t m_Gold = 0;
+    bool m_Claimed = false;
+    /// What the claimed bridges have added up to.
+    int m_Points = 0;
+    STORED_FIELDS(Bridge, m_StartedAt, m_Enemies, m_Beaten, m_Gold, m_Claimed, m_Points);
 };
 
 struct FriendRequest {
@@ -347,10 +375,12 @@ struct Account {
     Boards m_Boards;
     /// A veteran takes a seat as co-master of a seeded clan once the world's clans are founded.
     bool m_JoinsSeededClan = false;
+    ChairHolding m_PvPChair;
+    Bridge m_Bridge;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
                   m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
-                  m_WorldBoss, m_JoinsSeededClan, m_Boards);
+                  m_WorldBoss, m_JoinsSeededClan, m_Boards, m_PvPChair, m_Bridge);
 };
 
 }  // namespace crownlane::server

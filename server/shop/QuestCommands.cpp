@@ -69,6 +69,7 @@ void AddQuestCommands(Commands& commands) {
     OnEach(commands, {"enchantchar", "enchantcharblackfeather"}, kLevelUpHeroes);
     OnEach(commands, {"startdaydungeon"}, kEnterWeekdayDungeon);
     OnEach(commands, {"starttesttower"}, kEnterTower);
+    OnEach(commands, {"startpvp"}, kFightPvP);
     OnEach(commands, {"buygold", "buyticket", "buysummonstone", "buymitbox", "buypotion"}, kBuyInShop);
     OnEach(commands, {"getminingTicket", "getminingkriptonite"}, kCollectMines);
     OnEach(commands, {"trycardgame"}, kPlayCardGame);

@@ -1,6 +1,7 @@
 #include "wars/InstallWars.h"
 
 #include "base/Clock.h"
+#include "battle/stage/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "frame/CommonFuctions.h"
@@ -8,7 +9,13 @@
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "wars/AzitMapWindow.h"
+#include "wars/ChangePvPMessageWindow.h"
+#include "wars/LogBridgeManager.h"
+#include "wars/LogbridgeResultWindow.h"
+#include "wars/LogbridgeSimpleRankingWindow.h"
 #include "wars/LogbridgeWindow.h"
+#include "wars/PVPManager.h"
+#include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
 
 namespace crownlane {
@@ -27,12 +34,55 @@ void TakeLogin(const LoginReply& login) {
     pvp.m_LastCheckTime = Main::m_LogbridgeWindow->m_LastCheckTime = pvp.GetPorts().m_Clock.Now();
 }
 
+void InstallPvP(Node& parent) {
+    PvPWindow& window = Install(parent, Main::m_PvPWindow, "PvPWindow");
+    PVPManager& manager = Install(parent, Main::m_PVPManager, "PVPManager");
+    PvPResultWindow& result = Install(parent, Main::m_PvPResultWindow, "PvPResultWindow");
+    ChangePvPMessageWindow& editor = Install(parent, Main::m_ChangePvPMessageWindow, "ChangePvPMessageWindow");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getpvpchairlist", window, &PvPWindow::RES_getpvpchairlist);
+    server.On("resetpvpattacktime", window, &PvPWindow::RES_resetpvpattacktime);
+    server.On("startpvp", manager, &PVPManager::RES_StartPVP);
+    server.On("endpvp", manager, &PVPManager::RES_EndPVP);
+    server.On("changepvpmessage", editor, &ChangePvPMessageWindow::RES_changepvpmessage);
+
+    BattleMode& battle = Main::m_Stage->Mode(StageType::PVP);
+    battle.m_StartRequest = [&manager] { return manager.REQ_StartPVP(); };
+    battle.m_EndRequest = [&manager] { return manager.REQ_EndPVP(); };
+    battle.m_IsResultShown = [&result] { return result.m_isVisible; };
+    battle.m_OpenWindow = [&window] { window.OpenWindow(); };
+}
+
+void InstallLogbridge(Node& parent) {
+    LogbridgeWindow& window = Install(parent, Main::m_LogbridgeWindow, "LogbridgeWindow");
+    LogBridgeManager& manager = Install(parent, Main::m_LogBridgeManager, "LogBridgeManager");
+    LogbridgeResultWindow& result = Install(parent, Main::m_LogbridgeResultWindow, "LogbridgeResultWindow");
+    LogbridgeSimpleRankingWindow& ranking =
+        Install(parent, Main::m_LogbridgeSimpleRankingWindow, "LogbridgeSimpleRankingWindow");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getlogbridgeinfo", window, &LogbridgeWindow::RES_getlogbridgeinfo);
+    server.On("getlogbridgereward", window, &LogbridgeWindow::RES_getlogbridgereward);
+    server.On("resetlogbridgeattackcnt", window, &LogbridgeWindow::RES_resetlogbridgeattackcnt);
+    server.On("getlogbridgeenemycharinfo", manager, &LogBridgeManager::RES_getlogbridgeenemycharinfo);
+    server.On("startlogbridge", manager, &LogBridgeManager::RES_startlogbridge);
+    server.On("endlogbridge", manager, &LogBridgeManager::RES_endlogbridge);
+    server.On("logbridgeranking", ranking, &LogbridgeSimpleRankingWindow::RES_logbridgeranking);
+
+    BattleMode& battle = Main::m_Stage->Mode(StageType::LogBridge);
+    battle.m_StartRequest = [&manager] { return manager.REQ_startlogbridge(); };
+    battle.m_EndRequest = [&manager] { return manager.REQ_endlogbridge(); };
+    battle.m_IsResultShown = [&result] { return result.m_isVisible; };
+    battle.m_OpenWindow = [&window] { window.OpenWindow(); };
+}
+
 }  // namespace
 
 void InstallWars(Node& parent) {
     Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
-    Install(parent, Main::m_PvPWindow, "PvPWindow");
-    Install(parent, Main::m_LogbridgeWindow, "LogbridgeWindow");
+    InstallPvP(parent);
+    InstallLogbridge(parent);
 
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
 }

@@ -17,9 +17,7 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(DayDungeon), "ClickDayDungeonBtn", &Main::m_DayDungeonWindow},
     // TODO(modes): open the friend raid window
     {ArenaButtonId(Raid), "ClickRaidBtn", &Main::m_DefenseTownWindow},
-    // TODO(modes): open the Logbridge window
     {ArenaButtonId(LogBridge), "ClickLogbridge", &Main::m_LogbridgeWindow},
-    // TODO(modes): open the PvP window
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},

@@ -47,7 +47,7 @@ Party DeckWindowManager::GatherEnemies() const {
     const GameTableManager& tables = *Main::m_GameTableManager;
     const int level = StageMonsterLevel(m_pSST->m_iMonsterLevel, IsEliteCycle(), IsEliteBoss());
     switch (m_StageType) {
-        case StageType::LogBridge: return {};
+        case StageType::LogBridge: return m_LogBridgeEnemies;
         case StageType::Raid: return {MakePreviewMonster(tables, m_pRaidBossTable->m_BossCHTIndex, level)};
         default: break;
     }
@@ -58,6 +58,11 @@ Party DeckWindowManager::GatherEnemies() const {
     return PreviewMonsters(tables, *group, level);
 }
 
+void DeckWindowManager::SetLogBridgeEnemies(const Party& enemies) {
+    m_LogBridgeEnemies = enemies;
+    if (m_isVisible && m_StageType == StageType::LogBridge) UpdateEnemySlot();
+}
+
 void DeckWindowManager::UpdateEnemySlot() {
     const bool isPvP = m_StageType == StageType::PVP;
     if (isPvP) {
@@ -66,7 +71,7 @@ void DeckWindowManager::UpdateEnemySlot() {
         m_Enemies = GatherEnemies();
     }
     for (int slot = 0; slot < kPartySize; ++slot) {
-        m_EnemyCharSlot[slot]->SetActive(isPvP || m_Enemies[slot]);
+        m_EnemyCharSlot[slot]->SetActive(IsDuel(m_StageType) || m_Enemies[slot]);
         m_EnemyCharSlot[slot]->SetData(m_Enemies[slot]);
     }
     UpdateElementMultipleLabel();

@@ -76,6 +76,8 @@ public:
     /// Set by a PvP chair before it opens this window.
     FriendPtr m_PvPOpponent;
     int m_PvPChairIndex = 0;
+    /// The Logbridge: the attacked enemy's heroes, once they have arrived; the cells show them at once.
+    void SetLogBridgeEnemies(const Party& enemies);
 
 private:
     using Window::OpenWindow;
@@ -97,6 +99,7 @@ private:
     std::map<StageType, DeckMode> m_Modes;
     const WorldMapTable* m_pWMT = nullptr;
     Party m_Enemies;
+    Party m_LogBridgeEnemies;
     /// Where the next hero picked from the list goes, or `kEmptySlot`.
     int m_iEmptySlotIndex = kEmptySlot;
     bool m_isChangeData = false;

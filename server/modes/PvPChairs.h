@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "server/core/Call.h"
+#include "tables/data/WarRules.h"
+
+namespace crownlane::server {
+
+/// The holder of each chair, or none.
+using ChairHolders = std::array<const Account*, kPvPChairCount>;
+ChairHolders HoldersOf(const World& world);
+
+/// Moves the chair to the player at `when`, and mails the one who held it, unless seeded, what the holding earned.
+void TakeChair(World& world, int chair, int userID, Moment when);
+
+/// Brings the chairs up to the clock: seeded players sit on the chairs that no one holds, and challenge those who hold
+/// the others about hourly, the stronger team winning more often. Nobody keeps a chair for more than about 8 hours.
+void SettleChairs(Call& call);
+
+}  // namespace crownlane::server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/Window.h"
+
+namespace crownlane {
+
+struct PvPWindowData {
+    int m_isWin = 0;
+    int m_iRewardRubyCnt = 0;
+};
+
+/// The end of a PvP battle. Its lobby button goes back to the chairs.
+class PvPResultWindow : public Window {
+public:
+    PvPResultWindow() : Window("PvPResultWindow") {}
+
+    void InitGUI() override;
+    void OpenWindow(const PvPWindowData& data);
+    void ClickLobbyBtn();
+
+private:
+    using Window::OpenWindow;
+};
+
+}  // namespace crownlane
