@@ -261,7 +261,9 @@ struct Friendships {
     Moment m_FirstLogin = 0;
     /// How many of the seeded players' turns to ask this player have passed.
     int m_SeededTurns = 0;
-    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns);
+    /// How many seeded players near his strength befriend a fresh account before its first command.
+    int m_StartingFriends = 0;
+    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns, m_StartingFriends);
 };
 
 /// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
