@@ -8,6 +8,8 @@ void AddEventCommands(Commands& commands, const std::string& eventCode);
 void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
+void AddBoardCommands(Commands& commands);
+void AddChatCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
 void AddClanBossCommands(Commands& commands);
 void AddRubyMineCommands(Commands& commands);
@@ -50,6 +52,8 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddDeckCommands(commands);
     AddInnCommands(commands);
     AddAchievementCommands(commands);
+    AddBoardCommands(commands);
+    AddChatCommands(commands);
     AddClanCommands(commands);
     AddClanBossCommands(commands);
     AddRubyMineCommands(commands);
