@@ -289,7 +289,9 @@ struct Friendships {
     Moment m_FirstLogin = 0;
     /// How many of the seeded players' turns to ask this player have passed.
     int m_SeededTurns = 0;
-    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns);
+    /// How many seeded players near his strength befriend a fresh account before its first command.
+    int m_StartingFriends = 0;
+    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns, m_StartingFriends);
 };
 
 /// A post of the player's on a board of his world, with his name, rating and party as they were when he wrote it.
