@@ -41,8 +41,9 @@ void AddTownCommands(Commands& commands);
 void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
 void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
+void AddSiegeCommands(Commands& commands, const SiegeSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss, const SiegeSchedule& sieges) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -82,6 +83,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddTowerCommands(commands);
     AddWeaponCommands(commands);
     AddWorldBossCommands(commands, worldBoss);
+    AddSiegeCommands(commands, sieges);
     return commands;
 }
 

@@ -18,6 +18,13 @@ struct WorldBossSchedule {
     int m_BattleSeconds = 3600;
 };
 
+/// The sieges' clock: registration for `m_RegisterSeconds`, then the battle for `m_BattleSeconds`, again and again
+/// from 1970. Short enough that an evening meets a battle.
+struct SiegeSchedule {
+    int m_RegisterSeconds = 40 * 60;
+    int m_BattleSeconds = 20 * 60;
+};
+
 /// One name may mean different things on the three kinds of server.
 struct Commands {
     CommandTable m_Game;
@@ -32,6 +39,7 @@ struct Commands {
 };
 
 /// Those of every feature; see `server/Features.cpp`.
-Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {});
+Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {},
+                     const SiegeSchedule& sieges = {});
 
 }  // namespace crownlane::server
