@@ -53,6 +53,22 @@ TEST_F(Collection, TheFirstRerunIsSkippedOnceTheHubHasClosed) {
     EXPECT_FALSE(Main::m_EquipListWindow->m_isVisible);
 }
 
+TEST_F(Collection, TheTrophyTabOpensWhatTheAchievementsHandOver) {
+    CollectionWindow& hub = *Main::m_CollectionWindow;
+    std::vector<bool> calls;
+    hub.SetTrophyList([&calls](bool open) { calls.push_back(open); });
+    EXPECT_TRUE(hub.m_TabToggles[5]->IsEnabled());
+    hub.OpenWindow(CollectionWindowOpenType::Hero);  // the first opening shows the equipment album
+    hub.OpenWindow(CollectionWindowOpenType::Trophy);
+    EXPECT_FALSE(Main::m_CharListWindow->m_isVisible);
+    EXPECT_FALSE(Main::m_EquipListWindow->m_isVisible);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.back());
+    hub.ClickBrambleward();
+    EXPECT_FALSE(calls.back()) << "another tab closes the trophies";
+    hub.SetTrophyList(nullptr);
+}
+
 TEST_F(Collection, TheHeroAlbumCountsMetKindsAndSortsByGradeBeforeFamily) {
     int listed = 0, met = 0;
     for (CharTable& kind : Tables().m_CHT) {
