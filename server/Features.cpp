@@ -16,7 +16,7 @@ void AddFarmCommands(Commands& commands);
 void AddFriendCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
-void AddLoginCommands(Commands& commands);
+void AddLoginCommands(Commands& commands, const SiegeSchedule& sieges);
 void AddMailCommands(Commands& commands);
 void AddMakingCommands(Commands& commands);
 void AddMapCommands(Commands& commands);
@@ -58,7 +58,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddFriendCommands(commands);
     AddHubCommands(commands);
     AddGrowthCommands(commands);
-    AddLoginCommands(commands);
+    AddLoginCommands(commands, sieges);
     AddMailCommands(commands);
     AddMakingCommands(commands);
     AddMapCommands(commands);

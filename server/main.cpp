@@ -22,6 +22,13 @@ int Serve(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.m_Seed, "Makes drops and summons repeatable");
     app.add_option("--event-code", options.m_EventCode, "Nine lower-case letters")->capture_default_str();
+    app.add_option("--siege-registration", options.m_Sieges.m_RegisterSeconds,
+                   "Seconds of each siege registration period")
+        ->check(CLI::Range(60, 7 * 24 * 3600))
+        ->capture_default_str();
+    app.add_option("--siege-battle", options.m_Sieges.m_BattleSeconds, "Seconds of each siege battle")
+        ->check(CLI::Range(60, 7 * 24 * 3600))
+        ->capture_default_str();
     std::vector<std::string> veterans;
     app.add_option("--veteran", veterans, "A device id whose account, once made, starts rich and late in the game")
         ->type_name("ID");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -91,6 +92,33 @@ TEST_F(Sieges, TheClockRegistersThenFightsWithBattlesCountedFromOne) {
     EXPECT_EQ(during.Int(1), map.Int(1)) << "the battle that was registered for is on";
 }
 
+TEST_F(Sieges, SeededClansTakeHideoutsOnTheClockTheSameWayEachTime) {
+    const LoginReply login = m_Server.Login();
+    const ReplyRow map = m_Server.Send("getazittableinfo", {{"ClanIndex", m_Clan}}).Row();
+    EXPECT_EQ(login.m_AzitBattleIndex, map.Int(1));
+    EXPECT_EQ(login.m_AzitBattleStart, map.Text(2));
+
+    const auto owners = [](TestServer& server) {
+        std::vector<int> held;
+        for (const ReplyRow& row : Rows(server.Send("getazittableinfo", {{"ClanIndex", -1}}))) {
+            if (row.Size() == 3) held.push_back(row.Int(1));
+        }
+        return held;
+    };
+    TestServer first{TestServer::kVeteran};
+    TestServer again{TestServer::kVeteran};
+    for (TestServer* server : {&first, &again}) {
+        for (int battle = 0; battle < 4; ++battle) {
+            server->m_Clock.Advance(kCycle);
+            server->Send("getazittableinfo", {{"ClanIndex", -1}});
+        }
+    }
+    const std::vector<int> held = owners(first);
+    ASSERT_EQ(held.size(), 7u);
+    EXPECT_GT(std::ranges::count_if(held, [](int owner) { return owner >= 0; }), 0);
+    EXPECT_EQ(owners(again), held) << "a seed repeats the world";
+}
+
 TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
     const std::int64_t gold = m_Server.Me().Gold();
     const ReplyRow registered = Register(0).Row();
@@ -102,16 +130,18 @@ TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
     const std::int64_t whole = start.Long(3);
     EXPECT_EQ(start.Long(2), m_Server.Me().Gold());
     const ReplyRow report = Report(1000).Row();
-    EXPECT_EQ(report.Long(1), whole - 1000);
+    EXPECT_LE(report.Long(1), whole - 1000) << "the seeded clanmates fight too";
     EXPECT_EQ(report.Int(2), 0);
-    EXPECT_EQ(OwnRow(0).Long(6), whole - 1000) << "the clan's row shows its boss";
-    EXPECT_EQ(OwnRow(0).Int(8), 1) << "one member attacked";
+    EXPECT_EQ(OwnRow(0).Long(6), report.Long(1)) << "the clan's row shows its boss";
+    EXPECT_GE(OwnRow(0).Int(8), 1);
 
+    m_Server.m_Clock.Advance(60);
+    EXPECT_LT(Report(0).Row().Long(1), report.Long(1)) << "the boss falls between the player's reports";
     const ReplyRow end = End(start.Int(1), whole * 3).Row();
     EXPECT_EQ(end.Long(2), 0);
     EXPECT_EQ(end.Long(3), whole);
     EXPECT_EQ(end.Int(5), 1) << "taken in this battle";
-    EXPECT_EQ(end.Long(6), whole) << "no more than the boss had";
+    EXPECT_LT(end.Long(6), whole) << "no more than the boss had";
     const ReplyRow info = m_Server.Send("getazitinfo", {{"AzitIndex", 0}}).Row();
     EXPECT_EQ(info.Int(4), m_Clan);
 
@@ -199,7 +229,7 @@ TEST_F(Sieges, APlainMemberCannotRegister) {
 }
 
 TEST_F(Sieges, APrivateHideoutCostsAThousandTimesAndCountsTodaysWins) {
-    const PrivateAzitTable& hideout = *m_Server.Tables().Find_PAZ_Table(0);
+    const PrivateAzitTable hideout = *m_Server.Tables().Find_PAZ_Table(0);
     const std::int64_t price =
         1000LL * m_Server.Tables().Find_LVT_Table(hideout.m_AzitMonsterLevel)->m_iNextLevelNeedExp;
     m_Server.Arrange([&](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = price * 3; });
