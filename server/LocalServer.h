@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/Settings.h"
-#include "server/core/Commands.h"
+#include "server/core/Schedules.h"
 
 namespace crownlane {
 class Clock;
@@ -26,6 +26,7 @@ struct LocalServerOptions {
     int m_Port = 0;
     /// What players type for the event's rubies. Their clients need the same.
     std::string m_EventCode = kDefaultEventCode;
+    WorldBossSchedule m_WorldBoss;
     SiegeSchedule m_Sieges;
 };
 

@@ -29,6 +29,13 @@ int Serve(int argc, char** argv) {
     app.add_option("--siege-battle", options.m_Sieges.m_BattleSeconds, "Seconds of each siege battle")
         ->check(CLI::Range(60, 7 * 24 * 3600))
         ->capture_default_str();
+    app.add_option("--world-boss-cycle", options.m_WorldBoss.m_CycleSeconds,
+                   "Seconds from one world boss period to the next")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--world-boss-battle", options.m_WorldBoss.m_BattleSeconds, "Seconds that a world boss period lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     std::vector<std::string> veterans;
     app.add_option("--veteran", veterans, "A device id whose account, once made, starts rich and late in the game")
         ->type_name("ID");
