@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "frame/Text.h"
 #include "modes/siege/SiegeFigures.h"
+#include "modes/siege/SiegeRules.h"
 #include "protocol/ReplyRow.h"
 
 namespace crownlane {
@@ -63,6 +65,43 @@ TEST(SiegeFigures, ALocalResultWithoutABossStandsWholeAtTheStartsMaximum) {
     EXPECT_EQ(fought.iAttackPoint, 5000);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(LocalResult(BossHitPoints{nan, nan}, 9000, 2, 0).iMaxHP, 0) << "no number is 0";
+}
+
+TEST(SiegeRules, TheBalloonMarksOnlyTheHideoutRegisteredForInThisBattle) {
+    struct Case {
+        int m_State, m_Battle, m_RegBattle, m_RegTarget, m_Target;
+        bool m_Owned;
+        int m_Text;
+    };
+    const Case cases[] = {{0, 42, 42, 2, 2, false, Text::AttackPlanned},
+                          {1, 42, 42, 2, 2, false, Text::AttackNow},
+                          {1, 42, 42, 2, 2, true, 0},
+                          {0, 42, 41, 2, 2, false, 0},
+                          {0, 42, 42, 2, 3, false, 0},
+                          {0, 0, 0, -1, 0, false, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BalloonText(c.m_State, c.m_Battle, c.m_RegBattle, c.m_RegTarget, c.m_Target, c.m_Owned), c.m_Text)
+            << c.m_State << " " << c.m_Battle << "/" << c.m_RegBattle << " " << c.m_RegTarget << "/" << c.m_Target;
+    }
+    EXPECT_EQ(StateText(0, true), Text::SiegeRegistering);
+    EXPECT_EQ(StateText(1, true), Text::SiegeConquered);
+    EXPECT_EQ(StateText(1, false), Text::SiegeUnderWay);
+}
+
+TEST(SiegeRules, RefusedEndsUseUpTheStartAndThePrivateHideoutsSayTheirOwnTexts) {
+    for (const char* code : {"0", "2", "3", "4", "5"}) EXPECT_TRUE(EndRefusalUsesStart(code)) << code;
+    for (const char* code : {"1", "6", "9", ""}) EXPECT_FALSE(EndRefusalUsesStart(code)) << code;
+    const auto textOf = [](std::initializer_list<RefusalText> texts, std::string_view code) {
+        for (const RefusalText& text : texts) {
+            if (text.m_Result == code) return text.m_Text;
+        }
+        return -1;
+    };
+    EXPECT_EQ(textOf(EndRefusals(false), "4"), Text::NotRegisteredHere);
+    EXPECT_EQ(textOf(EndRefusals(true), "4"), Text::NotYourPrivateTarget);
+    EXPECT_EQ(textOf(RegisterRefusals(false), "3"), Text::AlreadyRegistered);
+    EXPECT_EQ(textOf(RegisterRefusals(true), "3"), Text::AlreadyRegisteredPrivate);
+    EXPECT_EQ(textOf(StartRefusals(), "6"), Text::NotEnoughGold);
 }
 
 }  // namespace

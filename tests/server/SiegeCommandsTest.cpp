@@ -185,6 +185,14 @@ TEST_F(Sieges, ForgedRegistrationsAndStartsAreRefusedAndGainNothing) {
     EXPECT_TRUE(m_Server.Refuses("startazit",
                                  {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}}, "4"))
         << "not registered for that hideout";
+    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = 0; });
+    EXPECT_TRUE(m_Server.Refuses("startazit",
+                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 1}, {"ClanIndex", m_Clan}}, "6"))
+        << "short of gold";
+    EXPECT_TRUE(m_Server.Refuses("startazit",
+                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 1}, {"ClanIndex", m_Clan + 1}}))
+        << "for another clan";
+    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = 100'000'000; });
     const ReplyRow start = Start(1).Row();
     EXPECT_TRUE(m_Server.Refuses("startazit",
                                  {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 1}, {"ClanIndex", m_Clan}}, "7"))
