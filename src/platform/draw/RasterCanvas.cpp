@@ -79,6 +79,8 @@ RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter)
 }
 
 void RasterCanvas::BeginFrame(Quality quality) {
+    // What the last frame asked for must be painted before the cache lets any of its images go.
+    m_Painter.Finish();
     const Pixels size = m_Painter.Size();
     const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
     m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
@@ -244,6 +246,8 @@ void RasterCanvas::BeginBlur() {
     const Pixels size = BlurredSize(frame);
     if (m_Blurred.Size() != size) m_Blurred = Image(size);
     m_SmallPainter.SetSurface(Surface::Of(m_Blurred));
+    // The blurred copy is softened where it was painted, so nothing of it can be kept.
+    m_SmallPainter.ForgetPainted();
     m_Shrink = Vec2(size) / glm::max(Vec2(frame), 1.0f);
     m_Target = &m_SmallPainter;
     m_BlurredFrame = {0, 0};
@@ -252,6 +256,7 @@ void RasterCanvas::BeginBlur() {
 
 void RasterCanvas::Blur() {
     if (m_Target != &m_SmallPainter) return;
+    m_SmallPainter.Finish();
     Soften(m_Blurred);
     m_Target = &m_Painter;
     m_Shrink = Vec2(1);

@@ -104,6 +104,7 @@ struct DesktopWindow::State {
         SetIcon(m_Window.get(), typesetter);
         m_Renderer.reset(SDL_CreateRenderer(m_Window.get(), -1, 0));
         if (!m_Renderer) Fail("Cannot draw in the window");
+        m_KeepsPixels = KeepsPixels();
         SDL_StopTextInput();
         FitFrameToWindow();
     }
@@ -139,18 +140,32 @@ struct DesktopWindow::State {
         m_Texture.reset(
             SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
         if (!m_Texture) Fail("Cannot draw in the window");
+        m_Painter.ForgetPainted();
     }
 
+    /// The frame is painted straight into the texture's pixels, and only what changed; a frame that changed nothing is
+    /// not shown again.
     void Show(Scene& scene) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(m_Texture.get(), nullptr, &pixels, &pitch) != 0) return;
         m_Painter.SetSurface({static_cast<std::uint32_t*>(pixels), m_Size, pitch / kBytesPerPixel});
+        if (!m_KeepsPixels) m_Painter.ForgetPainted();
         m_Canvas.BeginFrame(RasterCanvas::Quality::Moving);
         scene.Draw(m_Canvas);
+        m_Painter.Finish();
         SDL_UnlockTexture(m_Texture.get());
+        if (m_Painter.Changed().empty() && !std::exchange(m_MustPresent, false)) return;
         SDL_RenderCopy(m_Renderer.get(), m_Texture.get(), nullptr, nullptr);
         SDL_RenderPresent(m_Renderer.get());
+    }
+
+    /// The software and OpenGL renderers hand back the same pixels at every lock; others may not.
+    bool KeepsPixels() const {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(m_Renderer.get(), &info) != 0) return false;
+        const std::string_view name = info.name;
+        return name == "software" || name == "opengl" || name == "opengles2";
     }
 
     SdlSubsystem m_Video{SDL_INIT_VIDEO};
@@ -160,6 +175,9 @@ struct DesktopWindow::State {
     Pixels m_Size{0};
     /// The window's size before it last went full screen.
     Pixels m_WindowedSize{0};
+    bool m_KeepsPixels = false;
+    /// The window lost what it showed, and must be shown again even when the frame did not change.
+    bool m_MustPresent = true;
     SoftwarePainter m_Painter;
     RasterCanvas m_Canvas;
     SdlInput m_Input;
@@ -196,8 +214,11 @@ void DesktopWindow::TakeEvents(Scene& scene) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             Quit();
-        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+        } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
             m_State->m_Texture.reset();
+            m_State->m_MustPresent = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            m_State->m_MustPresent = true;
         } else if (IsFullScreenKey(event)) {
             if (!event.key.repeat) m_State->ToggleFullScreen();
         } else if (auto input = m_State->m_Input.Translate(event, m_State->Points(), m_State->m_Size)) {
