@@ -17,7 +17,7 @@ namespace crownlane {
 /// painted keeps its pixels, so a screen on which little moves costs little.
 class SoftwarePainter final : public Painter {
 public:
-    static constexpr int kTileWidth = 128;
+    static constexpr int kTileWidth = 64;
     static constexpr int kTileHeight = 32;
 
     explicit SoftwarePainter(std::shared_ptr<PaintCrew> crew = PaintCrew::Shared());

@@ -104,7 +104,11 @@ struct DesktopWindow::State {
         SetIcon(m_Window.get(), typesetter);
         m_Renderer.reset(SDL_CreateRenderer(m_Window.get(), -1, 0));
         if (!m_Renderer) Fail("Cannot draw in the window");
-        m_KeepsPixels = KeepsPixels();
+        // The software and OpenGL renderers hand back the same pixels at every lock; others may not. The software one
+        // also copies into the window's own pixels, which stay as they are between frames.
+        const std::string_view renderer = RendererName();
+        m_KeepsPixels = renderer == "software" || renderer == "opengl" || renderer == "opengles2";
+        m_DrawsInPlace = renderer == "software";
         SDL_StopTextInput();
         FitFrameToWindow();
     }
@@ -155,17 +159,28 @@ struct DesktopWindow::State {
         scene.Draw(m_Canvas);
         m_Painter.Finish();
         SDL_UnlockTexture(m_Texture.get());
-        if (m_Painter.Changed().empty() && !std::exchange(m_MustPresent, false)) return;
-        SDL_RenderCopy(m_Renderer.get(), m_Texture.get(), nullptr, nullptr);
+        const bool whole = std::exchange(m_MustPresent, false);
+        if (m_Painter.Changed().empty() && !whole) return;
+        const std::optional<SDL_Rect> part = whole ? std::nullopt : ChangedPart();
+        SDL_RenderCopy(m_Renderer.get(), m_Texture.get(), part ? &*part : nullptr, part ? &*part : nullptr);
         SDL_RenderPresent(m_Renderer.get());
     }
 
-    /// The software and OpenGL renderers hand back the same pixels at every lock; others may not.
-    bool KeepsPixels() const {
+    /// What of the window needs copying, when the renderer draws straight into a window that keeps what it showed.
+    std::optional<SDL_Rect> ChangedPart() const {
+        Pixels output{0};
+        SDL_GetRendererOutputSize(m_Renderer.get(), &output.x, &output.y);
+        if (!m_DrawsInPlace || output != m_Size) return std::nullopt;
+        Rect changed = m_Painter.Changed().front();
+        for (const Rect& part : m_Painter.Changed()) changed = changed.Union(part);
+        const Pixels corner = changed.m_Min;
+        const Pixels size = changed.Size();
+        return SDL_Rect{corner.x, corner.y, size.x, size.y};
+    }
+
+    std::string_view RendererName() const {
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(m_Renderer.get(), &info) != 0) return false;
-        const std::string_view name = info.name;
-        return name == "software" || name == "opengl" || name == "opengles2";
+        return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 ? info.name : "";
     }
 
     SdlSubsystem m_Video{SDL_INIT_VIDEO};
@@ -176,6 +191,7 @@ struct DesktopWindow::State {
     /// The window's size before it last went full screen.
     Pixels m_WindowedSize{0};
     bool m_KeepsPixels = false;
+    bool m_DrawsInPlace = false;
     /// The window lost what it showed, and must be shown again even when the frame did not change.
     bool m_MustPresent = true;
     SoftwarePainter m_Painter;
