@@ -16,8 +16,10 @@
 namespace crownlane {
 namespace {
 
-/// The cache holds as many pixels as this many frames have.
+/// The cache holds as many pixels as this many frames have, and no more than the bytes below: a large screen's frames
+/// are large, and its windows are not more.
 constexpr size_t kCachedFrames = 10;
+constexpr size_t kMostCachedBytes = size_t{80} << 20;
 constexpr float kLongestSide = 1e5f;
 /// Room around a text for what its letters draw outside the measured size, as a share of the text size.
 constexpr float kOverhang = 0.15f;
@@ -83,7 +85,8 @@ void RasterCanvas::BeginFrame(Quality quality) {
     m_Painter.Finish();
     const Pixels size = m_Painter.Size();
     const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
-    m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
+    m_Cache.BeginFrame(std::min(kCachedFrames * pixels * sizeof(std::uint32_t), kMostCachedBytes),
+                       quality == Quality::Moving);
     m_IsMoving = quality == Quality::Moving;
     m_FrameStart = std::chrono::steady_clock::now();
     m_WasComplete = std::exchange(m_IsComplete, true);
