@@ -9,8 +9,11 @@ void AddDeckCommands(Commands& commands);
 void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
 void AddClanCommands(Commands& commands);
+void AddClanBossCommands(Commands& commands);
+void AddRubyMineCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
 void AddFarmCommands(Commands& commands);
+void AddFriendCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
 void AddLoginCommands(Commands& commands);
@@ -20,6 +23,7 @@ void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
+void AddPlayerMailCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
 void AddRankedCommands(Commands& commands);
 void AddRosterCommands(Commands& commands);
@@ -30,13 +34,15 @@ void AddCardGameCommands(Commands& commands);
 void AddLevelBonusCommands(Commands& commands);
 void AddChestCommands(Commands& commands);
 void AddAdCommands(Commands& commands);
+void AddQuestCommands(Commands& commands);
 void AddStageCommands(Commands& commands);
 void AddSummonCommands(Commands& commands);
 void AddTownCommands(Commands& commands);
 void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
+void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -44,8 +50,11 @@ Commands AllCommands(const std::string& eventCode) {
     AddInnCommands(commands);
     AddAchievementCommands(commands);
     AddClanCommands(commands);
+    AddClanBossCommands(commands);
+    AddRubyMineCommands(commands);
     AddDayDungeonCommands(commands);
     AddFarmCommands(commands);
+    AddFriendCommands(commands);
     AddHubCommands(commands);
     AddGrowthCommands(commands);
     AddLoginCommands(commands);
@@ -55,6 +64,7 @@ Commands AllCommands(const std::string& eventCode) {
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
     AddPetCommands(commands);
+    AddPlayerMailCommands(commands);
     AddPotionCommands(commands);
     AddRankedCommands(commands);
     AddRosterCommands(commands);
@@ -65,11 +75,13 @@ Commands AllCommands(const std::string& eventCode) {
     AddLevelBonusCommands(commands);
     AddChestCommands(commands);
     AddAdCommands(commands);
+    AddQuestCommands(commands);
     AddStageCommands(commands);
     AddSummonCommands(commands);
     AddTownCommands(commands);
     AddTowerCommands(commands);
     AddWeaponCommands(commands);
+    AddWorldBossCommands(commands, worldBoss);
     return commands;
 }
 

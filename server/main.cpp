@@ -22,6 +22,9 @@ int Serve(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.m_Seed, "Makes drops and summons repeatable");
     app.add_option("--event-code", options.m_EventCode, "Nine lower-case letters")->capture_default_str();
+    std::vector<std::string> veterans;
+    app.add_option("--veteran", veterans, "A device id whose account, once made, starts rich and late in the game")
+        ->type_name("ID");
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below takes them.
@@ -32,7 +35,8 @@ int Serve(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const SystemClock clock;
-    const server::LocalServer server(options, clock);
+    server::LocalServer server(options, clock);
+    for (const std::string& id : veterans) server.MakeVeteran(id);
     const std::filesystem::path settings = options.m_DataFolder / "client-settings.toml";
     if (!ReplaceFile(settings, server.SettingsText(), FileAccess::OwnerOnly)) {
         throw std::runtime_error("Cannot write " + settings.string());

@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 import arena
 import battlefield
+import bosses
 import buttons
 import challenges
 import clans
@@ -14,6 +15,7 @@ import costumes
 import crests
 import currencies
 import dungeons
+import friends
 import interiors
 import items
 import kit
@@ -27,7 +29,7 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends)
 
 
 def main(data_folder):

@@ -1,4 +1,4 @@
-"""The inn's common room, the hall of the summon portal, the rune forge and the armoury."""
+"""The inn's common room, the hall of the summon portal, the rune forge, the armoury and the library."""
 
 import random
 
@@ -157,7 +157,33 @@ def armoury_hall():
                 row(chance, [fill(twinkle(0, 0, 6), light(ORANGE, 0.6))], 14, (200, 420), (0.4, 1.0)))
 
 
+def bookcase(chance, x, width):
+    """Shelves of books from the floor to the vaults."""
+    colours = (RED, BLUE, GREEN, PURPLE, ORANGE, TEAL, GOLD)
+    books = []
+    for shelf_y in range(110, FLOOR - 40, 90):
+        left = x + 12
+        while left < x + width - 30:
+            wide, tall = chance.randint(14, 26), chance.randint(52, 72)
+            books.append(soft(box(left, shelf_y + 80 - tall, wide, tall, 2), chance.choice(colours), depth=2))
+            left += wide + 2
+    boards = [soft(box(x, y + 80, width, 12, 2), WOOD, depth=3) for y in range(110, FLOOR - 40, 90)]
+    return join(soft(box(x - 10, 80, width + 20, FLOOR - 70, 6), shade(WOOD, 0.35), depth=8), books, boards)
+
+
+def library_hall():
+    """The hall where the collection is kept: bookcases on both sides of a tall window."""
+    chance, wall = random.Random(31), "#3e3560"
+    cases = [bookcase(chance, x, 360) for x in (40, 880)]
+    return join(fill(box(0, 0, WIDTH, FLOOR), vertical(shade(wall, 0.5), wall)), courses(0, 0, WIDTH, FLOOR, NIGHT, 44),
+                inked(arch(640, 420, 260, 340), vertical("#101840", "#4a5ca8"), 10, "#2a2448"),
+                clip(arch(640, 420, 260, 340), place(starfield(chance), 0, 60)), cases,
+                floor("#5a4636", 76, (520, 580, 660)), glow(640, 300, 260, GOLD, 0.3),
+                row(chance, [fill(twinkle(0, 0, 6), light(GOLD, 0.6))], 12, (160, 420), (0.4, 1.0)))
+
+
 def sprites():
+    yield "collection_backdrop", picture(WIDTH, 720, library_hall())
     yield "inn_background", picture(WIDTH, 720, inn())
     yield "summon_background", picture(WIDTH, 720, portal_hall())
     yield "rune_backdrop", picture(WIDTH, 720, rune_workshop())

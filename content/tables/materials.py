@@ -28,13 +28,16 @@ NUMERALS = "I II III IV V VI VII VIII IX X".split()
 
 # The battle and the potion window know these by index.
 FIRST_SHARD, RUNE_PIECE_INDEX = 88, 108
+# What the first three add to a battle's gold, experience and chances of drops, in percent, as the server pays it.
+REWARD_POTION_PERCENT = 20
 POTIONS = {
     105: (Text("골드 물약", "Gold Potion", "ゴールドの薬"), "potion_4",
-          Text("골드를 더 얻습니다", "find more gold", "獲得ゴールドが増えます")),
+          Text("골드를 <n>% 더 얻습니다", "find <n>% more gold", "獲得ゴールドが<n>%増えます").fill(n=REWARD_POTION_PERCENT)),
     106: (Text("경험치 물약", "EXP Potion", "経験値の薬"), "potion_3",
-          Text("경험치를 더 얻습니다", "gain more EXP", "獲得経験値が増えます")),
+          Text("경험치를 <n>% 더 얻습니다", "gain <n>% more EXP", "獲得経験値が<n>%増えます").fill(n=REWARD_POTION_PERCENT)),
     107: (Text("행운 물약", "Luck Potion", "幸運の薬"), "potion_2",
-          Text("아이템을 더 얻습니다", "find more items", "獲得アイテムが増えます")),
+          Text("아이템이 <n>% 더 잘 나옵니다", "find items <n>% more often", "アイテムが<n>%出やすくなります")
+          .fill(n=REWARD_POTION_PERCENT)),
     122: (Text("공격 물약", "Attack Potion", "攻撃の薬"), "potion_1",
           Text("피해가 20% 늘어납니다", "deal 20% more damage", "ダメージが20%増えます")),
     123: (Text("치명타 물약", "Critical Potion", "会心の薬"), "potion_5",

@@ -4,13 +4,16 @@ import curves
 import effects
 from cast import DRESSES, SUITS, Army, Text
 from materials import CRESTS, gear, material, shard
+from shops import STONES
 from options import buff_kind
 from sheet import NONE, at_their_index, numbered, table
 
-EQUIPMENT, DRESS, COSTUME = 4, 5, 6
+MEDALS, SUMMON_STONES, MP_POTIONS, EQUIPMENT, DRESS, COSTUME = 1, 2, 3, 4, 5, 6
 DRESS_SLOT, COSTUME_SLOT = 40, 50
 # The client knows where the dresses and costumes start; equipment stands on both sides of the dresses.
 FIRST_DRESS, FIRST_COSTUME = 80, 188
+# Goods that the making room makes by the count lie in the gap before the costumes; their slot codes follow the costumes'.
+FIRST_GOODS, GOODS_SLOT = 174, 60
 NO_SKILLS = [NONE] * 4
 
 RANKS = [Text("견습생의", "Novice's", "見習いの"), Text("여행자의", "Traveller's", "旅人の"),
@@ -103,11 +106,27 @@ def costume_row(tier, suit):
             suit.name, suit.model, about)
 
 
+def goods():
+    """A medal, the five summon stones and MP potions, made from what the battles drop."""
+    medal = (MEDALS, 0, [material("fang", 2), shard(20)], [4, 2], "icon_medal", Text("메달", "Medal", "メダル"),
+             Text("무기 상점에서 쓰는 메달입니다.", "Spent at the weapon shop.", "武器の店で使うメダルです。"))
+    stones = [(SUMMON_STONES, tier, [material("essence", tier + 1), shard(10 * tier)], [3 + tier, 1 + tier],
+               f"item_feather_{tier + 1}", name, Text("영웅을 부르는 깃털입니다.", "A feather that calls a hero.",
+                                                     "英雄を呼ぶ羽根です。"))
+              for tier, (name, *_) in enumerate(STONES)]
+    potion = (MP_POTIONS, 0, [material("herb", 1), material("mushroom", 1)], [2, 1], "potion_6", Text("MP 물약", "MP Potion", "MPの薬"),
+              Text("전투에서 공주의 MP를 채웁니다.", "Refills the princess's MP in battle.", "戦闘で姫のMPを満たします。"))
+    for place, (kind, result, needs, counts, picture, name, about) in enumerate([medal, *stones, potion]):
+        yield (FIRST_GOODS + place, kind, result, needs, counts, 0, GOODS_SLOT + kind, result, NO_SKILLS, "", 3, name,
+               picture, about)
+
+
 @table("MIX", "index kind result needs counts gold slot tier skills buffs grade name*4 picture about*4")
 def recipes():
     rows = [(place if place < FIRST_DRESS else place + len(DRESSES), *row) for place, row in enumerate(equipment())]
     rows += [dress_row(*each) for each in enumerate(DRESSES)]
     rows += [costume_row(*each) for each in enumerate(SUITS)]
+    rows += list(goods())
     return at_their_index(rows)
 
 

@@ -4,6 +4,7 @@
 #include "server/battle/BattleStarts.h"
 #include "server/core/Reply.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/ItemRules.h"
 #include "tables/data/StageRules.h"
 
 namespace crownlane::server {
@@ -60,13 +61,22 @@ struct Luck {
         }
     }
 
+    /// The gold, experience and luck potions whose half hour has not passed by the server's clock.
+    void AddPotions(const Account& account, Moment now) {
+        const auto runs = [&](int buff) { return now - account.m_Last.m_Potions[buff] < kPotionBuffSeconds; };
+        if (runs(0)) m_Gold += kRewardPotionPercent;
+        if (runs(1)) m_Exp += kRewardPotionPercent;
+        if (runs(2)) m_Items += kRewardPotionPercent;
+    }
+
     float m_Gold = 0;
     float m_Items = 0;
     float m_Exp = 0;
 };
 
-Luck LuckOf(const Account& account, const GameTableManager& tables) {
+Luck LuckOf(const Account& account, const GameTableManager& tables, Moment now) {
     Luck luck;
+    luck.AddPotions(account, now);
     for (const int uniqueIndex : account.m_Decks.m_Party) {
         if (account.m_Heroes.contains(uniqueIndex)) luck.AddHero(account.m_Heroes.at(uniqueIndex), tables);
     }
@@ -79,7 +89,7 @@ Luck LuckOf(const Account& account, const GameTableManager& tables) {
 
 StartedStage RollStageRewards(const Call& call, const StageStateTable& stage, int level) {
     const CharLevelTable& pay = Found(call.tables.Find_LVT_Table(level));
-    const Luck luck = LuckOf(call.account, call.tables);
+    const Luck luck = LuckOf(call.account, call.tables, call.now);
     StartedStage rewards{.m_Floor = stage.m_Floor,
                          .m_Coins = ToInt(pay.m_iOneBattleGetGold * (100.0 + luck.m_Gold) / 100),
                          .m_Exp = ToInt(pay.m_iOneBattleGetExp * (100.0 + luck.m_Exp) / 100)};

@@ -16,6 +16,12 @@ std::int64_t CapOf(Currency currency) {
 
 }  // namespace
 
+bool Friendships::IsFriend(int userID) const { return std::ranges::find(m_Friends, userID) != m_Friends.end(); }
+
+bool Friendships::HasRequestFrom(int userID) const {
+    return std::ranges::find(m_Requests, userID, &FriendRequest::m_UserID) != m_Requests.end();
+}
+
 void Account::Pay(Currency currency, std::int64_t price, const char* codeWhenShort) {
     Require(price >= 0);
     Require(Balance(currency) >= price, codeWhenShort);

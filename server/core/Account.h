@@ -105,6 +105,8 @@ struct Rewards {
 
     Counts m_Achievements;
     Counts m_AchievementSteps;
+    /// The most that each achievement count can be, from the commands that raise it as they arrived.
+    Counts m_AchievementTally;
     Counts m_LevelBonuses;
     int m_LevelBonusResets = 0;
     /// By difficulty: 1 once the reward for clearing its elite stages is paid.
@@ -119,9 +121,9 @@ struct Rewards {
     /// The last stage won offered a card game, not yet played.
     bool m_CardGameOffered = false;
     PasswordChest m_Chest;
-    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_LevelBonuses, m_LevelBonusResets, m_EliteClears,
-                  m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn, m_CardGameOffered,
-                  m_Chest);
+    STORED_FIELDS(Rewards, m_Achievements, m_AchievementSteps, m_AchievementTally, m_LevelBonuses, m_LevelBonusResets,
+                  m_EliteClears, m_LastStoryChapter, m_LoginDays, m_EventRubiesTaken, m_GiftBoxGauge, m_GiftGaugeOn,
+                  m_CardGameOffered, m_Chest);
 };
 
 /// When things last happened; 0 for never.
@@ -144,7 +146,19 @@ struct Summoning {
 };
 
 /// Which kind of battle a start began. Stored, so values never change; new modes go at the end.
-enum class BattleMode { kStage = 0, kDayDungeon, kInfinityDungeon, kMaxDPSBattle, kAvgDPSBattle, kTestTower, kCount };
+enum class BattleMode {
+    kStage = 0,
+    kDayDungeon,
+    kInfinityDungeon,
+    kMaxDPSBattle,
+    kAvgDPSBattle,
+    kTestTower,
+    kWorldBoss,
+    kGuildBoss,
+    kRaid,
+    kRubyDungeon,
+    kCount
+};
 
 /// The battle that was started last, of whatever mode, and the most that its end may pay. An end is paid once, for
 /// the mode and start count that began it.
@@ -175,8 +189,11 @@ struct Daily {
     /// Rewarded videos paid today, and when the last was.
     int m_VideoRewards = 0;
     Moment m_LastVideoReward = 0;
+    /// By place in DQT: today's progress of each quest, and 1 once its reward is paid.
+    Counts m_Quests;
+    Counts m_QuestsPaid;
     STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
-                  m_LastVideoReward);
+                  m_LastVideoReward, m_Quests, m_QuestsPaid);
 };
 
 /// A player's best score of one day in one ranked list.
@@ -189,12 +206,58 @@ struct FarmPlot {
     STORED_FIELDS(FarmPlot, m_Plant, m_PlantedAt, m_Gold);
 };
 
+/// A fight against a boss whose hit points many players share; see `server/battle/SharedBoss.h`.
+struct BossFight {
+    /// Which boss: the world boss's period, or the clan boss's index.
+    int m_Boss = -1;
+    /// The clan whose boss it is; 0 for the world boss.
+    int m_Clan = 0;
+    Moment m_StartedAt = 0;
+    /// The boss's hit points at the start: the most that the fight can take.
+    std::int64_t m_Cap = 0;
+    /// What the reports took.
+    std::int64_t m_Reported = 0;
+    bool m_Running = false;
+    STORED_FIELDS(BossFight, m_Boss, m_Clan, m_StartedAt, m_Cap, m_Reported, m_Running);
+};
+
+/// The player's damage to the world boss of one period.
+struct WorldBossTally {
+    int m_Period = -1;
+    std::int64_t m_Damage = 0;
+    /// The period's rewards are mailed.
+    bool m_Paid = false;
+    STORED_FIELDS(WorldBossTally, m_Period, m_Damage, m_Paid);
+};
+
 struct RankedScore {
     int m_Day = 0;
     std::int64_t m_Best = 0;
     /// The day's list is over and its reward paid.
     bool m_Closed = false;
     STORED_FIELDS(RankedScore, m_Day, m_Best, m_Closed);
+};
+
+struct FriendRequest {
+    int m_UserID = 0;
+    Moment m_AskedAt = 0;
+    STORED_FIELDS(FriendRequest, m_UserID, m_AskedAt);
+};
+
+/// Friendship is mutual: each of two friends holds the other in his list.
+struct Friendships {
+    bool IsFriend(int userID) const;
+    bool HasRequestFrom(int userID) const;
+
+    /// In the order they became friends.
+    std::vector<int> m_Friends;
+    /// Those who asked this player and wait for his answer, oldest first.
+    std::vector<FriendRequest> m_Requests;
+    /// 0 for a seeded player, or one who has not signed in since friends came.
+    Moment m_FirstLogin = 0;
+    /// How many of the seeded players' turns to ask this player have passed.
+    int m_SeededTurns = 0;
+    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns);
 };
 
 /// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
@@ -248,9 +311,15 @@ struct Account {
     /// By `BattleMode`, the last day on which the player scored in that list.
     std::map<int, RankedScore> m_RankedScores;
     std::array<FarmPlot, kFarmPlotCount> m_Farm{};
+    Friendships m_Friendships;
+    BossFight m_BossFight;
+    WorldBossTally m_WorldBoss;
+    /// A veteran takes a seat as co-master of a seeded clan once the world's clans are founded.
+    bool m_JoinsSeededClan = false;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
-                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm);
+                  m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
+                  m_WorldBoss, m_JoinsSeededClan);
 };
 
 }  // namespace crownlane::server

@@ -58,11 +58,23 @@ ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
         const Account* caller = signingIn ? nullptr : Authenticate(address, request);
         if (!signingIn && !caller) return {"keyerror", kResultFailed, ""};
         World& world = OpenWorld(caller ? World::IndexOf(caller->m_Identity.m_ID) : address);
-        const Reply reply = Run(world, caller, request, [this, address, &run](Call& call) {
-            if (address < kWorldCount) {
-                for (const auto& settle : m_Commands.m_BeforeEach) settle(call);
-            }
-            return run(call);
+        const bool inWorld = address < kWorldCount;
+        if (caller && inWorld && m_Commands.m_OnArrival.contains(name)) {
+            const int callerID = caller->m_Identity.m_ID;
+            Run(world, caller, request, [this, &name](Call& call) {
+                for (auto [hook, end] = m_Commands.m_OnArrival.equal_range(name); hook != end; ++hook)
+                    hook->second(call);
+                return Reply();
+            });
+            caller = world.Find(callerID);
+        }
+        const Reply reply = Run(world, caller, request, [this, inWorld, &name, &run](Call& call) {
+            if (!inWorld) return run(call);
+            for (const auto& settle : m_Commands.m_BeforeEach) settle(call);
+            Reply done = run(call);
+            if (done.m_Result != kResultOk) return done;
+            for (auto [hook, end] = m_Commands.m_OnSuccess.equal_range(name); hook != end; ++hook) hook->second(call);
+            return done;
         });
         return {name, reply.m_Result, reply.m_Payload};
     } catch (const DamagedAccountError& fault) {

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Parse.h"
 #include "protocol/RequestPacket.h"
+#include "server/core/PlayerText.h"
 
 namespace crownlane::server {
 namespace {
@@ -34,11 +35,7 @@ std::vector<int> Call::Ints(std::string_view key) const {
     return numbers;
 }
 
-std::string Call::PlayerText(std::string_view key) const {
-    std::string text = Text(key);
-    std::erase_if(text, [](unsigned char c) { return c < ' ' || c == '\x7f' || c == kRowEnd || c == kFieldSeparator; });
-    return std::string(Trim(text));
-}
+std::string Call::PlayerText(std::string_view key) const { return server::PlayerText(Text(key)); }
 
 Hero& Call::GrantHero(const CharTable& kind, int grade) const {
     return account.AddHero(Hero::Born(kind, grade > 0 ? grade : kind.m_DefaultGrade, tables, random));

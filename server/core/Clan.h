@@ -18,7 +18,15 @@ struct ClanMember {
     int m_RewardDay = 0;
     /// What the member's donations have given the clan.
     int m_Points = 0;
-    STORED_FIELDS(ClanMember, m_UserID, m_JoinedAt, m_DonationDay, m_Donations, m_RewardDay, m_Points);
+    /// Tries at the clan boss; refilled every so often from the last refill, which is 0 until the member first looks.
+    int m_BossTries = 0;
+    Moment m_BossRefill = 0;
+    /// The ruby mine: the member's level, from 0, the medals given and the rubies won.
+    int m_MineLevel = 0;
+    int m_MineMedals = 0;
+    int m_MineRubies = 0;
+    STORED_FIELDS(ClanMember, m_UserID, m_JoinedAt, m_DonationDay, m_Donations, m_RewardDay, m_Points, m_BossTries,
+                  m_BossRefill, m_MineLevel, m_MineMedals, m_MineRubies);
 };
 
 struct ClanApplicant {
@@ -52,8 +60,18 @@ struct Clan {
     std::vector<ClanApplicant> m_Applicants;
     /// How many of the seeded players' turns to ask to join this clan have passed.
     int m_SeededTurns = 0;
+    /// The clan boss now fought, by its index, and the damage it has taken.
+    int m_BossIndex = 0;
+    std::int64_t m_BossDamage = 0;
+    /// Up to when the seeded members' fights are counted in; 0 until the clan first looks at its boss.
+    Moment m_BossSettled = 0;
+    /// The ruby mine's gauge, its rubies left, and up to when the seeded members' donations are counted in.
+    int m_MineGauge = 0;
+    int m_MineStock = 0;
+    Moment m_MineSettled = 0;
     STORED_FIELDS(Clan, m_Index, m_Name, m_Notice, m_SecurityCode, m_CreatedAt, m_Points, m_MasterID, m_CoMasterID,
-                  m_Members, m_Applicants, m_SeededTurns);
+                  m_Members, m_Applicants, m_SeededTurns, m_BossIndex, m_BossDamage, m_BossSettled, m_MineGauge,
+                  m_MineStock, m_MineSettled);
 };
 
 /// A seeded player has no credential, and comes by every few hours on the world's clock.

@@ -12,6 +12,12 @@ namespace crownlane::server {
 
 using CommandTable = std::map<std::string, std::function<Reply(Call&)>>;
 
+/// When the world boss can be fought: the first `m_BattleSeconds` of every cycle, counted from 1970.
+struct WorldBossSchedule {
+    int m_CycleSeconds = 4 * 3600;
+    int m_BattleSeconds = 3600;
+};
+
 /// One name may mean different things on the three kinds of server.
 struct Commands {
     CommandTable m_Game;
@@ -19,9 +25,13 @@ struct Commands {
     CommandTable m_FiveWin;
     /// Runs in a game world before each of its commands, in the same transaction, e.g. to settle a day that is over.
     std::vector<std::function<void(Call&)>> m_BeforeEach;
+    /// Run before the game command of that name in a transaction of their own, so that it counts also when refused.
+    std::multimap<std::string, std::function<void(Call&)>> m_OnArrival;
+    /// Run after the game command of that name has succeeded, in its transaction.
+    std::multimap<std::string, std::function<void(Call&)>> m_OnSuccess;
 };
 
 /// Those of every feature; see `server/Features.cpp`.
-Commands AllCommands(const std::string& eventCode = kDefaultEventCode);
+Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {});
 
 }  // namespace crownlane::server

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "server/core/Calendar.h"
 #include "server/core/Call.h"
+#include "tables/data/GrowthRules.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
@@ -116,6 +117,32 @@ void GrantSpareHeroes(Call& call) {
     }
 }
 
+/// A veteran has made every piece up to the tier below the last, but for the knight's sword and shield: the sword is
+/// left for the equipment room to begin with, and without the shield's haste the knight does not outrun the princess.
+void GrantEquipment(Call& call) {
+    constexpr int kBestTierMade = 8;
+    const int sword = GameTableManager::GetArmorPos(ArmyType::Knight, 0);
+    const int shield = GameTableManager::GetArmorPos(ArmyType::Knight, 3);
+    for (const MaterialMixTable& recipe : call.tables.m_MIX) {
+        if (recipe.m_iResultType != MaterialMixTable::kEquipment) continue;
+        if (recipe.m_Armor_Pos == sword || recipe.m_Armor_Pos == shield) continue;
+        if (recipe.m_ArrayIndex <= kBestTierMade) call.account.m_Belongings.m_Equipment.Set(recipe.m_iIndex, 1);
+    }
+}
+
+/// The party has been enchanted to the top and trained for a long time, and the pets have reached their last level.
+void Strengthen(Call& call) {
+    constexpr int kPartySkillLevel = 50;
+    Account& account = call.account;
+    for (const int unique : account.m_Decks.m_Party) {
+        Hero& hero = account.m_Heroes.at(unique);
+        hero.m_EnchantLevel = kMaxEnchantLevel;
+        hero.m_SkillLevel = kPartySkillLevel;
+    }
+    account.m_Belongings.m_PetExp = static_cast<float>(call.tables.m_PLT.Records().back()->m_iMinExp);
+    GrantEquipment(call);
+}
+
 }  // namespace
 
 void SetUpNewcomer(Call& call) {
@@ -143,11 +170,22 @@ void SetUpSeededPlayer(Call& call, int number) {
 }
 
 void SetUpVeteran(Call& call) {
-    constexpr int kVeteranDresses = 10;
+    constexpr int kVeteranDresses = 12;
     Account& account = call.account;
     account.m_NickName = call.world.NicknameTaken("Veteran") ? "Vet" + WireText(account.m_Identity.m_ID) : "Veteran";
     account.m_Rewards.m_LevelBonusResets = 3;
+    // Two and a half steps of every achievement, one of them paid on every other record.
+    Rewards& rewards = account.m_Rewards;
+    for (int place = 0; place < call.tables.m_ACV.SlotCount(); ++place) {
+        const AchievementTable* achievement = call.tables.m_ACV.At(place);
+        if (!achievement) continue;
+        rewards.m_Achievements.Set(place, achievement->NeedCnts * 5 / 2);
+        rewards.m_AchievementTally.Set(place, rewards.m_Achievements[place]);
+        rewards.m_AchievementSteps.Set(place, place % 2);
+    }
+    account.m_JoinsSeededClan = true;
     Advance(call, MaxLevelOfGrade(kTopGrade));
+    Strengthen(call);
     GrantSpareHeroes(call);
     Fill(account, {.m_Gold = 900'000'000, .m_Rubies = 90'000, .m_Tickets = 500, .m_Others = 2'000});
 

@@ -31,15 +31,25 @@ bool IsOwnedKind(int kind) {
            kind == MaterialMixTable::kRovoduvadCostume;
 }
 
+/// Credits goods of the kinds that are stocked by count.
+void Stock(Call& call, const MaterialMixTable& recipe, std::int64_t count) {
+    switch (recipe.m_iResultType) {
+        case MaterialMixTable::kMedals: return call.account.Grant(Currency::Medal, count);
+        case MaterialMixTable::kSummonStones:
+            Require(recipe.m_iResultTypeArryIndex >= 0 && call.tables.Find_SUT_Table(recipe.m_iResultTypeArryIndex));
+            return call.account.m_Belongings.m_SummonStones.Add(recipe.m_iResultTypeArryIndex, static_cast<int>(count));
+        case MaterialMixTable::kMPPotions: return call.account.Grant(Currency::MPPotion, count);
+        default: Require(false);
+    }
+}
+
 /// Makes one owned piece, only the tier right above the best owned one, or `count` goods of a stock kind.
 Reply MakingItem(Call& call) {
     const MaterialMixTable& recipe = Found(call.tables.Find_MIX_Table(call.Int("MIXIndex")));
     Belongings& owned = call.account.m_Belongings;
     const bool isPiece = IsOwnedKind(recipe.m_iResultType);
-    // Goods of the other kinds are stocked nowhere yet, so only pieces can be made.
-    Require(isPiece);
     const std::int64_t count = CountOf(call, "MakingCnt", isPiece ? 1 : kMostGoodsAtOnce);
-    Require(recipe.m_ArrayIndex == OwnedTier(call.tables, owned.m_Equipment, recipe) + 1);
+    if (isPiece) Require(recipe.m_ArrayIndex == OwnedTier(call.tables, owned.m_Equipment, recipe) + 1);
     Require(recipe.m_NeedItemsIndex.size() == recipe.m_NeedItemsCnt.size());
 
     call.account.Pay(Currency::Gold, recipe.m_NeedGold * count);
@@ -47,6 +57,10 @@ Reply MakingItem(Call& call) {
         const std::int64_t need = recipe.m_NeedItemsCnt[i] * count;
         Require(need >= 0 && need <= owned.m_Materials[recipe.m_NeedItemsIndex[i]]);
         owned.m_Materials.Take(recipe.m_NeedItemsIndex[i], static_cast<int>(need));
+    }
+    if (!isPiece) {
+        Stock(call, recipe, count);
+        return Row("", call.account.Gold(), owned.m_Equipment, owned.m_RovoduvadCostume);
     }
     owned.m_Equipment.Set(recipe.m_iIndex, 1);
     if (recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume) owned.m_RovoduvadCostume = recipe.m_iIndex;

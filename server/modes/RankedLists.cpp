@@ -21,21 +21,19 @@ constexpr int kTopLevel = MaxLevelOfGrade(10);
 constexpr float kWorstDay = 0.7f;
 constexpr float kBestDay = 1.3f;
 
-// Measured: a capped party with automatic skills deals about 29 million in the infinity dungeon, 4 million in its
-// best second and 600 thousand a second on average, so it lands among the seeded players of level 40 to 45; the four
-// starters deal a hundredth of that, below almost all of them.
+// Measured: a capped party in full gear with automatic skills deals 330 to 830 million in the infinity dungeon, about
+// 34 million in its best second and 5 million a second on average, so it lands among the seeded players of level 40
+// to 55; the four starters deal a thousand times less in the infinity dungeon and a few hundred times less in the
+// trials, like players of level 5 to 7, near the end. The steep curves keep both so.
 // In the tower the same party climbs seven floors, about tenth of the day, and the starters one floor, near the end.
 constexpr RankedList kLists[] = {
-    {BattleMode::kInfinityDungeon, "InfinityDungeonReward", 1.2e8, 2.0},
-    {BattleMode::kMaxDPSBattle, "MaxDPSBattleReward", 1.8e7, 2.0},
-    {BattleMode::kAvgDPSBattle, "AvgDPSBattleReward", 2.6e6, 2.0},
+    {BattleMode::kInfinityDungeon, "InfinityDungeonReward", 6e9, 3.5},
+    {BattleMode::kMaxDPSBattle, "MaxDPSBattleReward", 3.7e8, 3.0},
+    {BattleMode::kAvgDPSBattle, "AvgDPSBattleReward", 5.4e7, 3.0},
     {BattleMode::kTestTower, "TestTowerReward", 24, 2.0},
 };
 
-struct Entry {
-    const Account* m_Player;
-    std::int64_t m_Score;
-};
+using Entry = ListEntry;
 
 bool IsSeeded(const Account& player) { return player.m_Identity.m_Credential.empty(); }
 
@@ -55,17 +53,8 @@ std::vector<Entry> ListOfDay(const Call& call, const RankedList& list, int day) 
             entries.push_back({player, score->m_Best});
         }
     }
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-        return a.m_Score != b.m_Score ? a.m_Score > b.m_Score
-                                      : a.m_Player->m_Identity.m_ID < b.m_Player->m_Identity.m_ID;
-    });
+    SortBestFirst(entries);
     return entries;
-}
-
-int RankIn(const std::vector<Entry>& entries, int userID) {
-    const auto found =
-        std::ranges::find(entries, userID, [](const Entry& entry) { return entry.m_Player->m_Identity.m_ID; });
-    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
 }
 
 void CloseDay(Call& call, const RankedList& list, int day) {
@@ -84,6 +73,19 @@ void CloseDay(Call& call, const RankedList& list, int day) {
 }
 
 }  // namespace
+
+void SortBestFirst(std::vector<ListEntry>& entries) {
+    std::ranges::sort(entries, [](const ListEntry& a, const ListEntry& b) {
+        return a.m_Score != b.m_Score ? a.m_Score > b.m_Score
+                                      : a.m_Player->m_Identity.m_ID < b.m_Player->m_Identity.m_ID;
+    });
+}
+
+int RankIn(const std::vector<ListEntry>& entries, int userID) {
+    const auto found =
+        std::ranges::find(entries, userID, [](const ListEntry& entry) { return entry.m_Player->m_Identity.m_ID; });
+    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
 
 std::span<const RankedList> RankedLists() { return kLists; }
 

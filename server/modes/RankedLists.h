@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "server/core/Account.h"
 #include "server/core/Reply.h"
@@ -20,6 +21,16 @@ struct RankedList {
     /// How steeply a seeded player's score falls with a lower level.
     double m_LevelExponent;
 };
+
+/// A player's place in a list.
+struct ListEntry {
+    const Account* m_Player;
+    std::int64_t m_Score;
+};
+/// Best first; of equal scores, the older account.
+void SortBestFirst(std::vector<ListEntry>& entries);
+/// From 1; 0 for a player who is not in the list.
+int RankIn(const std::vector<ListEntry>& entries, int userID);
 
 /// Every list; a mode joins the rankings with one line here.
 std::span<const RankedList> RankedLists();

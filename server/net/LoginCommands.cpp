@@ -61,6 +61,11 @@ void WriteProfile(const Account& account, LoginReply& reply) {
     reply.m_SecurityCode = account.m_Identity.m_SecurityCode;
     reply.m_LoginKey = account.m_Identity.m_LoginKey;
     reply.m_FriendMessage = account.m_Greeting;
+    const Friendships& friendships = account.m_Friendships;
+    reply.m_Friends = WireText(friendships.m_Friends);
+    std::vector<int> askers;
+    for (const FriendRequest& request : friendships.m_Requests) askers.push_back(request.m_UserID);
+    reply.m_FriendRequests = WireText(askers);
     reply.m_AutoSettings = account.m_AutoSettings.empty() ? kDefaultAutoSettings : account.m_AutoSettings;
 
     const Progress& progress = account.m_Progress;
@@ -155,6 +160,7 @@ Reply Login(Call& call) {
     // Not from the seeded source, which a player could predict.
     account.m_Identity.m_LoginKey = 1 + static_cast<int>(FreshSeed() % std::numeric_limits<int>::max());
     account.m_Last.m_Login = call.now;
+    if (account.m_Friendships.m_FirstLogin == 0) account.m_Friendships.m_FirstLogin = call.now;
 
     LoginReply reply;
     reply.m_DayRewardIndex = PayDayReward(call);

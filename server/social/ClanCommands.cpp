@@ -1,10 +1,9 @@
 #include <algorithm>
-#include <cctype>
 
-#include "base/Files.h"
 #include "base/Parse.h"
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
+#include "server/core/TextChecks.h"
 #include "server/net/NameCheck.h"
 #include "server/social/ClanWorld.h"
 #include "tables/data/ClanRules.h"
@@ -28,27 +27,6 @@ constexpr int kNoHideout = -1;
 int Me(const Call& call) { return call.account.m_Identity.m_ID; }
 
 std::string Day(Moment moment) { return TimeText(moment).substr(0, 10); }
-
-size_t Letters(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
-
-bool HasBadWord(std::string_view text) {
-    static const auto words = [] {
-        const std::string text = ReadFile(ContentFolder() / "bad_words_chat.txt").value_or("");
-        std::vector<std::string> list;
-        for (const std::string_view line : Split(text, '\n')) {
-            if (!Trim(line).empty()) list.emplace_back(Trim(line));
-        }
-        return list;
-    }();
-    return std::ranges::any_of(words, [text](const std::string& word) { return text.find(word) != text.npos; });
-}
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 const std::string& NickNameOf(const Call& call, int userID) {
     static const std::string none;
@@ -91,14 +69,15 @@ Reply MyClanInfo(Call& call) {
     return Row(clan->m_Index, clan->m_Name, clan->m_SecurityCode, Day(clan->m_CreatedAt), clan->Level(), clan->m_Points,
                clan->m_Members.size(), clan->m_MasterID, NickNameOf(call, clan->m_MasterID), 0, 0, 0, 0, kNoHideout,
                clan->m_Notice, clan->m_CoMasterID ? WireText(clan->m_CoMasterID) : "",
-               NickNameOf(call, clan->m_CoMasterID), 0, 0);
+               NickNameOf(call, clan->m_CoMasterID), clan->m_MineGauge, clan->m_MineStock);
 }
 
 /// A clan name follows the rules of a nickname, and must not pass for another clan's.
 std::string CheckedClanName(const Call& call) {
     const std::string name = call.PlayerText("ClanName");
     const bool plain = name == Trim(call.Text("ClanName")) && name.find_first_of("[]") == std::string::npos;
-    Require(plain && !name.empty() && Letters(name) <= kLongestClanName && ShowsAsWritten(name) && !HasBadWord(name));
+    Require(plain && !name.empty() && Letters(name) <= kLongestClanName && ShowsAsWritten(name) &&
+            !HasBadWord(name, WordList::Chat));
     const bool taken = std::ranges::any_of(call.world.Clans(), [&name](const Clan* clan) {
         return clan->IsOpen() && Lowered(clan->m_Name) == Lowered(name);
     });
@@ -121,7 +100,7 @@ Reply CreateClan(Call& call) {
 
 Reply ChangeClanNotice(Call& call) {
     std::string notice = call.PlayerText("Message");
-    Require(Letters(notice) <= kClanNoticeLength && !HasBadWord(notice));
+    Require(Letters(notice) <= kClanNoticeLength && !HasBadWord(notice, WordList::Chat));
     LedClan(call).m_Notice = notice;
     return Row(notice);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "server/core/Calendar.h"
+#include "server/social/ClanModes.h"
 #include "tables/data/ClanRules.h"
 
 namespace crownlane::server {
@@ -55,6 +56,8 @@ void SeedClans(Call& call) {
         clan.m_Points = (seed.m_Level - 1) * kClanPointsPerLevel + random.Range(0, kClanPointsPerLevel);
         clan.m_SecurityCode = NewSecurityCode(random);
         clan.m_CreatedAt = call.now - random.Range(30, 300) * kSecondsPerDay;
+        clan.m_MineGauge = kFirstSeededMineGauge;
+        clan.m_MineSettled = call.now;
         for (int i = 0; i < seed.m_Members && next != seeded.end(); ++i, ++next) {
             const int userID = (*next)->m_Identity.m_ID;
             AddMember(call.world, clan, userID, clan.m_CreatedAt + i * kSecondsPerDay);
@@ -137,9 +140,25 @@ Membership MembershipOf(const World& world, int userID, Moment now) {
             member.m_Points, member.m_RewardDay != DayNumber(now)};
 }
 
+/// The seeded clan that has room for a co-master.
+void SeatInSeededClan(Call& call) {
+    call.account.m_JoinsSeededClan = false;
+    const int userID = call.account.m_Identity.m_ID;
+    for (const Clan* found : call.world.Clans()) {
+        if (!found->IsOpen() || found->IsFull() || found->m_CoMasterID != 0 || call.world.ClanOf(userID)) continue;
+        const Account* master = call.world.Find(found->m_MasterID);
+        if (!master || !IsSeededPlayer(*master) || found->m_Members.size() < 2) continue;
+        Clan& clan = call.world.EditClan(found->m_Index);
+        AddMember(call.world, clan, userID, call.now);
+        clan.m_CoMasterID = userID;
+        return;
+    }
+}
+
 void SettleClans(Call& call) {
     World& world = call.world;
     if (world.Clans().empty()) SeedClans(call);
+    if (call.account.m_JoinsSeededClan) SeatInSeededClan(call);
     for (const Clan* clan : world.Clans()) {
         if (!clan->IsOpen()) continue;
         const Account* master = world.Find(clan->m_MasterID);

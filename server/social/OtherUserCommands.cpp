@@ -1,30 +1,46 @@
+#include <tuple>
+
 #include "server/core/Commands.h"
 #include "server/social/ClanWorld.h"
+#include "server/social/OtherUserRows.h"
 
 namespace crownlane::server {
 namespace {
 
 enum FriendType { kFriend, kRequestFriend, kClanMember, kClanWantJoinUser, kLastFriendType = kClanWantJoinUser };
 
-/// The hideout, cross-server, clan boss and mine figures stay 0 until those battles are fought.
-void AddInfoRow(Reply& reply, const Call& call, const Account& player, int friendType) {
+/// The hideout figures stay 0 until those battles are fought.
+auto OtherUserFields(const Call& call, const Account& player) {
     const Progress& progress = player.m_Progress;
     const Decks& decks = player.m_Decks;
     const Belongings& owned = player.m_Belongings;
     const Membership clan = MembershipOf(call.world, player.m_Identity.m_ID, call.now);
-    reply.AddRow(player.m_Identity.m_ID, player.m_NickName, clan.m_Level, clan.m_Name, progress.m_Exp,
-                 progress.m_MasterCharIndex, progress.m_MasterGrade, 0, 0, 0, clan.m_JoinDay,
-                 LastSeen(player, call.now), decks.m_MaxBattleRating, decks.m_BattleRating, decks.m_Party,
-                 player.Char4Infos(), owned.m_PrincessCostume, owned.m_RovoduvadCostume, decks.m_Pet, owned.m_PetExp,
-                 owned.m_Equipment, player.m_Greeting, friendType, 0, 0, 0, 0, 0, 0, 0, 0, 0, clan.m_Points, 0, 0);
+    return std::tuple(player.m_Identity.m_ID, player.m_NickName, clan.m_Level, clan.m_Name, progress.m_Exp,
+                      progress.m_MasterCharIndex, progress.m_MasterGrade, 0, 0, 0, clan.m_JoinDay,
+                      LastSeen(player, call.now), decks.m_MaxBattleRating, decks.m_BattleRating, decks.m_Party,
+                      player.Char4Infos(), owned.m_PrincessCostume, owned.m_RovoduvadCostume, decks.m_Pet,
+                      owned.m_PetExp, owned.m_Equipment, player.m_Greeting);
 }
 
-/// The players of a kind that the server keeps for the caller: the caller's clan mates, or those who asked to join
-/// the clan he leads. It keeps no friends or friend requests yet.
+/// The cross-server, clan boss and mine figures stay 0 until those battles are fought.
+void AddInfoRow(Reply& reply, const Call& call, const Account& player, int friendType) {
+    const int points = MembershipOf(call.world, player.m_Identity.m_ID, call.now).m_Points;
+    const auto rest = std::tuple(friendType, 0, 0, 0, 0, 0, 0, 0, 0, 0, points, 0, 0);
+    std::apply([&reply](const auto&... fields) { reply.AddRow(fields...); },
+               std::tuple_cat(OtherUserFields(call, player), rest));
+}
+
+/// The players of a kind that the server keeps for the caller: his friends, those who asked to be, his clan mates, or
+/// those who asked to join the clan he leads.
 std::vector<int> PlayersOfKind(const Call& call, int friendType) {
+    const Friendships& friendships = call.account.m_Friendships;
     const Clan* clan = call.world.ClanOf(call.account.m_Identity.m_ID);
     std::vector<int> players;
-    if (friendType == kClanMember && clan) {
+    if (friendType == kFriend) {
+        players = friendships.m_Friends;
+    } else if (friendType == kRequestFriend) {
+        for (const FriendRequest& request : friendships.m_Requests) players.push_back(request.m_UserID);
+    } else if (friendType == kClanMember && clan) {
         for (const ClanMember& member : clan->m_Members) players.push_back(member.m_UserID);
     } else if (friendType == kClanWantJoinUser) {
         Require(clan && clan->IsLeader(call.account.m_Identity.m_ID));
@@ -48,6 +64,10 @@ Reply OtherUserInfo(Call& call) {
 }
 
 }  // namespace
+
+void AddOtherUserRow(Reply& reply, const Call& call, const Account& player) {
+    std::apply([&reply](const auto&... fields) { reply.AddRow(fields...); }, OtherUserFields(call, player));
+}
 
 void AddOtherUserCommands(Commands& commands) { commands.m_Game["otheruserinfo"] = OtherUserInfo; }
 

@@ -10,6 +10,8 @@
 #include "growth/EnchantCharWindow.h"
 #include "growth/EnchantOptionWindow.h"
 #include "growth/SellCharWindow.h"
+#include "growth/collection/CharListWindow.h"
+#include "growth/collection/CollectionWindow.h"
 #include "net/PHPServerLayer.h"
 
 namespace crownlane {
@@ -23,6 +25,8 @@ void InstallGrowth(Node& parent) {
     auto& evolution = Install(parent, Main::m_CharDefaultGradeUpWindow, "CharDefaultGradeUpWindow");
     auto& card = Install(parent, Main::m_CharCardWindow, "CharCardWindow");
     Install(parent, Main::m_CharCard, "CharCard");
+    Install(parent, Main::m_CollectionWindow, "CollectionWindow");
+    Install(parent, Main::m_CharListWindow, "CharListWindow");
 
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.On("sellchar", sale, &SellCharWindow::RES_SellChar);

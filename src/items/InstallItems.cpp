@@ -10,6 +10,8 @@
 #include "items/MaterialItemManager.h"
 #include "items/UsePotionWindow.h"
 #include "items/equip/DressMakingWindow.h"
+#include "items/equip/EquipAlbumInfoWindow.h"
+#include "items/equip/EquipListWindow.h"
 #include "items/equip/EquipMakingWindow.h"
 #include "items/equip/EquipWindow.h"
 #include "items/farm/SeedListWindow.h"
@@ -127,6 +129,8 @@ void InstallItems(Node& parent) {
     InstallWeapons(parent, server, boxes);
     EquipWindow& equipment = Install(parent, Main::m_EquipWindow, "EquipWindow");
     Install(parent, Main::m_EquipMakingPopUpWindow, "EquipMakingPopUpWindow");
+    Install(parent, Main::m_EquipListWindow, "EquipListWindow");
+    Install(parent, Main::m_EquipAlbumInfoWindow, "EquipAlbumInfoWindow");
     server.On("makingitem", equipment, &EquipWindow::RES_MakingItem);
     // The costume panel is made with the room's layout.
     server.On("changeprincesscostum",

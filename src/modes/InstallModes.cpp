@@ -5,6 +5,7 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "modes/StoryQuestLobbyWindow.h"
+#include "modes/clan/InstallClanModes.h"
 #include "modes/day/InstallDayDungeon.h"
 #include "modes/map/SotangResultWindow.h"
 #include "modes/map/SotangWindow.h"
@@ -28,6 +29,7 @@ void InstallModes(Node& parent) {
     InstallRanked(parent);
     InstallDayDungeon(parent);
     InstallTower(parent);
+    InstallClanModes(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::EnterStage,

@@ -19,6 +19,8 @@ public:
     std::string Language() const override;
     void OpenAddress(std::string_view address) override;
     std::string ClipboardText() override { return ""; }
+    /// Without a window there is no clipboard.
+    void ShareText(std::string_view) override {}
     void SetTextEntry(const std::optional<Rect>&) override {}
     void SetFrameRate(int framesPerSecond) override;
     void Quit() override { m_HasQuit = true; }

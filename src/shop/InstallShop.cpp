@@ -16,6 +16,7 @@
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
 #include "shop/PasswordChestWindowManager.h"
+#include "shop/QuestWindow.h"
 #include "shop/ShopWindow.h"
 #include "shop/TalkWindowManager.h"
 #include "shop/TicketMakerWindow.h"
@@ -70,6 +71,7 @@ void InstallShop(Node& parent) {
         Main::m_TalkWindowManager->OpenWindow(TalkType::TutorialTalk, script);
     };
     Install(parent, Main::m_LevelBonusWindow, "LevelBonusWindow");
+    Install(parent, Main::m_QuestWindow, "QuestWindow");
     Install(parent, Main::m_DayRawardWindow, "DayRawardWindow");
     Install(parent, Main::m_EventCodeWindow, "EventCodeWindow");
     Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
@@ -79,12 +81,16 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_PasswordChestWindowManager, "PasswordChestWindowManager");
 
     Main::m_PHPServerLayer->On("geteventruby", *Main::m_EventCodeWindow, &EventCodeWindow::RES_geteventruby);
-    Main::m_PHPServerLayer->On("summitAchive", *Main::m_AchievementListWindow,
-                               &AchievementListWindow::RES_summitAchive);
+    AchievementListWindow& achievements = *Main::m_AchievementListWindow;
+    Main::m_PHPServerLayer->On("summitAchive", achievements, &AchievementListWindow::RES_summitAchive);
+    Main::m_PHPServerLayer->On("getachievementreward", achievements, &AchievementListWindow::RES_GetAchievementReward);
     Main::m_PHPServerLayer->On("getminingkriptonite", *Main::m_KriptoniteMiningManager,
                                &KriptoniteMiningManager::RES_GetMiningKriptonite);
     Main::m_PHPServerLayer->On("getminingTicket", *Main::m_TicketMiningManager,
                                &TicketMiningManager::RES_GetMiningTicket);
+    QuestWindow& quests = *Main::m_QuestWindow;
+    Main::m_PHPServerLayer->On("getdayqueststate", quests, &QuestWindow::RES_GetDayQuestState);
+    Main::m_PHPServerLayer->On("getquestreward", quests, &QuestWindow::RES_GetQuestReward);
     LevelBonusWindow& levelBonus = *Main::m_LevelBonusWindow;
     Main::m_PHPServerLayer->On("getlevelbonus", levelBonus, &LevelBonusWindow::RES_GetLevelBonus);
     Main::m_PHPServerLayer->On("resetlevelbonus", levelBonus, &LevelBonusWindow::RES_ResetLevelBonus);

@@ -26,6 +26,10 @@ constexpr std::string_view kClanFull = "12";
 
 void ClanWantMemberListSlot::Awake() {
     Node& row = GetNode();
+    m_ClanNameLabel = &FindPart<Label>(row, "ClanName");
+    m_WantMemberNameLabel = &FindPart<Label>(row, "Name");
+    m_BattleRatingLabel = &FindPart<Label>(row, "BattleRating");
+    m_LastConnectDayLabel = &FindPart<Label>(row, "LastConnect");
     FindPart<Button>(row, "JoinOK").OnClick([this] { ClickJoinOK(); });
     FindPart<Button>(row, "JoinNo").OnClick([this] { ClickJoinNo(); });
     m_FriendMasterCharSlot = FindFourHeroes(row);
@@ -34,11 +38,10 @@ void ClanWantMemberListSlot::Awake() {
 void ClanWantMemberListSlot::SetData(FriendPtr applicant) {
     m_pFriendData = std::move(applicant);
     const FriendData& shown = *m_pFriendData;
-    Node& row = GetNode();
-    DrawName(FindPart<Label>(row, "ClanName"), shown.m_ClanName, Main::m_UserData->m_UserInfo.m_MyClanName);
-    FindPart<Label>(row, "Name").SetText(Format("{0}", shown.m_UserName));
-    FindPart<Label>(row, "LastConnect").SetText(FriendManager::GetLastConnectTimeString(shown.m_iLastConnectTime));
-    FindPart<Label>(row, "BattleRating").SetText(FormatText(Text::BattleRatingValue, shown.m_CurBattleRating));
+    DrawName(*m_ClanNameLabel, shown.m_ClanName, Main::m_UserData->m_UserInfo.m_MyClanName);
+    m_WantMemberNameLabel->SetText(Format("{0}", shown.m_UserName));
+    m_LastConnectDayLabel->SetText(FriendManager::GetLastConnectTimeString(shown.m_iLastConnectTime));
+    m_BattleRatingLabel->SetText(FormatText(Text::BattleRatingValue, shown.m_CurBattleRating));
     DrawFourHeroes(m_FriendMasterCharSlot, shown);
 }
 

@@ -7,6 +7,7 @@
 
 namespace crownlane {
 
+class Label;
 struct ReplyPacket;
 
 /// A row of those who asked to join.
@@ -22,6 +23,10 @@ private:
     void Awake() override;
 
     FriendPtr m_pFriendData;
+    Label* m_ClanNameLabel = nullptr;
+    Label* m_WantMemberNameLabel = nullptr;
+    Label* m_BattleRatingLabel = nullptr;
+    Label* m_LastConnectDayLabel = nullptr;
     FourHeroCells m_FriendMasterCharSlot{};
 };
 

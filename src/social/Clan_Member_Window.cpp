@@ -16,47 +16,60 @@
 #include "net/UserData.h"
 #include "social/ClanRequests.h"
 #include "social/FriendManager.h"
+#include "social/mail/ClanMessageWindow.h"
 #include "tables/data/ClanRules.h"
 
 namespace crownlane {
 namespace {
 
 enum Id { kPanel = 5600, kScroll = 5601, kGrid = 5602, kFirstSort = 5610, kRow = 5699 };
-enum Command { kOut, kMaster, kCoMaster };
+/// Highest first.
+int Descending(std::int64_t first, std::int64_t second) { return first < second ? 1 : first > second ? -1 : 0; }
 
-constexpr std::array<const char*, 5> kInfoRootNames{"Info", "AzitInfo", "ServerInfo", "GuildBossInfo", "RubyInfo"};
-
-/// The member's figure by which the list is sorted, highest first.
-std::int64_t SortKey(const FriendData& member, ClanMemberSortType sortType) {
-    switch (sortType) {
-        case ClanMemberSortType::AzitPoint: return member.m_AzitBattleAttackPoint;
-        case ClanMemberSortType::ServerPoint: return member.m_ServerBattleAttackPoint;
-        case ClanMemberSortType::GuildBossPoint: return member.m_GuildBossPoint;
-        case ClanMemberSortType::RubyDungeonPoint: return member.m_iRubyDungeonGibuPoint;
-        default: return member.m_ClanPoint;
-    }
-}
-
-void SetLabel(Node& row, std::string_view name, std::int64_t value) {
-    FindPart<Label>(row, name).SetText(Format("{0:N0}", value));
-}
+void SetFigure(Label& label, std::int64_t value) { label.SetText(Format("{0:N0}", value)); }
 
 }  // namespace
 
 void ClanMemberListSlot::Awake() {
     Node& row = GetNode();
+    m_RankingLabel = &FindPart<Label>(row, "Ranking");
+    m_MemberNameLabel = &FindPart<Label>(row, "Name");
+    m_ClanJoinDayLabel = &FindPart<Label>(row, "JoinDay");
+    m_LastConnectDayLabel = &FindPart<Label>(row, "LastConnect");
+    m_BattleRatingLabel = &FindPart<Label>(row, "BattleRating");
     m_MenuBtnRoot = row.Find("Menu");
     m_CharRoot = row.Find("Heroes");
-    for (size_t i = 0; i < kInfoRootNames.size(); ++i) m_InfoRoots[i] = row.Find(kInfoRootNames[i]);
-    m_CommandBtns = {&FindPart<Button>(row, "Menu/Out"), &FindPart<Button>(row, "Menu/Master"),
-                     &FindPart<Button>(row, "Menu/CoMaster")};
-    m_CommandBtns[kOut]->OnClick([this] { ClickOutMemberBtn(); });
-    m_CommandBtns[kMaster]->OnClick([this] { ClickChangeMasterBtn(); });
-    m_CommandBtns[kCoMaster]->OnClick([this] { ClickChangeCoMasterBtn(); });
+    OutMemberBtn = &FindPart<Button>(row, "Menu/Out");
+    ChangeMasterBtn = &FindPart<Button>(row, "Menu/Master");
+    ChangeCoMasterBtn = &FindPart<Button>(row, "Menu/CoMaster");
+    m_CoMasterBtnLabel = ChangeCoMasterBtn->Caption();
+    OutMemberBtn->OnClick([this] { ClickOutMemberBtn(); });
+    ChangeMasterBtn->OnClick([this] { ClickChangeMasterBtn(); });
+    ChangeCoMasterBtn->OnClick([this] { ClickChangeCoMasterBtn(); });
     FindPart<Button>(row, "MenuBtn").OnClick([this] { ClickMenuBtn(); });
-    // TODO(social): open the mail popup towards the member
-    FindPart<Button>(row, "Message").SetEnabled(false);
+    FindPart<Button>(row, "Message").OnClick([this] { Main::m_ClanMessageWindow->OpenWindow(m_pFriendData); });
     m_FriendMasterCharSlot = FindFourHeroes(row);
+    FindFigures(row);
+}
+
+void ClanMemberListSlot::FindFigures(Node& row) {
+    m_InfoRoot = row.Find("Info");
+    m_AzitBattleInfoRoot = row.Find("AzitInfo");
+    m_ServerBattleInfoRoot = row.Find("ServerInfo");
+    m_GuildBossBattleInfoRoot = row.Find("GuildBossInfo");
+    m_RubyDungeonRoot = row.Find("RubyInfo");
+    m_ClanPointLabel = &FindPart<Label>(row, "Info/ClanPoint");
+    m_AzitBattlePointLabel = &FindPart<Label>(row, "AzitInfo/Point");
+    m_AzitBattleWeekEndterCntLabel = &FindPart<Label>(row, "AzitInfo/Week");
+    m_AzitBattleEnterCntLabel = &FindPart<Label>(row, "AzitInfo/Total");
+    m_ServerBattlePointLabel = &FindPart<Label>(row, "ServerInfo/Point");
+    m_ServerBattleWeekEndterCntLabel = &FindPart<Label>(row, "ServerInfo/Week");
+    m_ServerBattleEnterCntLabel = &FindPart<Label>(row, "ServerInfo/Total");
+    m_GuildBosPointLabel = &FindPart<Label>(row, "GuildBossInfo/Point");
+    m_GuildBosWeekEndterCntLabel = &FindPart<Label>(row, "GuildBossInfo/Week");
+    m_GuildBosEnterCntLabel = &FindPart<Label>(row, "GuildBossInfo/Total");
+    m_RubyDungeonGibuPointLabel = &FindPart<Label>(row, "RubyInfo/Point");
+    m_RubyDungeonGetRubyCntLabel = &FindPart<Label>(row, "RubyInfo/Rubies");
 }
 
 void ClanMemberListSlot::SetData(FriendPtr member, int position, ClanMemberSortType sortType) {
@@ -67,48 +80,52 @@ void ClanMemberListSlot::SetData(FriendPtr member, int position, ClanMemberSortT
     m_isShowMenu = false;
     m_MenuBtnRoot->SetActive(false);
     m_CharRoot->SetActive(true);
-    for (size_t i = 0; i < m_InfoRoots.size(); ++i) m_InfoRoots[i]->SetActive(i == static_cast<size_t>(sortType));
+    const std::array<Node*, 5> blocks{m_InfoRoot, m_AzitBattleInfoRoot, m_ServerBattleInfoRoot,
+                                      m_GuildBossBattleInfoRoot, m_RubyDungeonRoot};
+    for (size_t i = 0; i < blocks.size(); ++i) blocks[i]->SetActive(i == static_cast<size_t>(sortType));
 
-    FindPart<Label>(row, "Ranking").SetText(Format("{0}", position + 1));
-    DrawName(FindPart<Label>(row, "Name"), shown.m_UserName,
-             shown.m_UserID == data.m_UserInfo.m_ID ? shown.m_UserName : "");
+    m_RankingLabel->SetText(Format("{0}", position + 1));
+    DrawName(*m_MemberNameLabel, shown.m_UserName, shown.m_UserID == data.m_UserInfo.m_ID ? shown.m_UserName : "");
+    DrawCommands(shown);
     const ClanData& clan = data.m_MyClanData;
-    const std::string& me = data.m_UserInfo.m_ID;
-    const bool own = shown.m_UserID == me;
-    for (Button* button : m_CommandBtns) button->GetNode().SetActive(false);
-    if (clan.IsMaster(me) && !own) {
-        for (Button* button : m_CommandBtns) button->GetNode().SetActive(true);
-    }
-    if (clan.IsCoMaster(me) && !own) {
-        m_CommandBtns[kOut]->GetNode().SetActive(!clan.IsMaster(shown.m_UserID));
-        m_CommandBtns[kCoMaster]->GetNode().SetActive(true);
-    }
     row.Find("Role/Master")->SetActive(clan.IsMaster(shown.m_UserID));
     row.Find("Role/CoMaster")->SetActive(clan.IsCoMaster(shown.m_UserID));
-    FindPart<Button>(row, "MenuBtn").GetNode().SetActive(clan.IsMaster(me) || clan.IsCoMaster(me));
     DrawFigures(shown);
-    FindPart<Label>(row, "JoinDay").SetText(Format("{0}", shown.m_ClanJoinDay));
-    FindPart<Label>(row, "LastConnect").SetText(FriendManager::GetLastConnectTimeString(shown.m_iLastConnectTime));
-    FindPart<Label>(row, "BattleRating").SetText(FormatText(Text::BattleRatingValue, shown.m_CurBattleRating));
+    m_ClanJoinDayLabel->SetText(Format("{0}", shown.m_ClanJoinDay));
+    m_LastConnectDayLabel->SetText(FriendManager::GetLastConnectTimeString(shown.m_iLastConnectTime));
+    m_BattleRatingLabel->SetText(FormatText(Text::BattleRatingValue, shown.m_CurBattleRating));
     DrawFourHeroes(m_FriendMasterCharSlot, shown);
 }
 
+/// A master may do all three to any other member; a co-master may appoint any other, and expel any but the master.
+void ClanMemberListSlot::DrawCommands(const FriendData& member) const {
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
+    const bool own = member.m_UserID == me;
+    const bool master = clan.IsMaster(me);
+    const bool coMaster = clan.IsCoMaster(me);
+    if (master || coMaster) m_CoMasterBtnLabel->SetText(FormatText(Text::AppointCoMaster));
+    OutMemberBtn->GetNode().SetActive(!own && (master || (coMaster && !clan.IsMaster(member.m_UserID))));
+    ChangeMasterBtn->GetNode().SetActive(!own && master);
+    ChangeCoMasterBtn->GetNode().SetActive(!own && (master || coMaster));
+    FindPart<Button>(GetNode(), "MenuBtn").GetNode().SetActive(master || coMaster);
+}
+
 void ClanMemberListSlot::DrawFigures(const FriendData& member) const {
-    Node& row = GetNode();
     const bool thisBattle =
         member.m_LastEnterAzitBattleUniqueIndex == Main::m_UserData->m_MyClanData.m_CurRegAzitBattleUniqueIndex;
-    SetLabel(row, "Info/ClanPoint", member.m_ClanPoint);
-    SetLabel(row, "AzitInfo/Point", thisBattle ? member.m_AzitBattleAttackPoint : 0);
-    SetLabel(row, "AzitInfo/Week", member.m_AzitBattleWeekEnterCnt);
-    SetLabel(row, "AzitInfo/Total", member.m_AzitBattleEnterCnt);
-    SetLabel(row, "ServerInfo/Point", member.m_ServerBattleAttackPoint);
-    SetLabel(row, "ServerInfo/Week", member.m_ServerBattleWeekEnterCnt);
-    SetLabel(row, "ServerInfo/Total", member.m_ServerBattleEnterCnt);
-    SetLabel(row, "GuildBossInfo/Point", member.m_GuildBossPoint);
-    SetLabel(row, "GuildBossInfo/Week", member.m_GuildBossWeekEnterCnt);
-    SetLabel(row, "GuildBossInfo/Total", member.m_GuildBossEnterCnt);
-    SetLabel(row, "RubyInfo/Point", member.m_iRubyDungeonGibuPoint);
-    SetLabel(row, "RubyInfo/Rubies", member.m_iRubyDungeonGetRubyCnt);
+    SetFigure(*m_ClanPointLabel, member.m_ClanPoint);
+    SetFigure(*m_AzitBattlePointLabel, thisBattle ? member.m_AzitBattleAttackPoint : 0);
+    SetFigure(*m_AzitBattleWeekEndterCntLabel, member.m_AzitBattleWeekEnterCnt);
+    SetFigure(*m_AzitBattleEnterCntLabel, member.m_AzitBattleEnterCnt);
+    SetFigure(*m_ServerBattlePointLabel, member.m_ServerBattleAttackPoint);
+    SetFigure(*m_ServerBattleWeekEndterCntLabel, member.m_ServerBattleWeekEnterCnt);
+    SetFigure(*m_ServerBattleEnterCntLabel, member.m_ServerBattleEnterCnt);
+    SetFigure(*m_GuildBosPointLabel, member.m_GuildBossPoint);
+    SetFigure(*m_GuildBosWeekEndterCntLabel, member.m_GuildBossWeekEnterCnt);
+    SetFigure(*m_GuildBosEnterCntLabel, member.m_GuildBossEnterCnt);
+    SetFigure(*m_RubyDungeonGibuPointLabel, member.m_iRubyDungeonGibuPoint);
+    SetFigure(*m_RubyDungeonGetRubyCntLabel, member.m_iRubyDungeonGetRubyCnt);
 }
 
 void ClanMemberListSlot::ClickMenuBtn() {
@@ -150,8 +167,11 @@ void Clan_Member_Window::CloseWindow() {
 
 void Clan_Member_Window::UpdateWindow() {
     m_Slots.ClearList();
-    std::ranges::stable_sort(m_MemberList, std::greater{},
-                             [this](const FriendPtr& member) { return SortKey(*member, m_ClanMemberSortType); });
+    constexpr std::array kOrders{&ListClanPointSort, &ListAzitPointSort, &ListServerBattlePointSort,
+                                 &ListGuildBossPointSort, &ListRubyDungeonPointSort};
+    const auto order = kOrders[static_cast<size_t>(m_ClanMemberSortType)];
+    std::ranges::stable_sort(
+        m_MemberList, [order](const FriendPtr& first, const FriendPtr& second) { return order(*first, *second) < 0; });
     for (size_t i = 0; i < m_MemberList.size(); ++i) {
         m_Slots.GetEmptySlot().SetData(m_MemberList[i], static_cast<int>(i), m_ClanMemberSortType);
     }
@@ -162,6 +182,26 @@ void Clan_Member_Window::UpdateWindow() {
 }
 
 void Clan_Member_Window::Update() { m_Slots.Settle(GetTime().m_RealDelta); }
+
+int Clan_Member_Window::ListClanPointSort(const FriendData& first, const FriendData& second) {
+    return Descending(first.m_ClanPoint, second.m_ClanPoint);
+}
+
+int Clan_Member_Window::ListAzitPointSort(const FriendData& first, const FriendData& second) {
+    return Descending(first.m_AzitBattleAttackPoint, second.m_AzitBattleAttackPoint);
+}
+
+int Clan_Member_Window::ListServerBattlePointSort(const FriendData& first, const FriendData& second) {
+    return Descending(first.m_ServerBattleAttackPoint, second.m_ServerBattleAttackPoint);
+}
+
+int Clan_Member_Window::ListGuildBossPointSort(const FriendData& first, const FriendData& second) {
+    return Descending(first.m_GuildBossPoint, second.m_GuildBossPoint);
+}
+
+int Clan_Member_Window::ListRubyDungeonPointSort(const FriendData& first, const FriendData& second) {
+    return Descending(first.m_iRubyDungeonGibuPoint, second.m_iRubyDungeonGibuPoint);
+}
 
 void Clan_Member_Window::Sort(ClanMemberSortType sortType) {
     m_ClanMemberSortType = sortType;

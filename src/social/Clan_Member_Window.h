@@ -29,15 +29,43 @@ public:
 
 private:
     void Awake() override;
+    void FindFigures(Node& row);
+    void DrawCommands(const FriendData& member) const;
     void DrawFigures(const FriendData& member) const;
 
     FriendPtr m_pFriendData;
+    Label* m_RankingLabel = nullptr;
+    Label* m_MemberNameLabel = nullptr;
+    Button* OutMemberBtn = nullptr;
+    Button* ChangeMasterBtn = nullptr;
+    Button* ChangeCoMasterBtn = nullptr;
+    Label* m_CoMasterBtnLabel = nullptr;
+    Label* m_ClanJoinDayLabel = nullptr;
+    Label* m_BattleRatingLabel = nullptr;
+    Label* m_LastConnectDayLabel = nullptr;
     Node* m_MenuBtnRoot = nullptr;
     Node* m_CharRoot = nullptr;
-    std::array<Node*, static_cast<size_t>(ClanMemberSortType::kCount)> m_InfoRoots{};
-    std::array<Button*, 3> m_CommandBtns{};
     FourHeroCells m_FriendMasterCharSlot{};
     bool m_isShowMenu = false;
+
+    // The five blocks of figures, of which the one of the sort shows.
+    Node* m_InfoRoot = nullptr;
+    Node* m_AzitBattleInfoRoot = nullptr;
+    Node* m_ServerBattleInfoRoot = nullptr;
+    Node* m_GuildBossBattleInfoRoot = nullptr;
+    Node* m_RubyDungeonRoot = nullptr;
+    Label* m_ClanPointLabel = nullptr;
+    Label* m_AzitBattlePointLabel = nullptr;
+    Label* m_AzitBattleWeekEndterCntLabel = nullptr;
+    Label* m_AzitBattleEnterCntLabel = nullptr;
+    Label* m_ServerBattlePointLabel = nullptr;
+    Label* m_ServerBattleWeekEndterCntLabel = nullptr;
+    Label* m_ServerBattleEnterCntLabel = nullptr;
+    Label* m_GuildBosPointLabel = nullptr;
+    Label* m_GuildBosWeekEndterCntLabel = nullptr;
+    Label* m_GuildBosEnterCntLabel = nullptr;
+    Label* m_RubyDungeonGibuPointLabel = nullptr;
+    Label* m_RubyDungeonGetRubyCntLabel = nullptr;
 };
 
 /// The hub's tab of the clan's members, sorted by one of five figures.
@@ -56,6 +84,14 @@ public:
     void ClickSortServerBattlePoint() { Sort(ClanMemberSortType::ServerPoint); }
     void ClickSortGuildBossPoint() { Sort(ClanMemberSortType::GuildBossPoint); }
     void ClickSortRubyDungeonPoint() { Sort(ClanMemberSortType::RubyDungeonPoint); }
+
+    // The orders of the five sorts, highest first: 1 when the first member's figure is the smaller, -1 when it is the
+    // larger, 0 when they are equal.
+    static int ListClanPointSort(const FriendData& first, const FriendData& second);
+    static int ListAzitPointSort(const FriendData& first, const FriendData& second);
+    static int ListServerBattlePointSort(const FriendData& first, const FriendData& second);
+    static int ListGuildBossPointSort(const FriendData& first, const FriendData& second);
+    static int ListRubyDungeonPointSort(const FriendData& first, const FriendData& second);
 
     /// Each asks first; the member waits in the window until the answer.
     void AskRemoveMember(FriendPtr member);

@@ -19,6 +19,7 @@
 #include "social/ClanWindow.h"
 #include "social/Clan_ClanList_Window.h"
 #include "tables/data/ClanRules.h"
+#include "tables/data/GameTableManager.h"
 
 namespace crownlane {
 namespace {
@@ -31,6 +32,9 @@ enum Id {
     kCoMaster = 5504,
     kRank = 5505,
     kMembers = 5506,
+    kAzitName = 5510,
+    kAzitLevel = 5511,
+    kAzitReward = 5512,
     kClanBlock = 5520,
     kNoClanBlock = 5521,
     kAzitBlock = 5530,
@@ -53,6 +57,9 @@ constexpr std::string_view kRewardTaken = "4";
 constexpr std::string_view kNoDonationLeft = "5";
 constexpr std::string_view kMasterWithMembers = "4";
 
+/// Three times the least experience of the hideout monster's level, worked in single precision.
+int AzitRewardGold(const CharLevelTable& level) { return static_cast<int>(static_cast<float>(level.m_iMinExp) * 3.0f); }
+
 /// A member's command names his clan.
 Routine SendWithClan(const char* command) {
     return Main::m_PHPServerLayer->Send(
@@ -68,10 +75,26 @@ void Clan_MyClanInfo_Window::InitGUI() {
     for (Node* block : {m_ClanShowHideObjs[0], m_ClanShowHideObjs[1], m_AzitShowHideObjs[0], m_AzitShowHideObjs[1]}) {
         block->SetActive(false);
     }
+    m_ClanNameLabel = &Find<Label>(kName);
+    m_ClanLevelLabel = &Find<Label>(kLevel);
+    m_ClanMasterNickNameLabel = &Find<Label>(kMaster);
+    m_ClanCoMasterNickNameLabel = &Find<Label>(kCoMaster);
+    m_ClanRankLabel = &Find<Label>(kRank);
+    m_ClanMemberLabel = &Find<Label>(kMembers);
+    m_AzitNameLabel = &Find<Label>(kAzitName);
+    m_AzitLevel = &Find<Label>(kAzitLevel);
+    m_AzitGetRewardGoldLabel = &Find<Label>(kAzitReward);
+    m_ClanCreatePriceLabel = &Find<Label>(kPrice);
+    m_LeaveClanBtn = &Find<Button>(kLeave);
+    m_GetClanRewardBtn = &Find<Button>(kReward);
     m_ClanPointGauge = &Find<Gauge>(kGauge);
+    m_ClanPointValueLabel = &Find<Label>(kPoints);
+    m_DayRewardLabel = &Find<Label>(kDayReward);
+    m_ExistDayClanRewardObj = &FindNode(kRewardMarker);
+    m_ClanNoticeLabel = &Find<Label>(kNotice);
     Bind(kFound, &Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn);
-    Bind(kLeave, &Clan_MyClanInfo_Window::ClickLeaveClanBtn);
-    Bind(kReward, &Clan_MyClanInfo_Window::ClickGetClanRewardBtn);
+    m_LeaveClanBtn->OnClick([this] { ClickLeaveClanBtn(); });
+    m_GetClanRewardBtn->OnClick([this] { ClickGetClanRewardBtn(); });
     Bind(kDonate, &Clan_MyClanInfo_Window::ClickGetClanGibuBtn);
     Bind(kEditNotice, &Clan_MyClanInfo_Window::ClickEditClanNotice);
 }
@@ -95,31 +118,43 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     if (inClan) {
         DrawClan();
     } else {
-        Find<Label>(kPrice).SetText(Format("{0:N0}", kClanFoundingGold));
+        m_ClanCreatePriceLabel->SetText(Format("{0:N0}", kClanFoundingGold));
     }
     m_ClanShowHideObjs[0]->SetActive(inClan);
     m_ClanShowHideObjs[1]->SetActive(!inClan);
-    // No hideout can be owned before the sieges are fought.
-    m_AzitShowHideObjs[0]->SetActive(false);
-    m_AzitShowHideObjs[1]->SetActive(true);
-    FindNode(kRewardMarker).SetActive(m_isExistClanReward == 1);
+    // A hideout that the tables do not know shows as none.
+    const bool hasAzit = clan.m_HaveAzitIndex != -1 && DrawAzit(clan.m_HaveAzitIndex);
+    m_AzitShowHideObjs[0]->SetActive(hasAzit);
+    m_AzitShowHideObjs[1]->SetActive(!hasAzit);
+    m_ExistDayClanRewardObj->SetActive(m_isExistClanReward == 1);
+}
+
+bool Clan_MyClanInfo_Window::DrawAzit(int azitIndex) const {
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    const AzitTable* azit = tables.Find_AZT_Table(azitIndex);
+    const CharLevelTable* level = azit ? tables.Find_LVT_Table(azit->m_AzitMonsterLevel) : nullptr;
+    if (!level) return false;
+    m_AzitNameLabel->SetText(Format("{0}", azit->m_Name[Main::m_UserData->m_SelectedLanguageIndex]));
+    m_AzitLevel->SetText(Format("Lv. {0}", azit->m_AzitMonsterLevel));
+    m_AzitGetRewardGoldLabel->SetText(Format("{0}", AzitRewardGold(*level)));
+    return true;
 }
 
 void Clan_MyClanInfo_Window::DrawClan() const {
     const ClanData& clan = Main::m_UserData->m_MyClanData;
     const std::string& me = Main::m_UserData->m_UserInfo.m_NickName;
     const int points = clan.m_ClanPoint % kClanPointsPerLevel;
-    Find<Label>(kName).SetText(Format("{0}", clan.m_ClanName));
+    m_ClanNameLabel->SetText(Format("{0}", clan.m_ClanName));
     DrawCrest(FindPart<Sprite>(*m_ClanShowHideObjs[0], "Crest"), clan.m_ClanIndex);
-    Find<Label>(kLevel).SetText(Format("Lv.{0}", clan.m_ClanLevel));
-    DrawName(Find<Label>(kMaster), clan.m_MasterUserNickName, me);
-    DrawName(Find<Label>(kCoMaster), clan.m_CoMasterUserNickName, me);
+    m_ClanLevelLabel->SetText(Format("Lv.{0}", clan.m_ClanLevel));
+    DrawName(*m_ClanMasterNickNameLabel, clan.m_MasterUserNickName, me);
+    DrawName(*m_ClanCoMasterNickNameLabel, clan.m_CoMasterUserNickName, me);
     m_ClanPointGauge->SetValue(points / static_cast<double>(kClanPointsPerLevel));
-    Find<Label>(kPoints).SetText(Format("{0}/100", points));
-    Find<Label>(kDayReward).SetText(Format("{0:N0}", ClanRewardGold(clan.m_ClanLevel)));
-    Find<Label>(kRank).SetText(clan.m_ClanRanking > 0 ? Format("{0}", clan.m_ClanRanking) : "-");
-    Find<Label>(kMembers).SetText(Format("{0} / {1}", clan.m_MemberCnt, kClanMaxMembers));
-    Find<Label>(kNotice).SetText(Format("{0}", clan.m_ClanNotice));
+    m_ClanPointValueLabel->SetText(Format("{0}/100", points));
+    m_DayRewardLabel->SetText(Format("{0:N0}", ClanRewardGold(clan.m_ClanLevel)));
+    m_ClanRankLabel->SetText(clan.m_ClanRanking > 0 ? Format("{0}", clan.m_ClanRanking) : "-");
+    m_ClanMemberLabel->SetText(Format("{0} / {1}", clan.m_MemberCnt, kClanMaxMembers));
+    m_ClanNoticeLabel->SetText(Format("{0}", clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn() { Main::m_Clan_CreateClan_Window->OpenWindow(); }

@@ -41,13 +41,31 @@ public:
 
 private:
     void DrawClan() const;
+    /// Tells whether the clan's hideout is known to the tables, and draws it if so.
+    bool DrawAzit(int azitIndex) const;
 
     Node* m_Panel = nullptr;
     /// The clan block, and the block that offers to found one.
     std::array<Node*, 2> m_ClanShowHideObjs{};
     /// The owned hideout, and the block shown without one.
     std::array<Node*, 2> m_AzitShowHideObjs{};
+    Label* m_ClanNameLabel = nullptr;
+    Label* m_ClanLevelLabel = nullptr;
+    Label* m_ClanMasterNickNameLabel = nullptr;
+    Label* m_ClanCoMasterNickNameLabel = nullptr;
+    Label* m_ClanRankLabel = nullptr;
+    Label* m_ClanMemberLabel = nullptr;
+    Label* m_AzitNameLabel = nullptr;
+    Label* m_AzitLevel = nullptr;
+    Label* m_AzitGetRewardGoldLabel = nullptr;
+    Label* m_ClanCreatePriceLabel = nullptr;
+    Button* m_LeaveClanBtn = nullptr;
+    Button* m_GetClanRewardBtn = nullptr;
     Gauge* m_ClanPointGauge = nullptr;
+    Label* m_ClanPointValueLabel = nullptr;
+    Label* m_DayRewardLabel = nullptr;
+    Node* m_ExistDayClanRewardObj = nullptr;
+    Label* m_ClanNoticeLabel = nullptr;
 };
 
 }  // namespace crownlane

@@ -14,10 +14,34 @@
 #include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendManager.h"
 #include "social/OtherFriendManager.h"
+#include "social/friends/ChangeFriendMessageWindow.h"
+#include "social/friends/FriendListWindow.h"
+#include "social/friends/OtherFriendListWindow.h"
+#include "social/friends/SearchFriendListWindow.h"
+#include "social/mail/ClanMessageWindow.h"
 #include "social/mail/MailBoxWindow.h"
 #include "social/mail/MailMessageWindow.h"
 
 namespace crownlane {
+namespace {
+
+void InstallFriendCommands(PHPServerLayer& server) {
+    FriendManager& friends = *Main::m_FriendManager;
+    server.On("requestfriend", friends, &FriendManager::RES_RequestFriend);
+    server.On("addfriend", friends, &FriendManager::RES_AddFriend);
+    server.On("removefriend", friends, &FriendManager::RES_RemoveFriend);
+    server.On("removeallfriendrequest", *Main::m_OtherFriendManager, &OtherFriendManager::RES_removeallfriendrequest);
+    SearchFriendListWindow& search = *Main::m_SearchFriendListWindow;
+    server.On("searchfriend", search, &SearchFriendListWindow::RES_SearchFriend);
+    server.On("getrecommandfriendlist", search, &SearchFriendListWindow::RES_getrecommandfriendlist);
+    server.On("changefriendmessage", *Main::m_ChangeFriendMessageWindow,
+              &ChangeFriendMessageWindow::RES_changefriendmessage);
+    Main::m_MessageBoxManager->OnYes(GameMessageType::DeleteFriend, [&friends] {
+        friends.Start(friends.REQ_RemoveFriend(friends.m_DeleteFriendUserID));
+    });
+}
+
+}  // namespace
 
 void InstallSocial(Node& parent) {
     Install(parent, Main::m_FriendManager, "FriendManager");
@@ -31,6 +55,11 @@ void InstallSocial(Node& parent) {
     Install(parent, Main::m_Clan_ClanMaster_Window, "Clan_ClanMaster_Window");
     Install(parent, Main::m_MailBoxWindow, "MailBoxWindow");
     Install(parent, Main::m_MailMessageWindow, "MailMessageWindow");
+    Install(parent, Main::m_FriendListWindow, "FriendListWindow");
+    Install(parent, Main::m_OtherFriendListWindow, "OtherFriendListWindow");
+    Install(parent, Main::m_SearchFriendListWindow, "SearchFriendListWindow");
+    Install(parent, Main::m_ChangeFriendMessageWindow, "ChangeFriendMessageWindow");
+    Install(parent, Main::m_ClanMessageWindow, "ClanMessageWindow");
 
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.OtherUsers(FriendType::Friend).m_Add = std::bind_front(&FriendManager::AddFriend, Main::m_FriendManager);
@@ -40,6 +69,8 @@ void InstallSocial(Node& parent) {
         std::bind_front(&Clan_Member_Window::AddMemberInfo, Main::m_Clan_Member_Window);
     server.OtherUsers(FriendType::ClanWantJoinUser).m_Add =
         std::bind_front(&Clan_ClanMaster_Window::AddWantJoinUserInfo, Main::m_Clan_ClanMaster_Window);
+    server.OtherUsers(FriendType::Friend).m_Redraw = [] { Main::m_FriendListWindow->UpdateWindow(); };
+    server.OtherUsers(FriendType::RequestFriend).m_Redraw = [] { Main::m_OtherFriendListWindow->UpdateWindow(); };
     server.OtherUsers(FriendType::ClanMember).m_Redraw = [] { Main::m_Clan_Member_Window->UpdateWindow(); };
     server.OtherUsers(FriendType::ClanWantJoinUser).m_Redraw = [] { Main::m_Clan_ClanMaster_Window->UpdateWindow(); };
     Clan_Member_Window& members = *Main::m_Clan_Member_Window;
@@ -51,6 +82,8 @@ void InstallSocial(Node& parent) {
     server.On("removewantclanmember", applicants, &Clan_ClanMaster_Window::RES_removewantclanmember);
     server.On("removewantclanmemberall", applicants, &Clan_ClanMaster_Window::RES_removewantclanmemberall);
 
+    InstallFriendCommands(server);
+    server.On("sendmail", *Main::m_ClanMessageWindow, &ClanMessageWindow::RES_sendmail);
     server.On("getmaillist", *Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailList);
     server.On("getmailboxreward", *Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward);
     Clan_MyClanInfo_Window& myClan = *Main::m_Clan_MyClanInfo_Window;

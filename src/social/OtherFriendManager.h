@@ -5,10 +5,16 @@
 
 namespace crownlane {
 
-/// Those who have asked to be the player's friend.
+struct ReplyPacket;
+
+/// Those who have asked to be the player's friend. A refresh adds and replaces; only refusing them all empties it.
 class OtherFriendManager : public Component {
 public:
     void AddOtherFriend(FriendPtr player) { AddOrReplace(m_OtherFriendList, std::move(player)); }
+    /// Asks the server for all who asked, and ends once their records have come.
+    Routine GetOtherFriendServerInfo() const;
+    Routine REQ_removeallfriendrequest() const;
+    void RES_removeallfriendrequest(const ReplyPacket& reply);
 
     FriendList m_OtherFriendList;
 };

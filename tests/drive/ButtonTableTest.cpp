@@ -36,13 +36,13 @@ struct Still {
 
 constexpr Still kStill[] = {
     {"6114 3207", kNew, "with letters alone, claiming all sends an empty list and the balances come back the same"},
+    {"6102 9903", kBoth, "the library's first opening shows the equipment album again a second later"},
+    {"6106 2210", kBoth, "a refresh that finds the same friends draws the same rows"},
 };
 
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.
 constexpr std::string_view kNotYet[] = {
-    "6102",
     "6181",
-    "6106",
 };
 
 /// Takes the new account through the intro, the naming and the tutorial battle to its first lobby.
@@ -98,6 +98,7 @@ std::multiset<std::string> ScreenOf(Driver& driver) {
     std::istringstream described(std::regex_replace(DescribeScreen(driver.GetScene()), kBox, ""));
     for (std::string line; std::getline(described, line);) lines.insert(line);
     if (const std::string opened = driver.TakeOpenedAddress(); !opened.empty()) lines.insert("browser " + opened);
+    if (const std::string shared = driver.TakeSharedText(); !shared.empty()) lines.insert("shared " + shared);
     return lines;
 }
 

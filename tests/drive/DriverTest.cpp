@@ -5,7 +5,11 @@
 #include "engine/inspect/Inspect.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Scene.h"
+#include "frame/Main.h"
+#include "net/UserData.h"
+#include "tests/support/ServerProcess.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/TempFolder.h"
 
 namespace crownlane {
 namespace {
@@ -28,6 +32,7 @@ TEST(DriverTest, AStepThatDoesNotHoldSaysWhy) {
                                                       {"dance", "no such step"},
                                                       {"opened https://*", "no address was opened"},
                                                       {"disabled 1043", "it is enabled"},
+                                                      {"login 7", "no server 7"},
                                                       {"#! languages fr", "cannot choose"}};
     for (const auto& [step, reason] : cases) {
         EXPECT_THAT([&] { driver.Run(step); }, ThrowsMessage<StepFailed>(HasSubstr(reason))) << step;
@@ -56,6 +61,18 @@ TEST(DriverTest, TheSameSeedGivesTheSameGame) {
         return std::pair(requests.str(), driver.GetScene().GetTime().m_Frame);
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST(DriverTest, PlaysOnTheChosenServerOfOneThatRunsApart) {
+    const TempFolder folder;
+    const ServerProcess server(folder.Path() / "server");
+    Driver driver({.m_SettingsFile = folder.Path() / "server" / "client-settings.toml"});
+    driver.Run("login 3");
+    EXPECT_EQ(Main::m_UserData->m_SelectedServerIndex, 2);
+    // The server's clock and accounts are out of the driver's reach.
+    for (const char* step : {"skip 60", "cleared 5 1"}) {
+        EXPECT_THAT([&] { driver.Run(step); }, ThrowsMessage<StepFailed>(HasSubstr("runs apart"))) << step;
+    }
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ protected:
 
     void FoundCrown() {
         m_Master = As("tester");
+        // The veteran starts in a seeded clan.
+        ASSERT_TRUE(m_Server.Send("leaveclan").IsOk());
         const ReplyPacket founded = m_Server.Send("createclan", {{"ClanName", "Crown"}, {"UserNickName", "x"}});
         ASSERT_TRUE(founded.IsOk());
         m_Index = founded.Row().Int(0);

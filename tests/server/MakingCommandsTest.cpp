@@ -80,6 +80,36 @@ TEST_F(MakingCommands, ForgedMakingsAreRefusedAndCostNothing) {
     EXPECT_TRUE(Refuses(next)) << "gold short";
 }
 
+TEST_F(MakingCommands, GoodsAreMadeByTheCountForTheirMaterialsAlone) {
+    const auto goods = [&](int kind) -> const MaterialMixTable& {
+        return *m_Server.Tables().m_MIX.FindIf(
+            [&](const MaterialMixTable& recipe) { return recipe.m_iResultType == kind; });
+    };
+    const MaterialMixTable &medal = goods(MaterialMixTable::kMedals), &stone = goods(MaterialMixTable::kSummonStones),
+                           &potion = goods(MaterialMixTable::kMPPotions);
+    const Account before = m_Server.Me();
+    for (const MaterialMixTable* recipe : {&medal, &stone, &potion}) {
+        EXPECT_EQ(m_Server.Send("makingitem", {{"MIXIndex", recipe->m_iIndex}, {"MakingCnt", 7}}).Row().Long(1),
+                  before.Gold());
+    }
+    const Account& after = m_Server.Me();
+    EXPECT_EQ(after.Balance(Currency::Medal), before.Balance(Currency::Medal) + 7);
+    EXPECT_EQ(after.Balance(Currency::MPPotion), before.Balance(Currency::MPPotion) + 7);
+    const int stones = stone.m_iResultTypeArryIndex;
+    EXPECT_EQ(after.m_Belongings.m_SummonStones[stones], before.m_Belongings.m_SummonStones[stones] + 7);
+    const int first = medal.m_NeedItemsIndex.front();
+    EXPECT_EQ(after.m_Belongings.m_Materials[first],
+              before.m_Belongings.m_Materials[first] - 7 * medal.m_NeedItemsCnt.front());
+    EXPECT_EQ(WireText(after.m_Belongings.m_Equipment), WireText(before.m_Belongings.m_Equipment))
+        << "goods are no owned piece";
+
+    EXPECT_TRUE(Refuses(stone, 100'000)) << "more than the most at once";
+    m_Server.Arrange([&](Call& call) { call.account.m_Belongings.m_Materials.Set(first, 0); });
+    const Account empty = m_Server.Me();
+    EXPECT_TRUE(Refuses(medal)) << "a material short";
+    EXPECT_EQ(m_Server.Me().Balance(Currency::Medal), empty.Balance(Currency::Medal));
+}
+
 TEST_F(MakingCommands, OnlyAnOwnedDressIsWorn) {
     const MaterialMixTable &first = Recipe(MaterialMixTable::kDress, 40, 0),
                            &next = Recipe(MaterialMixTable::kDress, 40, 1);

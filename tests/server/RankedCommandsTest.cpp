@@ -158,17 +158,23 @@ TEST_F(RankedCommands, OnlyTheFirstSixteenArePaidAndSeededPlayersNever) {
 }
 
 TEST(RankedLists, ACappedPartyLandsMidListAndFourStartersNearTheEnd) {
-    // What such parties were measured to score, with automatic skills, in each mode.
+    // What such parties were measured to score, with automatic skills, in each mode; the infinity dungeon's runs vary
+    // the most, and its worst and best both count.
     struct Case {
         std::string m_Mode;
         std::string m_Key;
         std::string m_Capped;
         std::string m_Starters;
-    } const cases[] = {{"infinitydungeon", "AttackPoint", "28700000", "290000"},
-                       {"maxdpsbattle", "MaxDPS", "4100000", "90000"},
-                       {"avgdpsbattle", "AvgDPS", "600000", "21000"}};
+    } const cases[] = {{"infinitydungeon", "AttackPoint", "330000000", "290000"},
+                       {"infinitydungeon", "AttackPoint", "830000000", "290000"},
+                       {"maxdpsbattle", "MaxDPS", "34000000", "90000"},
+                       {"avgdpsbattle", "AvgDPS", "4900000", "21000"}};
     TestServer server(TestServer::kVeteran);
     const auto rank = [&server](const Case& mode, const std::string& score) {
+        server.Arrange([](Call& call) {
+            call.account.Grant(Currency::Ticket, 1000);
+            call.account.Grant(Currency::Ruby, 1000);
+        });
         const int start = server.Send("start" + mode.m_Mode, {{"VerCheck12", "check"}}).Row().Int(1);
         return server.Send("end" + mode.m_Mode, {{"StageStartCnt", start}, {mode.m_Key, score}, {"PlayTime", 30}})
             .Row()
@@ -182,10 +188,6 @@ TEST(RankedLists, ACappedPartyLandsMidListAndFourStartersNearTheEnd) {
             EXPECT_GE(capped, 8);
             EXPECT_LE(capped, 26);
             server.Login("newcomer");
-            server.Arrange([](Call& call) {
-                call.account.Grant(Currency::Ticket, 100);
-                call.account.Grant(Currency::Ruby, 100);
-            });
             EXPECT_GE(rank(mode, mode.m_Starters), kSeededRanked - 4);
         }
         server.m_Clock.Advance(kSecondsPerDay);

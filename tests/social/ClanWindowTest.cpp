@@ -2,9 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "base/Parse.h"
+#include "engine/inspect/Inspect.h"
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
+#include "net/UserData.h"
+#include "social/Clan_Member_Window.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Wiretap.h"
 
@@ -17,8 +21,13 @@ std::string ClanRow(int index, const std::string& name, int ago, int hideout = -
 }
 
 /// The veteran is in no clan, and opens the hub's clan list.
+/// The veteran starts in a seeded clan, and leaves it first.
+constexpr const char* kLeaveSeededClan =
+    "login\ntap 31300\ntap 6119\nuntil 5520\ntalk\ntap 5542\ntap 1301\nuntil 5521\n";
+
 Driver& OpenClanList(Driver& driver) {
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5412\nuntil 5704/1");
+    driver.Run(kLeaveSeededClan);
+    driver.Run("tap 5412\nuntil 5704/1");
     return driver;
 }
 
@@ -38,6 +47,24 @@ TEST(ClanList, KeepsTheClansSeenWithinADayAndReusesItsRows) {
     driver.Run("reply getclanlist getclanlist?-2&\ntap 5412\nwait 0.2\nuntil 5700/Empty\ngone 5704/1");
 }
 
+TEST(MyClan, ShowsAnOwnedHideoutThatTheTablesKnowAndNoneForAnUnknownOne) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5401\ngone 5400");
+    const auto reopenOwning = [&driver](int hideout) {
+        driver.Run(
+            Format("reply myclaninfo myclaninfo?1&5`Bell`42`2026-01-01`3`250`2`{0}`Veteran`0`0`0`0`{1}`Hi```0`0&",
+                   Main::m_UserData->m_UserInfo.m_ID, hideout));
+        driver.Run("tap 31300\ntap 6119\nuntil 5520\nwait 0.2");
+    };
+    reopenOwning(3);
+    driver.Run("until 5530\ngone 5531\nexpect 5511 Lv. *");
+    EXPECT_NE(ShownText(driver.Shown("5510")), "");
+    EXPECT_GT(ParseInt(ShownText(driver.Shown("5512"))).value_or(0), 0);
+    driver.Run("tap 5401\ngone 5400");
+    reopenOwning(99'999);
+    driver.Run("until 5531\ngone 5530");
+}
+
 TEST(ClanHub, ClosingTheHubHidesItsTabAndASearchNeedsAText) {
     Driver driver({.m_Veteran = true});
     OpenClanList(driver);
@@ -53,9 +80,27 @@ TEST(ClanHub, ClosingTheHubHidesItsTabAndASearchNeedsAText) {
 namespace crownlane {
 namespace {
 
+TEST(ClanMembers, EverySortPutsTheHigherFigureFirstAlsoBeyond32Bits) {
+    FriendData high;
+    FriendData low;
+    high.m_AzitBattleAttackPoint = high.m_ServerBattleAttackPoint = high.m_GuildBossPoint = 3'000'000'000;
+    high.m_ClanPoint = high.m_iRubyDungeonGibuPoint = 7;
+    low.m_AzitBattleAttackPoint = low.m_ServerBattleAttackPoint = low.m_GuildBossPoint = 5;
+    low.m_ClanPoint = low.m_iRubyDungeonGibuPoint = 5;
+    for (const auto order :
+         {&Clan_Member_Window::ListClanPointSort, &Clan_Member_Window::ListAzitPointSort,
+          &Clan_Member_Window::ListServerBattlePointSort, &Clan_Member_Window::ListGuildBossPointSort,
+          &Clan_Member_Window::ListRubyDungeonPointSort}) {
+        EXPECT_EQ(order(high, low), -1);
+        EXPECT_EQ(order(low, high), 1);
+        EXPECT_EQ(order(high, high), 0);
+    }
+}
+
 TEST(ClanApplicants, AnEmptyReplyLeavesNoOldRowsBehind) {
     Driver driver({.m_Veteran = true});
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5541\ntype 6301 Bell\ntap 6302\nuntil 5520");
+    driver.Run(kLeaveSeededClan);
+    driver.Run("tap 5541\ntype 6301 Bell\ntap 6302\nuntil 5520");
     driver.Run("tap 5401\nskip 3800\ntap 31300\ntap 6119\nuntil 5520\ntap 5413\nuntil 6211/3\ngone 6200/Empty");
     driver.Run("reply otheruserinfo otheruserinfo?1&\ntap 5413\nuntil 6200/Empty\ngone 6211/1");
     driver.Run("tap 5411\nuntil 5602/1\nexpect 5602/1/Name Veteran\ngone 5602/2");

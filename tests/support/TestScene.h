@@ -37,6 +37,7 @@ public:
     std::string Language() const override { return m_Language; }
     void OpenAddress(std::string_view address) override { m_OpenedAddress = address; }
     std::string ClipboardText() override { return m_Clipboard; }
+    void ShareText(std::string_view text) override { m_SharedText = text; }
     void SetTextEntry(const std::optional<Rect>& caret) override { m_Caret = caret; }
     void SetFrameRate(int) override {}
     void Quit() override { m_Quit = true; }
@@ -66,6 +67,7 @@ public:
     float m_MusicVolume = 1;
     std::string m_Language = "en";
     std::string m_OpenedAddress;
+    std::string m_SharedText;
     std::string m_Clipboard;
     std::optional<Rect> m_Caret;
     bool m_Quit = false;

@@ -26,7 +26,10 @@ ReplyPacket TestServer::Send(const std::string& command, Keys keys, int address)
 bool TestServer::Refuses(const std::string& command, Keys keys, const std::string& result) {
     const Account before = Me();
     const ReplyPacket reply = Send(command, keys);
-    return reply.m_Command == command && reply.m_Result == result && Me() == before;
+    // The achievement tally counts a command as it arrives, also one that is refused.
+    Account after = Me();
+    after.m_Rewards.m_AchievementTally = before.m_Rewards.m_AchievementTally;
+    return reply.m_Command == command && reply.m_Result == result && after == before;
 }
 
 Account TestServer::Me() {

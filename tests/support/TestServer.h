@@ -29,7 +29,7 @@ public:
     LoginReply Login(const std::string& signInID = "tester");
     /// `server.Send("changenickname", {{"NickName", "Ada"}})`
     ReplyPacket Send(const std::string& command, Keys keys = {}, int address = 0);
-    /// Whether the command gets that result and leaves the account as it was.
+    /// Whether the command gets that result and leaves the account as it was, but for the achievement tally.
     bool Refuses(const std::string& command, Keys keys = {}, const std::string& result = kResultFailed);
 
     /// A copy of the player's account as it is now.

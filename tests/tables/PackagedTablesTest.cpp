@@ -230,7 +230,8 @@ TEST_F(PackagedTables, EveryRecipeCanBeMadeFromWhatStagesDrop) {
         SCOPED_TRACE(recipe.m_iIndex);
         EXPECT_EQ(recipe.m_NeedItemsIndex.size(), recipe.m_NeedItemsCnt.size());
         for (const int item : recipe.m_NeedItemsIndex) EXPECT_TRUE(dropped.contains(item)) << item;
-        ASSERT_FALSE(recipe.m_BuffInfo.empty());
+        // Goods give nothing in battle.
+        EXPECT_EQ(recipe.m_BuffInfo.empty(), recipe.IsGoods());
         for (const auto& buff : recipe.m_BuffInfo) EXPECT_TRUE(Find_BUF_Table(buff.m_BuffIndex));
     }
     for (const auto army : {ArmyType::Knight, ArmyType::Archer, ArmyType::Magician, ArmyType::Healer}) {
@@ -278,7 +279,9 @@ TEST_F(PackagedTables, EveryPictureFigureEffectAndTuneIsPackaged) {
         need("effects", {skill.m_FireEffectName, skill.m_ArrowEffectName, skill.m_HitEffectName});
     }
     for (const auto& recipe : m_MIX) {
-        need(recipe.m_iResultType == MaterialMixTable::kEquipment ? "sprites" : "figures",
+        const bool isCostume = recipe.m_iResultType == MaterialMixTable::kDress ||
+                               recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume;
+        need(isCostume ? "figures" : "sprites",
              {recipe.m_ItemImageFileName});
     }
     for (const auto& plant : m_FAT) {

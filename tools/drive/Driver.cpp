@@ -43,9 +43,11 @@ public:
 
     std::string Language() const override { return m_Language; }
     void OpenAddress(std::string_view address) override { m_OpenedAddress = address; }
+    void ShareText(std::string_view text) override { m_SharedText = text; }
 
     std::string m_Language;
     std::string m_OpenedAddress;
+    std::string m_SharedText;
 };
 
 /// Stores the choice as the language window does, since no device language picks Japanese.
@@ -56,11 +58,19 @@ void ChooseLanguage(const std::filesystem::path& dataFolder, std::string_view co
     }
 }
 
+/// A server that runs apart keeps the real date, which the simulated one starts from.
+DateTime StartOf(const DriveOptions& options) {
+    const double now = options.m_SettingsFile.empty() ? SimulatedClock().Now() : SystemClock().Now();
+    return DateTime::FromSeconds(static_cast<std::int64_t>(now));
+}
+
 }  // namespace
 
 /// What outlives a restart.
 struct Driver::Lasting {
-    explicit Lasting(const DriveOptions& options) : m_Random(options.m_Seed) {}
+    explicit Lasting(const DriveOptions& options) : m_Clock(StartOf(options)), m_Random(options.m_Seed) {
+        if (!options.m_SettingsFile.empty()) m_Settings = Settings::Load(options.m_SettingsFile);
+    }
 
     TempFolder m_TempFolder;
     SimulatedClock m_Clock;
@@ -74,11 +84,15 @@ struct Driver::Lasting {
 
 struct Driver::Launch {
     Launch(const DriveOptions& options, Lasting& lasting)
-        : m_Device(options.m_DataFolder, options.m_Language),
-          m_Services(options.m_DataFolder),
-          m_Server({.m_DataFolder = options.m_DataFolder / "server", .m_Seed = options.m_Seed}, lasting.m_Clock) {
-        m_Server.FillSettings(lasting.m_Settings);
-        if (options.m_Veteran) m_Server.MakeVeteran(m_Device.UniqueId());
+        : m_Device(options.m_DataFolder, options.m_Language), m_Services(options.m_DataFolder) {
+        // A server that runs apart decides itself whose account starts rich.
+        if (options.m_SettingsFile.empty()) {
+            m_Server.emplace(
+                server::LocalServerOptions{.m_DataFolder = options.m_DataFolder / "server", .m_Seed = options.m_Seed},
+                lasting.m_Clock);
+            m_Server->FillSettings(lasting.m_Settings);
+            if (options.m_Veteran) m_Server->MakeVeteran(m_Device.UniqueId());
+        }
         const Ports ports{lasting.m_Clock, lasting.m_Random, lasting.m_Typesetter, lasting.m_Audio, lasting.m_Wiretap,
                           m_Device,        m_Services};
         m_Game.emplace(ports, lasting.m_Settings);
@@ -87,7 +101,7 @@ struct Driver::Launch {
 
     DrivenDevice m_Device;
     LocalGameServices m_Services;
-    server::LocalServer m_Server;
+    std::optional<server::LocalServer> m_Server;
     std::optional<Game> m_Game;
 };
 
@@ -218,6 +232,7 @@ Vec2 Driver::Reach(std::string_view address) {
 bool Driver::HasQuit() const { return m_Launch->m_Device.HasQuit(); }
 
 std::string Driver::TakeOpenedAddress() { return std::exchange(m_Launch->m_Device.m_OpenedAddress, {}); }
+std::string Driver::TakeSharedText() { return std::exchange(m_Launch->m_Device.m_SharedText, {}); }
 
 OffscreenCanvas& Driver::GetCanvas() {
     if (!m_Lasting->m_Canvas) m_Lasting->m_Canvas.emplace(m_Options.m_Size, m_Lasting->m_Typesetter);
@@ -228,7 +243,10 @@ Scene& Driver::GetScene() { return m_Launch->m_Game->GetScene(); }
 
 SimulatedClock& Driver::GetClock() { return m_Lasting->m_Clock; }
 
-server::LocalServer& Driver::GetServer() { return m_Launch->m_Server; }
+server::LocalServer& Driver::GetServer() {
+    if (!m_Launch->m_Server) throw StepFailed("the server runs apart, on its own clock and accounts");
+    return *m_Launch->m_Server;
+}
 
 Wiretap& Driver::GetWiretap() { return m_Lasting->m_Wiretap; }
 

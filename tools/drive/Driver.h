@@ -44,6 +44,9 @@ struct DriveOptions {
     std::uint64_t m_Seed = 1;
     /// Empty takes a temporary one.
     std::filesystem::path m_DataFolder;
+    /// The settings of a server that runs apart, which keeps its own clock and accounts, so that several clients can
+    /// share it. Empty starts a local server inside the driver.
+    std::filesystem::path m_SettingsFile;
     /// Where screenshots go. Empty only checks the screen.
     std::filesystem::path m_ShotFolder;
     /// Takes what `text`, `tree` and `requests` print; null drops it.
@@ -90,12 +93,16 @@ public:
     bool HasQuit() const;
     /// The address that the game last asked the browser to show, which is then forgotten; empty for none.
     std::string TakeOpenedAddress();
+    /// The text that the game last offered to share, which is then forgotten; empty for none.
+    std::string TakeSharedText();
     OffscreenCanvas& GetCanvas();
 
     const DriveOptions& Options() const { return m_Options; }
     Scene& GetScene();
     SimulatedClock& GetClock();
+    /// Throws `StepFailed` when the server runs apart.
     server::LocalServer& GetServer();
+    bool SharesServer() const { return !m_Options.m_SettingsFile.empty(); }
     Wiretap& GetWiretap();
 
     /// What the step `remember` has read, by address.

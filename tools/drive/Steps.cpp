@@ -10,6 +10,7 @@
 #include "base/Clock.h"
 #include "base/Numbers.h"
 #include "base/Parse.h"
+#include "base/Settings.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/inspect/ScreenCheck.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +32,9 @@ namespace crownlane {
 namespace {
 
 constexpr const char* kGuestButton = "1042";
-constexpr const char* kFirstServerButton = "1021";
+/// The login window's server buttons, from the first server on.
+constexpr std::array<const char*, Settings::kServerCount> kServerButtons{"1021", "1022", "1023",
+                                                                         "1024", "1025", "1027"};
 constexpr double kDefaultBoundSeconds = 30;
 constexpr double kExpectSeconds = 3;
 constexpr double kTalkStartSeconds = 3;
@@ -72,9 +75,11 @@ void Tap(Driver& driver, std::string_view address) {
     driver.Settle();
 }
 
-void Login(Driver& driver, Words&) {
+void Login(Driver& driver, Words& words) {
+    const int server = words.AreLeft() ? ToInt(words.Number()) : 1;
+    if (server < 1 || server > Settings::kServerCount) throw StepFailed(Format("there is no server {0}", server));
     Tap(driver, kGuestButton);
-    Tap(driver, kFirstServerButton);
+    Tap(driver, kServerButtons[server - 1]);
     const auto isIn = [&] { return Main::m_Lobby->GetState() != LOBBYSTATE::LOGIN && !driver.IsLoading(); };
     if (!driver.PlayUntil(isIn, kDefaultBoundSeconds)) throw StepFailed("the game stays at the title");
     driver.Settle();
@@ -125,6 +130,11 @@ void Type(Driver& driver, Words& words) {
     driver.Press(Key::End);
     for (size_t left = input->Text().size(); left > 0; --left) driver.Press(Key::Backspace);
     driver.Type(words.Rest());
+}
+
+void Skip(Driver& driver, Words& words) {
+    if (driver.SharesServer()) throw StepFailed("the server runs apart, on the real clock");
+    driver.GetClock().Advance(words.Number());
 }
 
 void Back(Driver& driver, Words&) {
@@ -189,6 +199,13 @@ void Opened(Driver& driver, Words& words) {
     if (!Matches(wanted, opened)) throw StepFailed(Format("it opened \"{0}\"", opened));
 }
 
+void Shared(Driver& driver, Words& words) {
+    const std::string wanted = words.Rest();
+    const std::string shared = driver.TakeSharedText();
+    if (shared.empty()) throw StepFailed("no text was shared");
+    if (!Matches(wanted, shared)) throw StepFailed(Format("it shared \"{0}\"", shared));
+}
+
 void Remember(Driver& driver, Words& words) {
     const std::string address = words.Word();
     driver.m_Remembered[address] = ShownText(driver.Shown(address));
@@ -248,13 +265,14 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"type", Type},
     {"back", Back},
     {"wait", [](Driver& driver, Words& words) { driver.Play(words.Number()); }},
-    {"skip", [](Driver& driver, Words& words) { driver.GetClock().Advance(words.Number()); }},
+    {"skip", Skip},
     {"until", [](Driver& driver, Words& words) { WaitFor(driver, words, true); }},
     {"gone", [](Driver& driver, Words& words) { WaitFor(driver, words, false); }},
     {"talk", Talk},
     {"text", [](Driver& driver, Words& words) { Print(driver, ShownText(driver.Shown(words.Word())) + '\n'); }},
     {"expect", Expect},
     {"opened", Opened},
+    {"shared", Shared},
     {"disabled", Disabled},
     {"remember", Remember},
     {"same", Same},

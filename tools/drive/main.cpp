@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
     app.add_option("--size", flags.m_Choices["sizes"], "Such as 1280x720");
     app.add_option("--seed", flags.m_Choices["seed"], "Of the client's and the server's chance");
     auto* dataFolder = app.add_option("--data-dir", flags.m_Options.m_DataFolder, "Keeps the account between runs");
+    app.add_option("--config", flags.m_Options.m_SettingsFile,
+                   "The settings of a server that runs apart, such as its client-settings.toml")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     app.add_option("--out", flags.m_Options.m_ShotFolder, "The folder for screenshots")->capture_default_str();
     app.add_flag("--variants", flags.m_AllVariants, "Plays every language and size that the script names")
         ->excludes(dataFolder);

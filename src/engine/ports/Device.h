@@ -24,6 +24,8 @@ public:
     /// Shows an http or https address in the browser, and ignores any other.
     virtual void OpenAddress(std::string_view address) = 0;
     virtual std::string ClipboardText() = 0;
+    /// Offers a text to send through another application; where there is none, it goes to the clipboard.
+    virtual void ShareText(std::string_view text) = 0;
     /// Starts text entry with the input method's box at that place in pixels; nothing ends it.
     virtual void SetTextEntry(const std::optional<Rect>& caret) = 0;
     virtual void SetFrameRate(int framesPerSecond) = 0;

@@ -48,7 +48,6 @@ constexpr int kStarId = 6768;
 constexpr int kPriceId = 6769;
 constexpr int kHPRootId = 6777;
 constexpr int kHPLabelId = 6778;
-constexpr int kSecondsOfHP = 60;
 
 EquipWindow& Room() { return *Main::m_EquipWindow; }
 Label& LabelOf(int id) { return Room().Find<Label>(id); }
@@ -75,6 +74,24 @@ float FirstBuff(const MaterialMixTable& recipe) {
 }
 
 }  // namespace
+
+void ShowPrincessSkills(const MaterialMixTable& recipe, std::span<PrincessSkillIconInDressRoom* const> icons) {
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const int skill = i < recipe.m_PrincessSkillList.size() ? recipe.m_PrincessSkillList[i] : -1;
+        const PrincessSkillTable* record = skill != -1 ? Main::m_GameTableManager->Find_PST_Table(skill) : nullptr;
+        icons[i]->GetNode().SetActive(record != nullptr);
+        if (record) icons[i]->SetData(*record);
+    }
+}
+
+void ShowNeededMaterials(const MaterialMixTable& recipe, std::span<ItemSlot* const> cells) {
+    for (ItemSlot* cell : cells) cell->SetData(nullptr, ItemSlotOpenType::MakingPopUp);
+    const size_t needs = std::min({recipe.m_NeedItemsIndex.size(), recipe.m_NeedItemsCnt.size(), cells.size()});
+    for (size_t k = 0; k < needs; ++k) {
+        const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(recipe.m_NeedItemsIndex[k]);
+        if (item) cells[k]->SetData(item, ItemSlotOpenType::MakingPopUp, recipe.m_NeedItemsCnt[k]);
+    }
+}
 
 void PrincessSkillIconInDressRoom::SetData(const PrincessSkillTable& skill) {
     m_pPST = &skill;
@@ -151,13 +168,7 @@ void DressMakingWindow::UpdateWindow() {
 }
 
 void DressMakingWindow::ShowNotOwned(const MaterialMixTable& recipe) {
-    EmptyAllResourceSlot();
-    const size_t needs =
-        std::min({recipe.m_NeedItemsIndex.size(), recipe.m_NeedItemsCnt.size(), m_ResourcesSlot.size()});
-    for (size_t k = 0; k < needs; ++k) {
-        const MaterialItemTable* item = Main::m_GameTableManager->Find_MIT_Table(recipe.m_NeedItemsIndex[k]);
-        if (item) m_ResourcesSlot[k]->SetData(item, ItemSlotOpenType::MakingPopUp, recipe.m_NeedItemsCnt[k]);
-    }
+    ShowNeededMaterials(recipe, m_ResourcesSlot);
     LabelOf(kPriceId).SetText(Format("{0:N0}", recipe.m_NeedGold));
     const int next = m_DefaultArrayIndex + 1;
     Button& make = ButtonOf(kMakeId);
@@ -177,20 +188,13 @@ void DressMakingWindow::ShowDress(const MaterialMixTable& recipe, bool owned) {
     LabelOf(kNameId).SetText(isDress ? name : Format("Lv.{0} {1}", static_cast<int>(FirstBuff(recipe)), name));
     LabelOf(kWearExplainId).SetText(InLanguage(recipe.m_ItemExplain));
     const GameTableManager& tables = *Main::m_GameTableManager;
-    for (int i = 0; i < static_cast<int>(m_DressSkillSlot.size()); ++i) {
-        const int skill = i < static_cast<int>(recipe.m_PrincessSkillList.size()) ? recipe.m_PrincessSkillList[i] : -1;
-        m_DressSkillSlot[i]->GetNode().SetActive(skill != -1);
-        if (const PrincessSkillTable* record = skill != -1 ? tables.Find_PST_Table(skill) : nullptr) {
-            m_DressSkillSlot[i]->SetData(*record);
-        }
-    }
+    ShowPrincessSkills(recipe, m_DressSkillSlot);
     Show(kMPRootId, isDress);
     Show(kHPRootId, !isDress);
     if (isDress) {
         LabelOf(kMPLabelId).SetText(Format("MP [22ff22]+{0}", FirstBuff(recipe)));
     } else if (const CharLevelTable* level = tables.Find_LVT_Table(static_cast<int>(FirstBuff(recipe)))) {
-        LabelOf(kHPLabelId)
-            .SetText(Format("HP [22ff22]{0:N0}", std::int64_t{level->m_iNextLevelNeedExp} * kSecondsOfHP));
+        LabelOf(kHPLabelId).SetText(Format("HP [22ff22]{0:N0}", CostumeHP(*level)));
     } else {
         LabelOf(kHPLabelId).SetText("");
     }

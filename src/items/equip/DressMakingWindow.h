@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -20,6 +21,12 @@ public:
 
     const PrincessSkillTable* m_pPST = nullptr;
 };
+
+/// Fills icon i with the recipe's i-th princess skill, and hides the icons without one.
+void ShowPrincessSkills(const MaterialMixTable& recipe, std::span<PrincessSkillIconInDressRoom* const> icons);
+
+/// Empties the cells, then shows each known material of the recipe with its needed count.
+void ShowNeededMaterials(const MaterialMixTable& recipe, std::span<ItemSlot* const> cells);
 
 /// The princess's and Rovoduvad's tabs of the armoury: one chain of costumes, browsed tier by tier with a model of
 /// each. Owned dresses can be worn; the tier above the best owned one can be made.

@@ -7,6 +7,7 @@
 #include "engine/widgets/Toggle.h"
 #include "frame/Main.h"
 #include "frame/Text.h"
+#include "items/MakingWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/common/Replies.h"
 #include "items/equip/DressMakingWindow.h"
@@ -101,6 +102,7 @@ Routine EquipWindow::REQ_MakingItem(const MaterialMixTable& recipe, int count) {
         recipe.m_iResultType == MaterialMixTable::kDress ? kDressesMade : kEquipmentMade, 1);
     const auto fill = [this, &recipe, count](RequestPacket& keys) {
         pCurMakingItemMIX = &recipe;
+        m_CurMakingCnt = count;
         keys.Add("MIXIndex", recipe.m_iIndex).Add("MakingCnt", count);
     };
     return Main::m_PHPServerLayer->Send("makingitem", fill);
@@ -126,6 +128,8 @@ void EquipWindow::RES_MakingItem(const ReplyPacket& reply) {
     reply.ForEachRow([this](const ReplyRow& row) {
         UserData& data = *Main::m_UserData;
         data.m_GoldController.SetValue(row.Long(1));
+        // Goods are settled by the count in the making room, which has no reward pop-up.
+        if (pCurMakingItemMIX->IsGoods()) return Main::m_MakingWindow->MakingDone(*pCurMakingItemMIX, m_CurMakingCnt);
         Main::m_CharacterManager->m_CurRovoduvadCostumIndex = row.Int(3);
         ProcessingItemCnts();
         const std::string state = row.Text(2);

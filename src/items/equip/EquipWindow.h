@@ -32,6 +32,7 @@ public:
 
     ArmyType m_CurArmyType = ArmyType::Princess;
     const MaterialMixTable* pCurMakingItemMIX = nullptr;
+    int m_CurMakingCnt = 1;
     Label* m_TipLabel = nullptr;
 };
 

@@ -23,6 +23,11 @@ int CalculateMakingCnt(const MaterialMixTable& recipe) {
     return std::max(count, 0);
 }
 
+std::int64_t CostumeHP(const CharLevelTable& level) {
+    constexpr std::int64_t kSecondsOfHP = 60;
+    return level.m_iNextLevelNeedExp * kSecondsOfHP;
+}
+
 std::vector<std::string> BuffLines(const MaterialMixTable& recipe, std::string_view prefix, size_t most) {
     std::vector<std::string> lines;
     for (const MaterialMixTable::BuffInfo& buff : recipe.m_BuffInfo) {

@@ -27,9 +27,7 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
     // TODO(modes): open the hideout map
     {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
-    // TODO(modes): open the clan boss window
     {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},
-    // TODO(modes): open the ruby mine window
     {ArenaButtonId(RubyDungeon), "ClickRubyDungeonBtn", &Main::m_RubyDungeonWindow},
     // TODO(modes): open the server battle map
     {ArenaButtonId(ServerBattle), "ClickServerBattleBtn", &Main::m_ServerBattleMapWindow},
@@ -37,7 +35,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(Server5WinBattle), "Click5WinServerBattleBtn", &Main::m_Server5WinBattleMapWindow},
     {ArenaButtonId(MaxDPSBattle), "ClickMaxDPSBattleBtn", &Main::m_MaxDPSBattleWindow},
     {ArenaButtonId(AvgDPSBattle), "ClickAvgDPSBattleBtn", &Main::m_AvgDPSBattleWindow},
-    // TODO(modes): open the world boss window
     {ArenaButtonId(WorldBoss), "ClickWorldBossBtn", &Main::m_WorldBossWindow},
 };
 

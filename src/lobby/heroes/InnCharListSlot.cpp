@@ -54,7 +54,12 @@ void InnCharListSlot::UpdateWindow() {
 
     CharInvenData& hero = *m_pCharInvenData;
     m_Card.Show(hero);
-    if (IsAlbumCell() && m_Card.m_LevelLabel) m_Card.m_LevelLabel->SetText("");
+    // The album shows a kind of hero, which has no level or battle point of its own.
+    if (IsAlbumCell()) {
+        for (Label* label : {m_Card.m_LevelLabel, m_Card.m_BattlePointLabel}) {
+            if (label) label->SetText("");
+        }
+    }
     if (m_Card.m_EnchantOptionLabel) hero.m_Percent = OptionPercent(hero).value_or(0);
     const bool marksParty = m_InnCharListSlotOpenType == InnCharListSlotOpenType::Inven ||
                             m_InnCharListSlotOpenType == InnCharListSlotOpenType::DeckCharList;

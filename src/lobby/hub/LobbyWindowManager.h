@@ -63,6 +63,8 @@ private:
 
     // The buttons, in LobbyWindowManagerButtons.cpp.
     void BindButtons();
+    /// Opens the collection on its equipment tab.
+    void ClickQuest();
     void ClickDungeon();
     void ClickEliteDungeon();
     void OpenWorldMap(int maxClearStageIndex);

@@ -8,6 +8,7 @@
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
 #include "frame/gui/Door.h"
+#include "growth/collection/CollectionWindow.h"
 #include "lobby/hub/HubIds.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/town/LobbyCharManager.h"
@@ -37,8 +38,6 @@ constexpr Door kDoors[] = {
     {HubId::kOption, "ClickOption", &Main::m_OptionWindow},
     {HubId::kProfileOption, "ClickProfile", &Main::m_OptionWindow},
     {HubId::kLibrary, "ClickLibrary", &Main::m_CollectionWindow},
-    // TODO(growth): open the collection on its equipment tab
-    {HubId::kEquipAlbum, "ClickQuest", &Main::m_CollectionWindow},
     {HubId::kMakingRoom, "ClickMakingRoom", &Main::m_MakingWindow},
     {HubId::kEquip, "ClickEqip", &Main::m_EquipWindow},
     {HubId::kFarm, "ClickFarmBtn", &Main::m_FarmWindow},
@@ -75,6 +74,7 @@ void LobbyWindowManager::BindButtons() {
     for (Button* button : drawer.AllBelow<Button>()) button->OnClick([&drawer] { drawer.SetActive(false); });
 
     BindDoors(*this, kDoors);
+    Bind(HubId::kEquipAlbum, &LobbyWindowManager::ClickQuest);
     Bind(HubId::kArrive, &LobbyWindowManager::ClickArrive);
     Bind(HubId::kDungeon, &LobbyWindowManager::ClickDungeon);
     Bind(HubId::kEliteDungeon, &LobbyWindowManager::ClickEliteDungeon);
@@ -86,6 +86,8 @@ void LobbyWindowManager::BindButtons() {
     Bind(HubId::kAchievements, &LobbyWindowManager::ClickGooglePlayAchievementBtn);
     Bind(HubId::kLeaderboards, &LobbyWindowManager::ClickGooglePlayRankingBtn);
 }
+
+void LobbyWindowManager::ClickQuest() { Main::m_CollectionWindow->OpenWindow(CollectionWindowOpenType::Equip); }
 
 void LobbyWindowManager::ClickDungeon() {
     Main::m_Stage->SetEliteNormalDungeon(false);

@@ -5,6 +5,7 @@
 #include "modes/ranked/DPSBattleWindow.h"
 #include "modes/ranked/InfinityDungeonWindow.h"
 #include "modes/ranked/RankedResultWindow.h"
+#include "modes/ranked/WorldBossWindow.h"
 #include "net/PHPServerLayer.h"
 
 namespace crownlane {
@@ -33,7 +34,12 @@ void InstallRanked(Node& parent) {
     Answer(Install(parent, Main::m_AvgDPSBattleWindow, "AvgDPSBattleWindow"),
            &AvgDPSBattleWindow::RES_avgdpsbattleranking, &AvgDPSBattleWindow::RES_StartAvgDPSBattle,
            &AvgDPSBattleWindow::RES_EndAvgDPSBattle);
+    WorldBossWindow& worldBoss = Install(parent, Main::m_WorldBossWindow, "WorldBossWindow");
+    Answer(worldBoss, &WorldBossWindow::RES_worldbossranking, &WorldBossWindow::RES_StartWorldBoss,
+           &WorldBossWindow::RES_EndWorldBoss);
+    Main::m_PHPServerLayer->On("reportreduceworldbosshp", worldBoss, &WorldBossWindow::RES_reportreducehp);
     Install(parent, Main::m_InfinityDungeonResultWindow, "InfinityDungeonResultWindow");
+    Install(parent, Main::m_WorldBossResultWindow, "WorldBossResultWindow");
     Install(parent, Main::m_MaxDPSBattleResultWindow, "MaxDPSBattleResultWindow");
     Install(parent, Main::m_AvgDPSBattleResultWindow, "AvgDPSBattleResultWindow");
 }

@@ -41,4 +41,9 @@ public:
     AvgDPSBattleResultWindow() : RankedResultWindow("AvgDPSBattleResultWindow", 15850) {}
 };
 
+class WorldBossResultWindow : public RankedResultWindow {
+public:
+    WorldBossResultWindow() : RankedResultWindow("WorldBossResultWindow", 16350) {}
+};
+
 }  // namespace crownlane

@@ -138,6 +138,7 @@ void RankedWindow::RES_Ranking(const ReplyPacket& reply) {
     const std::int64_t point = own.Long(1);
     const int rank = own.Int(2);
     const int total = own.Int(3);
+    const std::function<void()> takeExtras = TakeRanking(own);
 
     std::vector<SimpleRankingData> list;
     int place = 0;
@@ -154,6 +155,7 @@ void RankedWindow::RES_Ranking(const ReplyPacket& reply) {
     data.m_iCurRanking = rank;
     data.m_iTotalCnt = total;
     m_RankingList = std::move(list);
+    if (takeExtras) takeExtras();
     UpdateWindow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ inline constexpr RankedMember kRankedMembers[] = {
     {"TestTowerWindow", StageType::TestTower, 13900, 13999,
      "testtowerranking", "starttesttower", "endtesttower",
      "ClickStartTestTower", "AttackPoint", GameMessageType::EnterTestTower},
+    {"WorldBossWindow", StageType::WorldBoss, 16250, 16298,
+     "worldbossranking", "startworldboss", "endworldboss",
+     "ClickStartWorldBoss", "AttackPoint", GameMessageType::EnterWorldBoss},
 };
 // clang-format on
 
@@ -106,15 +110,18 @@ protected:
     virtual RankedResultWindow& ResultWindow() const = 0;
     /// Draws what the mode shows beyond the list and the labels.
     virtual void UpdateExtras() {}
+    /// Reads what the mode's ranking reply adds to the player's own row, and returns how to apply it once the whole
+    /// reply has been read.
+    virtual std::function<void()> TakeRanking(const ReplyRow&) { return {}; }
     /// The score label's text.
     virtual std::string PointText(std::int64_t point) const;
     /// Makes a new row of the list on a copy of the row template.
     virtual SimpleRankingSlot& AddSlot(Node& row) const;
+    void Update() override;
 
 private:
     explicit RankedWindow(const RankedMember& member) : Window(member.m_Layout), m_Member(member) {}
 
-    void Update() override;
     void ClearList();
     SimpleRankingSlot& GetEmptySlot();
     Node& NewRow() const;

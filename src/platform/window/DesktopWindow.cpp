@@ -248,6 +248,8 @@ std::string DesktopWindow::ClipboardText() {
     return text ? text.get() : "";
 }
 
+void DesktopWindow::ShareText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
 void DesktopWindow::SetTextEntry(const std::optional<Rect>& caret) {
     if (!caret) return SDL_StopTextInput();
     const Vec2 toPoints = m_State->Points() / Vec2(m_State->m_Size);

@@ -31,6 +31,8 @@ public:
     void Run(Scene& scene, const std::function<void(std::chrono::milliseconds)>& rest);
 
     std::string ClipboardText() override;
+    /// A desktop shares by the clipboard, from which the player pastes the text where he likes.
+    void ShareText(std::string_view text) override;
     void SetTextEntry(const std::optional<Rect>& caret) override;
 
 private:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Parse.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "frame/Main.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
@@ -32,8 +32,7 @@ void CountAchievement(const MailBoxData& mail) {
 }  // namespace
 
 void MailBoxWindow::InitGUI() {
-    m_SlotPrefab = &FindNode(kSlotTemplateId);
-    m_SlotPrefab->SetActive(false);
+    m_Slots.InitGUI(*this, kScrollViewId, kGridId, kSlotTemplateId);
     Handle("ClickAllGet", [this] { ClickAllGet(); });
 }
 
@@ -43,30 +42,14 @@ void MailBoxWindow::OpenWindow() {
 }
 
 void MailBoxWindow::UpdateWindow() {
-    ClearList();
-    for (const MailBoxData& mail : m_MailList) GetEmptySlot().SetData(mail);
+    m_Slots.ClearList();
+    for (const MailBoxData& mail : m_MailList) m_Slots.GetEmptySlot().SetData(mail);
     GetNode().Find("Empty")->SetActive(m_MailList.empty());
-    Find<ScrollView>(kScrollViewId).ScrollToStart();
+    m_Slots.Drawn();
     UpdateLobbyNoticeCnt();
 }
 
-void MailBoxWindow::ClearList() {
-    for (MailBoxListSlot* slot : m_SlotList) {
-        slot->m_isUse = false;
-        slot->SetActive(false);
-    }
-}
-
-MailBoxListSlot& MailBoxWindow::GetEmptySlot() {
-    const auto free = std::ranges::find(m_SlotList, false, &MailBoxListSlot::m_isUse);
-    MailBoxListSlot& slot =
-        free != m_SlotList.end()
-            ? **free
-            : *m_SlotList.emplace_back(&m_SlotPrefab->Clone(FindNode(kGridId)).Add<MailBoxListSlot>());
-    slot.m_isUse = true;
-    slot.SetActive(true);
-    return slot;
-}
+void MailBoxWindow::Update() { m_Slots.Settle(GetTime().m_RealDelta); }
 
 void MailBoxWindow::UpdateLobbyNoticeCnt() const {
     FindNode(kBadgeRootId).SetActive(!m_MailList.empty());

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "frame/Window.h"
+#include "social/PooledList.h"
 #include "social/mail/MailBoxData.h"
+#include "social/mail/MailBoxListSlot.h"
 
 namespace crownlane {
 
-class MailBoxListSlot;
 struct ReplyPacket;
 
 /// The player's mails. It also keeps their count on the lobby's badge (label 3208 in root 3209, in the hub's layout).
@@ -37,12 +38,10 @@ public:
 private:
     std::string GetMailUniqueIndexArrayString() const;
     void RemoveMail(std::string_view uniqueIndexes);
-    void ClearList();
-    MailBoxListSlot& GetEmptySlot();
+    void Update() override;
     void UpdateLobbyNoticeCnt() const;
 
-    Node* m_SlotPrefab = nullptr;
-    std::vector<MailBoxListSlot*> m_SlotList;
+    PooledList<MailBoxListSlot> m_Slots;
 };
 
 }  // namespace crownlane

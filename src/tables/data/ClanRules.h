@@ -21,4 +21,13 @@ inline constexpr int kAnyClanSecurityCode = 999;
 constexpr int ClanLevelOfPoints(int points) { return 1 + points / kClanPointsPerLevel; }
 constexpr std::int64_t ClanRewardGold(int level) { return kClanRewardGoldPerLevel * level; }
 
+/// A member's tries at the clan boss are refilled to this many, this long after the last refill.
+inline constexpr int kGuildBossTries = 10;
+inline constexpr int kGuildBossRefillSeconds = 7200;
+/// The medals that open the clan's ruby mine, and what one costs to enter.
+inline constexpr int kRubyMineGauge = 30'000;
+inline constexpr int kRubyMineEntryMedals = 3;
+/// A donation to the mine is one of these.
+constexpr bool IsRubyMineDonation(int medals) { return medals == 10 || medals == 100 || medals == 1000; }
+
 }  // namespace crownlane

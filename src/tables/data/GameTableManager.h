@@ -64,6 +64,10 @@ public:
     WeaponTable* Find_WPT_Table(int index) const { return m_WPT.Find(index); }
     BossTable* Find_BST_Table(int index) const { return m_BST.Find(index); }
 
+    // Whole tables, in file order.
+    const Table<WorldBossTable>& WorldBosses() const { return m_WBT; }
+    const Table<RaidBossTable>& RaidBosses() const { return m_RBT; }
+
     // By position in the table, which is how heroes and characters refer to these.
     SkillTable* Find_SKT_Table(int position) const { return m_SKT.At(position); }
     PassiveTable* Find_PSV_Table(int position) const { return m_PSV.At(position); }

@@ -33,6 +33,9 @@ struct MaterialItemTable {
 
 /// MIX: the recipe of a piece of equipment, a dress or a Rovoduvad costume.
 struct MaterialMixTable {
+    static constexpr int kMedals = 1;
+    static constexpr int kSummonStones = 2;
+    static constexpr int kMPPotions = 3;
     static constexpr int kEquipment = 4;
     static constexpr int kDress = 5;
     static constexpr int kRovoduvadCostume = 6;
@@ -66,6 +69,9 @@ struct MaterialMixTable {
     /// A sprite, or the model of a dress or a costume.
     std::string m_ItemImageFileName;
     LocalText m_ItemExplain;
+
+    /// Medals, summon stones and MP potions are made by the count in the making room; the rest is owned once.
+    bool IsGoods() const { return m_iResultType >= kMedals && m_iResultType <= kMPPotions; }
 
     // Per account.
     std::array<bool, 2 * kGroupsPerSide> m_isHave{};

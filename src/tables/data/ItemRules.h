@@ -17,6 +17,9 @@ struct SpecialWeaponTable;
 /// The potions whose buffs run for half an hour after one is drunk, in the order of their buffs.
 inline constexpr std::array<int, 5> kBuffPotions{105, 106, 107, 122, 123};
 inline constexpr int kPotionBuffSeconds = 1800;
+/// While the first three run, a battle's gold, experience and drop chances are this much higher, in percent; the
+/// potions' texts name the share.
+inline constexpr int kRewardPotionPercent = 20;
 
 inline constexpr int kRuneMaxEnchant = 10;
 inline constexpr int kWeaponMaxEnchant = 10;

@@ -1,0 +1,59 @@
+#include "server/battle/SharedBoss.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "server/battle/BattleStarts.h"
+#include "server/core/Call.h"
+
+namespace crownlane::server {
+namespace {
+
+/// What the fight may still take of an amount that the client claims.
+std::int64_t Bounded(const BossFight& fight, std::int64_t claimed, std::int64_t hitPointsLeft) {
+    const std::int64_t room = std::min(fight.m_Cap - fight.m_Reported, std::max<std::int64_t>(hitPointsLeft, 0));
+    return std::clamp<std::int64_t>(claimed, 0, std::max<std::int64_t>(room, 0));
+}
+
+}  // namespace
+
+const StartedStage& BeginBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints) {
+    call.account.m_BossFight = {.m_Boss = boss,
+                                .m_Clan = clan,
+                                .m_StartedAt = call.now,
+                                .m_Cap = std::max<std::int64_t>(hitPoints, 0),
+                                .m_Running = true};
+    return BeginBattle(call.account, mode, 0);
+}
+
+std::int64_t TakeReport(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPointsLeft,
+                        const BossWindow& window) {
+    BossFight& fight = call.account.m_BossFight;
+    const StartedStage& started = call.account.m_StartedStage;
+    Require(fight.m_Running && started.m_Floor >= 0 && started.m_Mode == mode && fight.m_Boss == boss &&
+            fight.m_Clan == clan);
+    const std::int64_t claimed = call.Long("reportAttackPoint");
+    if (call.now > fight.m_StartedAt + window.m_BattleSeconds + window.m_GraceSeconds) return 0;
+    const std::int64_t taken = Bounded(fight, claimed, hitPointsLeft);
+    fight.m_Reported += taken;
+    return taken;
+}
+
+BossFightEnd ClaimBossFight(Call& call, BattleMode mode, std::int64_t hitPointsLeft) {
+    BossFight& fight = call.account.m_BossFight;
+    Require(fight.m_Running);
+    BossFightEnd end{.m_Started = ClaimBattle(call, mode, "StageStartCnt")};
+    end.m_Added = Bounded(fight, call.Long("AttackPoint") - fight.m_Reported, hitPointsLeft);
+    end.m_Damage = fight.m_Reported + end.m_Added;
+    fight.m_Running = false;
+    return end;
+}
+
+Reply RefuseBossEnd(Call& call, const char* code) {
+    call.account.m_BossFight.m_Running = false;
+    call.account.m_StartedStage = {};
+    ++call.account.m_Progress.m_StageStartCount;
+    return Reply().KeepWithResult(code);
+}
+
+}  // namespace crownlane::server

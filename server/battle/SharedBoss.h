@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "server/core/Account.h"
+#include "server/core/Reply.h"
+
+namespace crownlane::server {
+
+struct Call;
+
+/// How long after its start a fight's reports still count: the battle's own limit and a grace for the last reply.
+struct BossWindow {
+    int m_BattleSeconds = 0;
+    int m_GraceSeconds = 10;
+};
+
+/// Counts the start and remembers which boss it is, and the hit points that it had: the most the fight can take.
+const StartedStage& BeginBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints);
+
+/// The damage of a report ("reportAttackPoint") that the boss takes: none outside the running fight's window, never
+/// below 0, nor beyond what the fight may still take or the boss has left. Refuses a report with no running fight of
+/// that boss.
+std::int64_t TakeReport(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPointsLeft,
+                        const BossWindow& window);
+
+/// The fight's end, paid once.
+struct BossFightEnd {
+    StartedStage m_Started;
+    /// What "AttackPoint" adds to the reports, cut back as a report is.
+    std::int64_t m_Added = 0;
+    /// The whole fight's damage: the reports' and the end's.
+    std::int64_t m_Damage = 0;
+};
+
+/// Refuses an end without a running fight of that mode, a second end, and one whose start count is not the start's.
+BossFightEnd ClaimBossFight(Call& call, BattleMode mode, std::int64_t hitPointsLeft);
+
+/// The answer to an end that is refused with `code`. The client counts the start as used then, and so does this.
+Reply RefuseBossEnd(Call& call, const char* code);
+
+}  // namespace crownlane::server

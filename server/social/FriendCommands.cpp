@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "server/core/Commands.h"
+#include "server/core/Economy.h"
+#include "server/core/TextChecks.h"
+#include "server/social/FriendWorld.h"
+#include "server/social/OtherUserRows.h"
+#include "tables/data/LevelRules.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr const char* kNoRoom = "12";
+constexpr const char* kAlreadyAsked = "13";
+constexpr const char* kNoneFound = "-2";
+constexpr size_t kRecommended = 10;
+constexpr size_t kSearched = 20;
+constexpr size_t kLongestGreeting = 40;
+
+int Me(const Call& call) { return call.account.m_Identity.m_ID; }
+
+/// Another player of the caller's world, named by the request.
+const Account& OtherPlayer(const Call& call) {
+    const int userID = call.Int("FriendID");
+    Require(userID != Me(call));
+    return Found(call.world.Find(userID));
+}
+
+/// Neither a friend of the caller nor asked by or of him.
+bool IsStranger(const Call& call, const Account& player) {
+    const int id = player.m_Identity.m_ID;
+    const Friendships& mine = call.account.m_Friendships;
+    return id != Me(call) && !player.m_NickName.empty() && !mine.IsFriend(id) && !mine.HasRequestFrom(id) &&
+           !player.m_Friendships.HasRequestFrom(Me(call));
+}
+
+Reply PlayerRows(const Call& call, const std::vector<const Account*>& players) {
+    if (players.empty()) return Refuse(kNoneFound);
+    Reply reply;
+    for (const Account* player : players) AddOtherUserRow(reply, call, *player);
+    return reply;
+}
+
+/// The request waits on the asked player's side until he answers it.
+Reply RequestFriend(Call& call) {
+    const Account& other = OtherPlayer(call);
+    const int otherID = other.m_Identity.m_ID;
+    const Friendships& mine = call.account.m_Friendships;
+    Require(!mine.IsFriend(otherID) && !mine.HasRequestFrom(otherID), kAlreadyAsked);
+    Require(!other.m_Friendships.HasRequestFrom(Me(call)), kAlreadyAsked);
+    Require(HasRoomForFriend(call.account) && HasRoomForFriend(other), kNoRoom);
+    call.world.Edit(otherID).m_Friendships.m_Requests.push_back({Me(call), call.now});
+    return Row(otherID, other.m_NickName);
+}
+
+Reply AddFriend(Call& call) {
+    const Account& other = OtherPlayer(call);
+    const int otherID = other.m_Identity.m_ID;
+    Require(call.account.m_Friendships.HasRequestFrom(otherID));
+    Require(HasRoomForFriend(call.account) && HasRoomForFriend(other), kNoRoom);
+    MakeFriends(call.world, Me(call), otherID);
+    Reply reply;
+    AddOtherUserRow(reply, call, Found(call.world.Find(otherID)));
+    return reply;
+}
+
+Reply RemoveFriend(Call& call) {
+    const int otherID = call.Int("FriendID");
+    Require(call.account.m_Friendships.IsFriend(otherID));
+    EndFriendship(call.world, Me(call), otherID);
+    return Row("", otherID);
+}
+
+Reply RemoveAllFriendRequest(Call& call) {
+    std::vector<FriendRequest>& requests = call.account.m_Friendships.m_Requests;
+    if (requests.empty()) return Refuse(kNoneFound);
+    requests.clear();
+    return Row("");
+}
+
+/// Those nearest the caller's level come first.
+Reply GetRecommandFriendList(Call& call) {
+    const auto level = [&call](const Account& player) { return LevelAt(call.tables, player.m_Progress.m_Exp); };
+    const int mine = level(call.account);
+    std::vector<const Account*> players = call.world.Players();
+    std::erase_if(players, [&call](const Account* player) { return !IsStranger(call, *player); });
+    std::ranges::stable_sort(players, {}, [&](const Account* player) { return std::abs(level(*player) - mine); });
+    if (players.size() > kRecommended) players.resize(kRecommended);
+    return PlayerRows(call, players);
+}
+
+/// Nicknames are compared as a player reads them, whatever the case of their Latin letters.
+Reply SearchFriend(Call& call) {
+    const std::string part = Lowered(call.PlayerText("FriendName"));
+    if (part.empty()) return Refuse(kNoneFound);
+    std::vector<const Account*> players = call.world.Players();
+    std::erase_if(players, [&](const Account* player) {
+        return player->m_Identity.m_ID == Me(call) || player->m_NickName.empty() ||
+               Lowered(player->m_NickName).find(part) == std::string::npos;
+    });
+    if (players.size() > kSearched) players.resize(kSearched);
+    return PlayerRows(call, players);
+}
+
+Reply ChangeFriendMessage(Call& call) {
+    const std::string greeting = call.PlayerText("Message");
+    Require(Letters(greeting) <= kLongestGreeting && !HasBadWord(greeting, WordList::Names));
+    call.account.m_Greeting = greeting;
+    return Row("", greeting);
+}
+
+}  // namespace
+
+void AddFriendCommands(Commands& commands) {
+    commands.m_Game["requestfriend"] = RequestFriend;
+    commands.m_Game["addfriend"] = AddFriend;
+    commands.m_Game["removefriend"] = RemoveFriend;
+    commands.m_Game["removeallfriendrequest"] = RemoveAllFriendRequest;
+    commands.m_Game["getrecommandfriendlist"] = GetRecommandFriendList;
+    commands.m_Game["searchfriend"] = SearchFriend;
+    commands.m_Game["changefriendmessage"] = ChangeFriendMessage;
+    commands.m_BeforeEach.push_back(SettleFriends);
+}
+
+}  // namespace crownlane::server

@@ -1,0 +1,101 @@
+#include "server/social/FriendWorld.h"
+
+#include <algorithm>
+
+#include "server/core/Clan.h"
+#include "server/core/Economy.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr Moment kSeededAnswerDelay = 60;
+constexpr Moment kFirstSeededRequest = 3 * 60;
+constexpr Moment kSeededRequestSpan = 30 * 60;
+constexpr size_t kMostSeededWaiting = 3;
+
+void DropRequest(Account& player, int fromID) {
+    std::erase_if(player.m_Friendships.m_Requests,
+                  [fromID](const FriendRequest& request) { return request.m_UserID == fromID; });
+}
+
+void AddFriendTo(Account& player, int friendID) {
+    DropRequest(player, friendID);
+    if (!player.m_Friendships.IsFriend(friendID)) player.m_Friendships.m_Friends.push_back(friendID);
+}
+
+/// Takes in whoever asked a minute ago, while both have room; the others wait.
+void AcceptRequests(World& world, const Account& seeded, Moment now) {
+    for (const FriendRequest& request : std::vector(seeded.m_Friendships.m_Requests)) {
+        const Account* asker = world.Find(request.m_UserID);
+        const Account& me = Found(world.Find(seeded.m_Identity.m_ID));
+        if (request.m_AskedAt + kSeededAnswerDelay > now || !asker) continue;
+        if (HasRoomForFriend(me) && HasRoomForFriend(*asker)) {
+            MakeFriends(world, seeded.m_Identity.m_ID, request.m_UserID);
+        }
+    }
+}
+
+/// A seeded player with room who is neither a friend of the player nor asked by or of him.
+std::vector<const Account*> SeededStrangers(const World& world, const Account& player) {
+    const int id = player.m_Identity.m_ID;
+    std::vector<const Account*> strangers;
+    for (const Account* other : world.Players()) {
+        const Friendships& theirs = other->m_Friendships;
+        if (!IsSeededPlayer(*other) || theirs.IsFriend(id) || theirs.HasRequestFrom(id)) continue;
+        if (player.m_Friendships.HasRequestFrom(other->m_Identity.m_ID) || !HasRoomForFriend(*other)) continue;
+        strangers.push_back(other);
+    }
+    return strangers;
+}
+
+/// Each turn, one seeded player asks, unless enough are waiting already.
+void AskPlayer(World& world, const Account& found, Moment now) {
+    const Friendships& friendships = found.m_Friendships;
+    if (friendships.m_FirstLogin == 0) return;
+    const Moment first = friendships.m_FirstLogin + kFirstSeededRequest;
+    const int turns = now < first ? 0 : 1 + static_cast<int>((now - first) / kSeededRequestSpan);
+    if (turns <= friendships.m_SeededTurns) return;
+    Account& player = world.Edit(found.m_Identity.m_ID);
+    for (int& turn = player.m_Friendships.m_SeededTurns; turn < turns; ++turn) {
+        if (player.m_Friendships.m_Requests.size() >= kMostSeededWaiting || !HasRoomForFriend(player)) continue;
+        const std::vector<const Account*> strangers = SeededStrangers(world, player);
+        if (strangers.empty()) continue;
+        const Account* asker = strangers[static_cast<size_t>(player.m_Identity.m_ID + turn) % strangers.size()];
+        player.m_Friendships.m_Requests.push_back({asker->m_Identity.m_ID, first + turn * kSeededRequestSpan});
+    }
+}
+
+}  // namespace
+
+bool HasRoomForFriend(const Account& player) {
+    return player.m_Friendships.m_Friends.size() < static_cast<size_t>(kMaxFriends);
+}
+
+void MakeFriends(World& world, int userID, int otherID) {
+    AddFriendTo(world.Edit(userID), otherID);
+    AddFriendTo(world.Edit(otherID), userID);
+}
+
+void EndFriendship(World& world, int userID, int otherID) {
+    for (const auto& [id, other] : {std::pair{userID, otherID}, std::pair{otherID, userID}}) {
+        if (!world.Find(id)) continue;
+        std::erase(world.Edit(id).m_Friendships.m_Friends, other);
+    }
+}
+
+void SettleFriends(Call& call) {
+    World& world = call.world;
+    std::vector<int> ids;
+    for (const Account* player : world.Players()) ids.push_back(player->m_Identity.m_ID);
+    // Each is found afresh, since settling one may have changed another.
+    for (const int id : ids) {
+        const Account* player = world.Find(id);
+        if (IsSeededPlayer(*player)) {
+            if (!player->m_Friendships.m_Requests.empty()) AcceptRequests(world, *player, call.now);
+        } else {
+            AskPlayer(world, *player, call.now);
+        }
+    }
+}
+
+}  // namespace crownlane::server

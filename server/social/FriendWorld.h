@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/core/Call.h"
+
+namespace crownlane::server {
+
+bool HasRoomForFriend(const Account& player);
+/// Makes two players friends of each other, and drops the requests between them.
+void MakeFriends(World& world, int userID, int otherID);
+/// Ends a friendship on both sides.
+void EndFriendship(World& world, int userID, int otherID);
+/// Brings the seeded players' part in friendships up to the clock: a seeded player accepts a request a minute after
+/// it while he has room, and seeded players ask each signed-in player to be friends, first three minutes after his
+/// first login and then each half hour while fewer than three wait.
+void SettleFriends(Call& call);
+
+}  // namespace crownlane::server

@@ -1,0 +1,78 @@
+#include "items/equip/EquipAlbumInfoWindow.h"
+
+#include "base/Format.h"
+#include "engine/widgets/Label.h"
+#include "frame/Main.h"
+#include "items/common/InLanguage.h"
+#include "items/equip/DressMakingWindow.h"
+#include "items/equip/EquipSlot.h"
+#include "items/equip/MakingCount.h"
+#include "tables/data/GameTableManager.h"
+
+namespace crownlane {
+
+namespace {
+
+constexpr int kNameId = 9921;
+constexpr int kSlotId = 9922;
+constexpr int kExplainId = 9923;
+constexpr int kBuffId = 9924;
+constexpr int kSkillRootId = 9925;
+constexpr int kFirstSkillId = 9926;
+constexpr int kMPRootId = 9930;
+constexpr int kMPLabelId = 9932;
+constexpr int kHPRootId = 9933;
+constexpr int kHPLabelId = 9934;
+
+bool IsCostume(const MaterialMixTable& recipe) {
+    return recipe.m_iResultType == MaterialMixTable::kDress ||
+           recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume;
+}
+
+}  // namespace
+
+void EquipAlbumInfoWindow::InitGUI() {
+    m_EquipSlot = &FindNode(kSlotId).Add<EquipSlot>();
+    for (int i = 0; i < static_cast<int>(m_SkillIcons.size()); ++i) {
+        m_SkillIcons[i] = &FindNode(kFirstSkillId + i).Add<PrincessSkillIconInDressRoom>();
+    }
+}
+
+void EquipAlbumInfoWindow::OpenWindow(const MaterialMixTable& recipe) {
+    m_pEqip = &recipe;
+    const std::string name = InLanguage(recipe.m_ItemName);
+    const bool levelled = recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume && !recipe.m_BuffInfo.empty();
+    Find<Label>(kNameId).SetText(
+        levelled ? Format("Lv.{0} {1}", static_cast<int>(recipe.m_BuffInfo.front().m_EffectValue), name) : name);
+    m_EquipSlot->SetData(&recipe, EqipSlotOpenType::EquipAlbum, ArmyType::Knight, -1);
+    Find<Label>(kExplainId).SetText(InLanguage(recipe.m_ItemExplain));
+    const bool costume = IsCostume(recipe);
+    FindNode(kSkillRootId).SetActive(costume);
+    const std::vector<std::string> buffs = costume ? std::vector<std::string>{} : BuffLines(recipe, "- ", 1);
+    Find<Label>(kBuffId).SetText(buffs.empty() ? "" : buffs.front());
+    FindNode(kBuffId).SetActive(!costume);
+    if (costume) ShowCostume(recipe);
+    FindNode(kMPRootId).SetActive(recipe.m_iResultType == MaterialMixTable::kDress);
+    FindNode(kHPRootId).SetActive(recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume);
+    if (!m_isVisible) Window::OpenWindow();
+}
+
+void EquipAlbumInfoWindow::ShowCostume(const MaterialMixTable& recipe) const {
+    ShowPrincessSkills(recipe, m_SkillIcons);
+    // Without a buff there is no figure to show, as in the costume window.
+    if (recipe.m_BuffInfo.empty()) {
+        Find<Label>(kMPLabelId).SetText("");
+        Find<Label>(kHPLabelId).SetText("");
+        return;
+    }
+    const float first = recipe.m_BuffInfo.front().m_EffectValue;
+    Find<Label>(kMPLabelId).SetText(Format("MP [22ff22]+{0}", first));
+    const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(first));
+    Find<Label>(kHPLabelId).SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
+}
+
+void EquipAlbumInfoWindow::CloseWindow() {
+    if (m_isVisible) Window::CloseWindow();
+}
+
+}  // namespace crownlane

@@ -1,0 +1,61 @@
+#include "modes/clan/GuildBossResultWindow.h"
+
+#include "base/Format.h"
+#include "engine/widgets/Gauge.h"
+#include "engine/widgets/Label.h"
+#include "frame/Main.h"
+#include "lobby/Lobby.h"
+#include "modes/clan/GuildBossWindow.h"
+#include "net/UserData.h"
+#include "tables/data/GameTableManager.h"
+
+namespace crownlane {
+namespace {
+
+constexpr int kNameLabel = 15101;
+constexpr int kShareLabel = 15102;
+constexpr int kDamageLabel = 15103;
+constexpr int kBackId = 15111;
+constexpr int kGauge = 15120;
+constexpr int kPercentLabel = 15121;
+constexpr int kHPLabel = 15122;
+
+}  // namespace
+
+float ConquerShare(std::int64_t left, std::int64_t max) {
+    if (max == 0) return 0;
+    return 1 - static_cast<float>(left) / static_cast<float>(max);
+}
+
+void GuildBossResultWindow::InitGUI() {
+    m_MapNameLabel = &Find<Label>(kNameLabel);
+    m_MyConquerPercentageLabel = &Find<Label>(kShareLabel);
+    m_MyAttackDamageLabel = &Find<Label>(kDamageLabel);
+    m_ConquerProgressGauge = &Find<Gauge>(kGauge);
+    m_ConquerPercentLabel = &Find<Label>(kPercentLabel);
+    m_HPLabel = &Find<Label>(kHPLabel);
+    Bind(kBackId, [this] { GoBack(); });
+}
+
+void GuildBossResultWindow::OpenWindow(const AzitResultInfo& result) {
+    Window::OpenWindow();
+    if (const GuildBossTable* boss = Main::m_GameTableManager->Find_GBT_Table(result.iAttackAzitIndex)) {
+        m_MapNameLabel->SetText(boss->m_Name[Main::m_UserData->m_SelectedLanguageIndex]);
+    }
+    const float share = ConquerShare(result.iLeftHP, result.iMaxHP);
+    const float mine =
+        result.iMaxHP == 0 ? 0.0f : static_cast<float>(result.iAttackPoint) / static_cast<float>(result.iMaxHP) * 100;
+    m_ConquerProgressGauge->SetValue(share);
+    m_ConquerPercentLabel->SetText(Format("{0:N0}%", share * 100));
+    m_MyConquerPercentageLabel->SetText(Format("{0:N0}", mine));
+    m_MyAttackDamageLabel->SetText(Format("{0:N0}", result.iAttackPoint));
+    m_HPLabel->SetText(Format("{0:N0} / {1:N0}", result.iLeftHP, result.iMaxHP));
+}
+
+void GuildBossResultWindow::GoBack() {
+    CloseWindow();
+    Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
+    Main::m_GuildBossWindow->OpenWindow();
+}
+
+}  // namespace crownlane
