@@ -20,7 +20,6 @@ std::string ClanRow(int index, const std::string& name, int ago, int hideout = -
     return Format("{0}`{1}`2026-01-01`3`250`4`{2}`Boss`{3}&", index, name, ToInt(Main::m_ServerTime) - ago, hideout);
 }
 
-/// The veteran is in no clan, and opens the hub's clan list.
 /// The veteran starts in a seeded clan, and leaves it first.
 constexpr const char* kLeaveSeededClan =
     "login\ntap 31300\ntap 6119\nuntil 5520\ntalk\ntap 5542\ntap 1301\nuntil 5521\n";
@@ -49,7 +48,7 @@ TEST(ClanList, KeepsTheClansSeenWithinADayAndReusesItsRows) {
 
 TEST(MyClan, ShowsAnOwnedHideoutThatTheTablesKnowAndNoneForAnUnknownOne) {
     Driver driver({.m_Veteran = true});
-    driver.Run("login\ntap 31300\ntap 6119\nuntil 5521\ntalk\ntap 5401\ngone 5400");
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5520\ntalk\ntap 5401\ngone 5400");
     const auto reopenOwning = [&driver](int hideout) {
         driver.Run(
             Format("reply myclaninfo myclaninfo?1&5`Bell`42`2026-01-01`3`250`2`{0}`Veteran`0`0`0`0`{1}`Hi```0`0&",
