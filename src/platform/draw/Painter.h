@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/ports/Canvas.h"
 #include "platform/draw/Image.h"
 
@@ -32,6 +34,8 @@ public:
     /// What has been painted so far, finished; valid until the next call.
     virtual Surface Frame() = 0;
     virtual Pixels Size() const = 0;
+    /// How long the last `Finish` that painted anything took, as a guess at what the present frame's will take.
+    virtual std::chrono::nanoseconds LastPainting() const { return {}; }
 };
 
 }  // namespace crownlane

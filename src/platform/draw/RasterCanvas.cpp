@@ -162,7 +162,10 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
 }
 
 bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected) {
-    const auto late = [&] { return std::chrono::steady_clock::now() - m_FrameStart + expected > kBusyFrame; };
+    // The frame's stamps are painted once it has laid them all, so its painting is still to come.
+    const auto late = [&] {
+        return std::chrono::steady_clock::now() - m_FrameStart + m_Painter.LastPainting() + expected > kBusyFrame;
+    };
     const bool putsOff =
         m_IsMoving && (isPending || expected > kSlowPicture || m_Cache.Spent() + expected > kPatience || late());
     m_IsComplete &= !putsOff || found.m_Fits;

@@ -204,12 +204,14 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
 
 void SoftwarePainter::Finish() {
     if (m_Jobs.empty()) return m_Changed.clear();
+    const auto start = std::chrono::steady_clock::now();
     FindChanged();
     m_Crew->Run(static_cast<unsigned>(m_Changed.size()), [this](unsigned part) {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
     });
     m_Jobs.clear();
+    m_LastPainting = std::chrono::steady_clock::now() - start;
 }
 
 void SoftwarePainter::FindChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,7 @@ public:
         return m_Surface;
     }
     Pixels Size() const override { return m_Surface.m_Size; }
+    std::chrono::nanoseconds LastPainting() const override { return m_LastPainting; }
     /// The tiles that the last painting changed, joined along their rows; empty when it changed nothing.
     const std::vector<Rect>& Changed() const { return m_Changed; }
 
@@ -80,6 +82,7 @@ private:
     std::vector<std::uint64_t> m_Painted;
     bool m_KeepsNothing = true;
     std::vector<Rect> m_Changed;
+    std::chrono::nanoseconds m_LastPainting{0};
 };
 
 }  // namespace crownlane
