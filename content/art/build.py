@@ -8,8 +8,10 @@ sys.dont_write_bytecode = True
 import arena
 import battlefield
 import bosses
+import broadcast
 import buttons
 import challenges
+import chatter
 import clans
 import costumes
 import crests
@@ -29,7 +31,8 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
+            chatter, broadcast)
 
 
 def main(data_folder):

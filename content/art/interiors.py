@@ -182,7 +182,26 @@ def library_hall():
                 row(chance, [fill(twinkle(0, 0, 6), light(GOLD, 0.6))], 12, (160, 420), (0.4, 1.0)))
 
 
+def cushion(colour):
+    return join(soft(oval(0, 0, 96, 30), colour, depth=8), fill(oval(0, -8, 70, 16), light(colour, 0.3)))
+
+
+def pet_room():
+    """A warm nursery for the pets: cushions on the rug, bowls, and a round window on the garden."""
+    chance, wall = random.Random(41), "#6a4a7a"
+    stripes = "".join(f"M{x} 0V{FLOOR}" for x in range(0, WIDTH + 1, 64))
+    return join(fill(box(0, 0, WIDTH, FLOOR), vertical(shade(wall, 0.4), wall)), line(stripes, light(wall, 0.15), 14, 0.5),
+                inked(disc(640, 210, 130), vertical("#7fd0ff", "#c8f0ff"), 12, shade(WOOD, 0.4)),
+                fill(box(510, 250, 260, 90), GREEN, 0.7), line("M510 210H770M640 80V340", shade(WOOD, 0.4), 10),
+                floor("#8a5a3a", 80, (520, 580, 660)), fill(oval(640, 620, 520, 80), PINK, 0.45),
+                [place(cushion(colour), x, y) for colour, x, y in ((ORANGE, 220, 560), (TEAL, 1060, 560), (PINK, 640, 660))],
+                [soft(box(x - 30, 600, 60, 22, 10), BLUE, depth=4) for x in (380, 900)],
+                glow(640, 210, 220, YELLOW, 0.25),
+                row(chance, [fill(twinkle(0, 0, 6), light(YELLOW, 0.6))], 10, (120, 420), (0.4, 1.0)))
+
+
 def sprites():
+    yield "pet_backdrop", picture(WIDTH, 720, pet_room())
     yield "collection_backdrop", picture(WIDTH, 720, library_hall())
     yield "inn_background", picture(WIDTH, 720, inn())
     yield "summon_background", picture(WIDTH, 720, portal_hall())

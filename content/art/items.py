@@ -1,12 +1,16 @@
 """Materials, weapons, equipment, potions, runes, summon stones and the farm. Most come in six tiers."""
 
+import random
+
 import armoury
 import things
+from buildings import fence, gabled_house, windmill
+from landscape import hills
 from palette import (BARK, BRONZE, CREAM, GOLD, GREEN, IRON, PARCHMENT, RED, SILVER, STONE, TIERS, WOOD, light, mix,
                      shade)
 from shapes import box, disc, ngon, oval
 from skills import RUNE_EFFECTS
-from svg import icon, inked, join, line, picture, place, solid, tube
+from svg import fill, icon, inked, join, line, picture, place, solid, tube, vertical
 from symbols import boulder
 from treasure import crystals, feather, glint, jewel, sack
 
@@ -87,12 +91,32 @@ def rune_frame(metal):
                 size=ITEM_SIZE)
 
 
-def plot(soil, plant=None, scale=1):
-    """A bed of the farm, with three plants in it."""
+def bed(soil, plant=None, scale=1):
+    """A bed of the farm, with three plants in it, standing on its front corner."""
     furrows = line("M-38 4L12 -20M-24 12L26 -12M-10 20L40 -4", shade(soil, 0.35), 3)
     plants = [place(plant, x, y - 30 * scale, scale) for x, y in ((0, -8), (-26, 6), (24, 8))] if plant else ""
-    return picture(140, 120, place([inked("M-64 0V9L0 40L64 9V0Z", shade(soil, 0.4)),
-                                    solid("M-64 0L0 -31L64 0L0 31Z", soil, furrows, depth=2), plants], 70, 76))
+    return [inked("M-64 0V9L0 40L64 9V0Z", shade(soil, 0.4)), solid("M-64 0L0 -31L64 0L0 31Z", soil, furrows, depth=2),
+            plants]
+
+
+def plot(soil, plant=None, scale=1):
+    return picture(140, 120, place(bed(soil, plant, scale), 70, 76))
+
+
+def farmstead():
+    """The field behind the farm's plots: a barn and a mill on the hills, and sixteen beds, the far ones first."""
+    chance = random.Random(5)
+    sky = fill(box(0, 0, 1280, 720), vertical("#7fd0ff", "#d8f2ff"))
+    ground = [hills(300, 24, 0.5, "#7cc45a", 720), hills(360, 18, 2.1, "#62b04a", 720)]
+    farm = [place(windmill(), 1120, 330, 0.9), place(gabled_house(RED, CREAM), 160, 340, 1.1),
+            [place(fence(), x, 395, 0.8) for x in range(300, 1000, 96)]]
+    beds = []
+    for depth, (y, scale) in enumerate(((420, 0.55), (490, 0.7), (575, 0.85), (670, 1.0))):
+        for column in range(4):
+            x = 640 + (column - 1.5) * 250 * scale
+            plant = things.sprout() if chance.random() < 0.6 else None
+            beds.append(place(bed(WOOD, plant, 0.4), x, y, scale))
+    return join(sky, ground, farm, beds)
 
 
 def sprites():
@@ -107,6 +131,7 @@ def sprites():
             yield f"{name}_{tier + 1}", icon(drawing, size=ITEM_SIZE)
         yield f"farm_ripe_{tier + 1}", plot(WOOD, things.root_vegetable(colour), 0.6)
     yield "farm00_empty", plot(WOOD)
+    yield "farm_backdrop", picture(1280, 720, farmstead())
     yield "factory_empty", plot(STONE, boulder(STONE), 0.3)
     yield "farm_seeded", plot(WOOD, inked(oval(0, 20, 22, 15), PARCHMENT, 8), 0.25)
     yield "farm_sprout", plot(WOOD, things.sprout(), 0.35)

@@ -74,5 +74,9 @@ EVENTS = {
     "rune_made": effect(ripple(160, SKY, 0.8, "sigil"), pop("ring", 160, 0.6, count=2, over=0.4, colour=SKY,
                                                           end_colour=GOLD),
                         spray("spark", 26, 8, 120, 0.8, fan=360, fall=20, spin=120, colour=CREAM)),
+    "pet_enchanted": effect(ripple(180, PINK, 0.8), pop("ring", 170, 0.6, count=2, over=0.4, colour=PINK,
+                                                         end_colour=GOLD),
+                            rising("star", 30, 8, 60, 180, colour=YELLOW, over=0.5),
+                            spray("spark", 24, 8, 130, 0.8, fan=360, fall=20, spin=120, colour=CREAM), sound="LevelUp"),
     "sparkle": effect(stream("spark", 34, 0.9, 5, scatter=60, end_size=8, spin=60, colour=CREAM)),
 }

@@ -8,12 +8,16 @@
 #include "engine/ports/Ports.h"
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
+#include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
+#include "frame/Text.h"
 #include "items/common/InLanguage.h"
 #include "items/common/Replies.h"
+#include "items/farm/FarmDropItemManager.h"
 #include "items/farm/SeedListWindow.h"
 #include "items/materials/MaterialInvenSlot.h"
 #include "net/PHPServerLayer.h"
@@ -31,6 +35,11 @@ constexpr int kSelectSeedId = 2504;
 constexpr int kFirstLockedPlot = 4;
 constexpr int kNoSeedText = 163;
 constexpr int kSeedUsedUpText = 164;
+constexpr int kBadgeId = 2505;
+constexpr int kBadgeLabelId = 2506;
+constexpr int kDropRootId = 2530;
+constexpr int kBagId = 2531;
+constexpr int kCropsThrown = 5;
 
 }  // namespace
 
@@ -44,7 +53,40 @@ void FarmSlot::Awake() {
     m_RewardGoldCntLabel = &FindPart<Label>(GetNode(), "Gold");
     Handle("ClickSetPlantBtn", [this] { Main::m_FarmWindow->ClickSetPlantBtn(*this); });
     Handle("ClickCompleteBtn", [this] { Main::m_FarmWindow->ClickCompleteBtn(*this); });
-    Handle("CancelBtn", [this] { Main::m_FarmWindow->ClickCancelPlantBtn(*this); });
+    Handle("ClickInfoBtn", [this] { ClickInfoBtn(); });
+    Handle("CancelBtn", [this] { CancelBtn(); });
+    m_InfoPanelObj = GetNode().Find("InfoPanel");
+    m_ProgressBar = &FindPart<Gauge>(GetNode(), "Progress");
+    m_InfoPanelObj->SetActive(false);
+}
+
+void FarmSlot::ClickInfoBtn() {
+    if (m_isLock) {
+        const StageStateTable* stage = Main::m_GameTableManager->Find_SST_Table(FarmUnLockStageIndex);
+        if (stage) ShowText(Text::FarmPlotLocked, stage->m_iMonsterLevel, stage->m_StageName);
+        return;
+    }
+    if (m_pCurFarmTable) Main::m_FarmWindow->ClickFarmInfoBtn(*this);
+}
+
+void FarmSlot::CancelBtn() {
+    if (!m_pCurFarmTable) return;
+    Main::m_FarmWindow->m_DeleteFarmSlot = this;
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::DeleteFarmSlot,
+                                           FormatText(Text::AskUprootPlant, InLanguage(m_pCurFarmTable->PlantName)));
+}
+
+void FarmSlot::OpenInfoWindow() {
+    m_InfoPanelObj->SetActive(true);
+    m_PlantImageSprite->SetActive(false);
+    m_isShowInfoPanel = true;
+    m_fUpdateTime = 0;
+}
+
+void FarmSlot::CloseInfoWindow() {
+    m_InfoPanelObj->SetActive(false);
+    m_PlantImageSprite->SetActive(true);
+    m_isShowInfoPanel = false;
 }
 
 void FarmSlot::ShowImage(const char* sprite) const { m_PlantImageSprite->SetSprite(sprite); }
@@ -68,6 +110,7 @@ void FarmSlot::SetData(int plantIndex, double platingTime, int gold) {
         m_PlantNameLabel->SetText("");
         m_PlantLeftTimeLabel->SetText("");
         m_RewardGoldCntLabel->SetText("");
+        CloseInfoWindow();
         return LockUpdate();
     }
     m_LastCheckTime = GetPorts().m_Clock.Now();
@@ -85,7 +128,7 @@ bool FarmSlot::IsGrown() const { return m_pCurFarmTable && m_PlatingTime >= m_pC
 
 void FarmSlot::Tick(float frameSeconds, bool shown) {
     if (!m_pCurFarmTable) return;
-    m_fUpdateInterval = shown ? 1.0f : 10.0f;
+    m_fUpdateInterval = shown || m_isShowInfoPanel ? 1.0f : 10.0f;
     const double now = GetPorts().m_Clock.Now();
     m_PlatingTime += now - m_LastCheckTime;
     m_LastCheckTime = now;
@@ -96,6 +139,7 @@ void FarmSlot::Tick(float frameSeconds, bool shown) {
     if (!IsGrown()) return UpdateLeftTimeLabel();
     m_CompleteBtnObj->SetActive(true);
     m_PlantLeftTimeLabel->SetText("");
+    CloseInfoWindow();
     ShowImage(m_pCurFarmTable->StepImages[3].c_str());
     m_iOldImageStep = 3;
 }
@@ -106,7 +150,9 @@ void FarmSlot::UpdateLeftTimeLabel() {
     m_PlantLeftTimeLabel->SetText(
         Format("{0:00} : {1:00} : {2:00}", left / 3600, left / 60 - (left / 3600) * 60, left % 60));
     m_CompleteBtnObj->SetActive(false);
-    const int step = static_cast<int>(std::trunc(std::clamp(m_PlatingTime / needed, 0.0, 1.0) * 3));
+    const double grown = std::clamp(m_PlatingTime / needed, 0.0, 1.0);
+    m_ProgressBar->SetValue(grown);
+    const int step = static_cast<int>(std::trunc(grown * 3));
     if (step == m_iOldImageStep) return;
     ShowImage(m_pCurFarmTable->StepImages[step].c_str());
     m_iOldImageStep = step;
@@ -121,9 +167,10 @@ void FarmWindow::InitGUI() {
         slot.SetData(-1, 0, 0);
         m_FarmSlots[plot] = &slot;
     }
+    Main::m_FarmDropItemManager = &FindNode(kDropRootId).Add<FarmDropItemManager>(FindNode(kBagId));
     m_CurSeedSlot = &FindNode(kSeedCellId).Add<MaterialInvenSlot>();
     m_CurSeedSlot->GetNode().SetActive(false);
-    Bind(kSelectSeedId, [] { Main::m_SeedListWindow->OpenWindow(); });
+    Bind(kSelectSeedId, &FarmWindow::ClickSelectSeed);
 }
 
 void FarmWindow::FarmLockProcess() {
@@ -134,11 +181,15 @@ void FarmWindow::FarmLockProcess() {
 void FarmWindow::OpenWindow() {
     FarmLockProcess();
     for (FarmSlot* plot : m_FarmSlots) {
+        plot->CloseInfoWindow();
         plot->LockUpdate();
         plot->m_fUpdateTime = 0;
     }
+    if (m_CurSelectedSeed) m_CurSeedSlot->SetData(*m_CurSelectedSeed, MaterialInvenSlotOpenType::SelectedSeedSlot);
     Window::OpenWindow();
 }
+
+void FarmWindow::ClickSelectSeed() { Main::m_SeedListWindow->OpenWindow(); }
 
 void FarmWindow::SetCurSeed(const MaterialItemTable* seed) {
     m_CurSelectedSeed = seed;
@@ -158,6 +209,19 @@ void FarmWindow::ClickCompleteBtn(FarmSlot& plot) { Start(REQ_getcompleteplantre
 
 void FarmWindow::ClickCancelPlantBtn(FarmSlot& plot) { Start(REQ_cancelplant(plot.FarmArrayIndex)); }
 
+void FarmWindow::ClickFarmInfoBtn(FarmSlot& plot) {
+    for (FarmSlot* each : m_FarmSlots) {
+        if (each != &plot) each->CloseInfoWindow();
+    }
+    plot.OpenInfoWindow();
+}
+
+void FarmWindow::UpdateLobbyNoticeCnt() {
+    Node& badge = FindNode(kBadgeId);
+    badge.SetActive(m_LobbyNoticeCnt > 0);
+    if (m_LobbyNoticeCnt > 0) Find<Label>(kBadgeLabelId).SetText(Format("{0}", m_LobbyNoticeCnt));
+}
+
 void FarmWindow::Update() {
     for (FarmSlot* plot : m_FarmSlots) {
         if (plot) plot->Tick(DeltaTime(), m_isVisible);
@@ -167,7 +231,7 @@ void FarmWindow::Update() {
     m_LeftUpdateTime = 2;
     m_LobbyNoticeCnt =
         static_cast<int>(std::ranges::count_if(m_FarmSlots, [](FarmSlot* plot) { return plot && plot->IsGrown(); }));
-    // TODO(items): show the count on the lobby's farm badge
+    UpdateLobbyNoticeCnt();
 }
 
 Routine FarmWindow::REQ_getfarminfo() { return Main::m_PHPServerLayer->Send("getfarminfo"); }
@@ -226,8 +290,15 @@ void FarmWindow::RES_getcompleteplantreward(const ReplyPacket& reply) {
         const int plot = row.Int(1);
         if (plot < 0 || plot >= kFarmPlotCount) return;
         Main::m_UserData->m_GoldController.SetValue(row.Long(2));
-        // TODO(items): throw the seed's pick-ups from the plot
-        m_FarmSlots[plot]->SetData(-1, 0, 0);
+        FarmSlot& harvested = *m_FarmSlots[plot];
+        // The plot may have been emptied meanwhile: then there is nothing to throw.
+        if (const FarmTable* plant = harvested.m_pCurFarmTable) {
+            const Vec2 from = harvested.GetNode().WorldPosition();
+            for (int crop = 0; crop < kCropsThrown; ++crop) {
+                Main::m_FarmDropItemManager->CreateEnemyDieDropItem(DropItemType::FARM, plant->MITIndex, from);
+            }
+        }
+        harvested.SetData(-1, 0, 0);
     });
 }
 

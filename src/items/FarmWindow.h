@@ -8,6 +8,7 @@
 
 namespace crownlane {
 
+class Gauge;
 class Label;
 class MaterialInvenSlot;
 class Sprite;
@@ -19,6 +20,12 @@ struct ReplyPacket;
 class FarmSlot : public Component {
 public:
     void SetData(int plantIndex, double platingTime, int gold);
+    /// A locked plot names the stage that opens it; a planted one shows its details and the cancel button.
+    void ClickInfoBtn();
+    /// Asks before the plant is uprooted.
+    void CancelBtn();
+    void OpenInfoWindow();
+    void CloseInfoWindow();
     void LockUpdate();
     void UpdateSetSeed(const MaterialItemTable* seed);
     bool IsGrown() const;
@@ -37,6 +44,7 @@ public:
     float m_fUpdateTime = 0;
     float m_fUpdateInterval = 1;
     int m_iOldImageStep = -1;
+    bool m_isShowInfoPanel = false;
 
 private:
     void Awake() override;
@@ -49,6 +57,8 @@ private:
     Label* m_PlantNameLabel = nullptr;
     Label* m_PlantLeftTimeLabel = nullptr;
     Label* m_RewardGoldCntLabel = nullptr;
+    Node* m_InfoPanelObj = nullptr;
+    Gauge* m_ProgressBar = nullptr;
 };
 
 /// The field of 16 plots over the server's farm commands.
@@ -60,9 +70,13 @@ public:
     void OpenWindow() override;
     void FarmLockProcess();
     void SetCurSeed(const MaterialItemTable* seed);
+    void ClickSelectSeed();
     void ClickSetPlantBtn(FarmSlot& plot);
     void ClickCompleteBtn(FarmSlot& plot);
     void ClickCancelPlantBtn(FarmSlot& plot);
+    /// Opens that plot's details and closes every other's.
+    void ClickFarmInfoBtn(FarmSlot& plot);
+    void UpdateLobbyNoticeCnt();
 
     Routine REQ_getfarminfo();
     Routine REQ_setplant(int plot, int plant);
@@ -78,6 +92,8 @@ public:
     MaterialInvenSlot* m_CurSeedSlot = nullptr;
     int m_LobbyNoticeCnt = 0;
     float m_LeftUpdateTime = 1;
+    /// The plot that the uprooting box asks about.
+    FarmSlot* m_DeleteFarmSlot = nullptr;
 
 private:
     using Window::OpenWindow;

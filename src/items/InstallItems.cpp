@@ -152,6 +152,9 @@ void InstallItems(Node& parent) {
     server.On("setplant", farm, &FarmWindow::RES_setplant);
     server.On("cancelplant", farm, &FarmWindow::RES_cancelplant);
     server.On("getcompleteplantreward", farm, &FarmWindow::RES_getcompleteplantreward);
+    boxes.OnYes(GameMessageType::DeleteFarmSlot, [&farm] {
+        if (farm.m_DeleteFarmSlot) farm.ClickCancelPlantBtn(*farm.m_DeleteFarmSlot);
+    });
     server.OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);
 }

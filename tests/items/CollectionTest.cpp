@@ -9,6 +9,7 @@
 #include "items/equip/EquipAlbumInfoWindow.h"
 #include "items/equip/EquipAlbumSlot.h"
 #include "items/equip/EquipListWindow.h"
+#include "shop/AchievementListWindow.h"
 #include "tables/data/GameTableManager.h"
 #include "tools/drive/Driver.h"
 
@@ -39,7 +40,12 @@ TEST_F(Collection, TheFirstOpeningShowsTheEquipmentTabAndRunsItAgainOnlyWhileOpe
     for (const Toggle* tab : hub.m_TabToggles) EXPECT_FALSE(tab->IsOn());
     EXPECT_TRUE(Main::m_CharListWindow->m_isVisible) << "no tab leaves the albums alone";
     EXPECT_FALSE(Main::m_EquipListWindow->m_isVisible);
-    EXPECT_FALSE(hub.m_TabToggles[5]->IsEnabled()) << "the trophies wait for their list";
+    EXPECT_TRUE(hub.m_TabToggles[5]->IsEnabled()) << "the achievements fill the trophy tab";
+    hub.ClickTrophyCollection();
+    EXPECT_TRUE(Main::m_AchievementListWindow->m_isVisible);
+    EXPECT_FALSE(Main::m_CharListWindow->m_isVisible);
+    hub.ClickBrambleward();
+    EXPECT_FALSE(Main::m_AchievementListWindow->m_isVisible);
 
     hub.CloseWindow();
     EXPECT_FALSE(Main::m_CharListWindow->m_isVisible);
@@ -51,6 +57,22 @@ TEST_F(Collection, TheFirstRerunIsSkippedOnceTheHubHasClosed) {
     hub.CloseWindow();
     m_Driver.Run("wait 1.2");
     EXPECT_FALSE(Main::m_EquipListWindow->m_isVisible);
+}
+
+TEST_F(Collection, TheTrophyTabOpensWhatTheAchievementsHandOver) {
+    CollectionWindow& hub = *Main::m_CollectionWindow;
+    std::vector<bool> calls;
+    hub.SetTrophyList([&calls](bool open) { calls.push_back(open); });
+    EXPECT_TRUE(hub.m_TabToggles[5]->IsEnabled());
+    hub.OpenWindow(CollectionWindowOpenType::Hero);  // the first opening shows the equipment album
+    hub.OpenWindow(CollectionWindowOpenType::Trophy);
+    EXPECT_FALSE(Main::m_CharListWindow->m_isVisible);
+    EXPECT_FALSE(Main::m_EquipListWindow->m_isVisible);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.back());
+    hub.ClickBrambleward();
+    EXPECT_FALSE(calls.back()) << "another tab closes the trophies";
+    hub.SetTrophyList(nullptr);
 }
 
 TEST_F(Collection, TheHeroAlbumCountsMetKindsAndSortsByGradeBeforeFamily) {

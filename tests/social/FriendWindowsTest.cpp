@@ -124,5 +124,12 @@ TEST(FriendMail, SendsZeroForNoRubiesAndRefusesANegativeAmount) {
     EXPECT_THAT(sent[0], HasSubstr("\"FriendUserID\":\"901\""));
 }
 
+TEST(FriendMail, OpensFromAClanMembersRow) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5520\ntalk");
+    driver.Run("reply otheruserinfo otheruserinfo?1&" + PlayerRow(907, "Gil", kHero, 2) + "\ntap 5411\nuntil 5602/1");
+    driver.Run("tap 5602/1/Message\nuntil 5630\nexpect 5631 Gil");
+}
+
 }  // namespace
 }  // namespace crownlane

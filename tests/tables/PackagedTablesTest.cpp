@@ -281,8 +281,7 @@ TEST_F(PackagedTables, EveryPictureFigureEffectAndTuneIsPackaged) {
     for (const auto& recipe : m_MIX) {
         const bool isCostume = recipe.m_iResultType == MaterialMixTable::kDress ||
                                recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume;
-        need(isCostume ? "figures" : "sprites",
-             {recipe.m_ItemImageFileName});
+        need(isCostume ? "figures" : "sprites", {recipe.m_ItemImageFileName});
     }
     for (const auto& plant : m_FAT) {
         for (const std::string& step : plant.StepImages) need("sprites", {step});

@@ -32,7 +32,12 @@ bool IsCostume(const MaterialMixTable& recipe) {
 }  // namespace
 
 void EquipAlbumInfoWindow::InitGUI() {
+    m_EqipName = &Find<Label>(kNameId);
     m_EquipSlot = &FindNode(kSlotId).Add<EquipSlot>();
+    m_ExpLabel = &Find<Label>(kExplainId);
+    m_EquipEffectLabel = &Find<Label>(kBuffId);
+    m_MPLabel = &Find<Label>(kMPLabelId);
+    m_HPLabel = &Find<Label>(kHPLabelId);
     for (int i = 0; i < static_cast<int>(m_SkillIcons.size()); ++i) {
         m_SkillIcons[i] = &FindNode(kFirstSkillId + i).Add<PrincessSkillIconInDressRoom>();
     }
@@ -42,14 +47,14 @@ void EquipAlbumInfoWindow::OpenWindow(const MaterialMixTable& recipe) {
     m_pEqip = &recipe;
     const std::string name = InLanguage(recipe.m_ItemName);
     const bool levelled = recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume && !recipe.m_BuffInfo.empty();
-    Find<Label>(kNameId).SetText(
-        levelled ? Format("Lv.{0} {1}", static_cast<int>(recipe.m_BuffInfo.front().m_EffectValue), name) : name);
+    m_EqipName->SetText(levelled ? Format("Lv.{0} {1}", static_cast<int>(recipe.m_BuffInfo.front().m_EffectValue), name)
+                                 : name);
     m_EquipSlot->SetData(&recipe, EqipSlotOpenType::EquipAlbum, ArmyType::Knight, -1);
-    Find<Label>(kExplainId).SetText(InLanguage(recipe.m_ItemExplain));
+    m_ExpLabel->SetText(InLanguage(recipe.m_ItemExplain));
     const bool costume = IsCostume(recipe);
     FindNode(kSkillRootId).SetActive(costume);
     const std::vector<std::string> buffs = costume ? std::vector<std::string>{} : BuffLines(recipe, "- ", 1);
-    Find<Label>(kBuffId).SetText(buffs.empty() ? "" : buffs.front());
+    m_EquipEffectLabel->SetText(buffs.empty() ? "" : buffs.front());
     FindNode(kBuffId).SetActive(!costume);
     if (costume) ShowCostume(recipe);
     FindNode(kMPRootId).SetActive(recipe.m_iResultType == MaterialMixTable::kDress);
@@ -61,14 +66,14 @@ void EquipAlbumInfoWindow::ShowCostume(const MaterialMixTable& recipe) const {
     ShowPrincessSkills(recipe, m_SkillIcons);
     // Without a buff there is no figure to show, as in the costume window.
     if (recipe.m_BuffInfo.empty()) {
-        Find<Label>(kMPLabelId).SetText("");
-        Find<Label>(kHPLabelId).SetText("");
+        m_MPLabel->SetText("");
+        m_HPLabel->SetText("");
         return;
     }
     const float first = recipe.m_BuffInfo.front().m_EffectValue;
-    Find<Label>(kMPLabelId).SetText(Format("MP [22ff22]+{0}", first));
+    m_MPLabel->SetText(Format("MP [22ff22]+{0}", first));
     const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(first));
-    Find<Label>(kHPLabelId).SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
+    m_HPLabel->SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
 }
 
 void EquipAlbumInfoWindow::CloseWindow() {

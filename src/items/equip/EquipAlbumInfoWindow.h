@@ -7,6 +7,7 @@
 namespace crownlane {
 
 class EquipSlot;
+class Label;
 class PrincessSkillIconInDressRoom;
 struct MaterialMixTable;
 
@@ -21,10 +22,16 @@ public:
     void CloseWindow() override;
 
     const MaterialMixTable* m_pEqip = nullptr;
+    Label* m_EqipName = nullptr;
     EquipSlot* m_EquipSlot = nullptr;
+    Label* m_ExpLabel = nullptr;
+    Label* m_EquipEffectLabel = nullptr;
 
 private:
     void ShowCostume(const MaterialMixTable& recipe) const;
+
+    Label* m_MPLabel = nullptr;
+    Label* m_HPLabel = nullptr;
 
     std::array<PrincessSkillIconInDressRoom*, 4> m_SkillIcons{};
 };

@@ -35,6 +35,7 @@ std::string GradeFrameOf(const MaterialMixTable& recipe) {
 void MakingItemSlot::Awake() {
     Node& root = GetNode();
     m_ItemImageSprite = &FindPart<Sprite>(root, "Image");
+    m_DressImageSprite = &FindPart<Sprite>(root, "DressImage");
     m_GradeBG = &FindPart<Sprite>(root, "Grade");
     m_ItemNameLabel = &FindPart<Label>(root, "Name");
     m_MaterialProgressBar = &FindPart<Gauge>(root, "Gauge");
@@ -48,7 +49,9 @@ void MakingItemSlot::ClickBtn() {
 void MakingItemSlot::SetData(const MaterialMixTable& recipe) {
     m_pMIX = &recipe;
     m_GradeBG->SetSprite(GradeFrameOf(recipe));
+    m_DressImageSprite->SetActive(false);
     m_ItemImageSprite->SetSprite(recipe.m_ItemImageFileName);
+    m_ItemImageSprite->SetActive(true);
     m_MaterialProgressBar->SetValue(GetMakingGauge(recipe));
     m_ItemNameLabel->SetText(InLanguage(recipe.m_ItemName));
 }

@@ -20,6 +20,8 @@ public:
 
     const MaterialMixTable* m_pMIX = nullptr;
     Sprite* m_ItemImageSprite = nullptr;
+    /// Stays hidden: a costume's cell shows its icon like any other.
+    Sprite* m_DressImageSprite = nullptr;
     Sprite* m_GradeBG = nullptr;
     Label* m_ItemNameLabel = nullptr;
     Gauge* m_MaterialProgressBar = nullptr;
