@@ -9,7 +9,12 @@
 
 namespace crownlane {
 
+class Button;
+class InGUICharSortingController;
 class ItemSlot;
+class Label;
+class Node;
+class Sprite;
 struct MaterialMixTable;
 struct PrincessSkillTable;
 struct ReplyPacket;
@@ -20,6 +25,8 @@ public:
     void SetData(const PrincessSkillTable& skill);
 
     const PrincessSkillTable* m_pPST = nullptr;
+    Sprite* m_SkillIconSprite = nullptr;
+    Label* m_SkillEffectLabel = nullptr;
 };
 
 /// Fills icon i with the recipe's i-th princess skill, and hides the icons without one.
@@ -54,8 +61,24 @@ private:
     void Awake() override;
     void ShowNotOwned(const MaterialMixTable& recipe);
 
+    void ShowModel(const MaterialMixTable& recipe, bool owned);
+
     std::array<ItemSlot*, 8> m_ResourcesSlot{};
     std::array<PrincessSkillIconInDressRoom*, 4> m_DressSkillSlot{};
+    Label* m_DressNameLabel = nullptr;
+    Label* m_AddMPLabel = nullptr;
+    Node* m_AddMPLabelRoot = nullptr;
+    Node* m_ResouceRoot = nullptr;
+    Button* m_MakingBtn = nullptr;
+    InGUICharSortingController* m_InGUICharSortingController = nullptr;
+    Button* m_SetDressBtn = nullptr;
+    Label* m_SetDressBtnLabel = nullptr;
+    Label* m_SetDressExplain = nullptr;
+    Node* m_SetDressRoot = nullptr;
+    Sprite* m_StarSprite = nullptr;
+    Label* m_NeedPriceLabel = nullptr;
+    Node* m_HPLabelRoot = nullptr;
+    Label* m_HPLabel = nullptr;
 };
 
 }  // namespace crownlane
