@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Settings.h"
+#include "server/core/Schedules.h"
 
 namespace crownlane {
 class Clock;
@@ -25,6 +26,7 @@ struct LocalServerOptions {
     int m_Port = 0;
     /// What players type for the event's rubies. Their clients need the same.
     std::string m_EventCode = kDefaultEventCode;
+    WorldBossSchedule m_WorldBoss;
 };
 
 /// The six game worlds and the two battle servers behind one HTTP port, on threads of its own.

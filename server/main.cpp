@@ -22,6 +22,13 @@ int Serve(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.m_Seed, "Makes drops and summons repeatable");
     app.add_option("--event-code", options.m_EventCode, "Nine lower-case letters")->capture_default_str();
+    app.add_option("--world-boss-cycle", options.m_WorldBoss.m_CycleSeconds,
+                   "Seconds from one world boss period to the next")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--world-boss-battle", options.m_WorldBoss.m_BattleSeconds, "Seconds that a world boss period lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     std::vector<std::string> veterans;
     app.add_option("--veteran", veterans, "A device id whose account, once made, starts rich and late in the game")
         ->type_name("ID");

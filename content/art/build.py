@@ -10,6 +10,7 @@ import battlefield
 import bosses
 import buttons
 import challenges
+import chatter
 import clans
 import costumes
 import crests
@@ -29,7 +30,8 @@ import towns
 import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
-            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends)
+            world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
+            chatter)
 
 
 def main(data_folder):

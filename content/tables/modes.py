@@ -87,4 +87,4 @@ def clan_bosses():
 
 @table("WBT0", "index rubies hit_points character")
 def world_bosses():
-    return numbered((100 + 50 * rank, 4_000_000_000 * 2**rank, boss.index) for rank, boss in enumerate(GREAT_BOSSES[1:]))
+    return numbered((100 + 50 * rank, 32_000_000_000 * 2**rank, boss.index) for rank, boss in enumerate(GREAT_BOSSES[1:]))

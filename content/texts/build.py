@@ -109,7 +109,7 @@ def main():
         write_if_changed(arguments.header, format_header(texts).encode())
         return
     write_if_changed(arguments.data_dir / "GameTable" / "ErrorList.txt", format_table(texts).encode())
-    for word_list in SOURCE_DIR.glob("bad_words_*.txt"):
+    for word_list in [*SOURCE_DIR.glob("bad_words_*.txt"), *SOURCE_DIR.glob("*_lines_*.txt")]:
         write_if_changed(arguments.data_dir / word_list.name, word_list.read_bytes())
 
 

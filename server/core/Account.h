@@ -186,6 +186,10 @@ struct Daily {
     Counts m_EliteResets;
     /// Today's starts, by `BattleMode`.
     Counts m_ModeAttempts;
+    /// By raid boss position: 1 beaten today, 2 lost to today.
+    Counts m_RaidClears;
+    /// The friends whose teams have fought a raid today.
+    std::vector<int> m_RaidFriends;
     /// Rewarded videos paid today, and when the last was.
     int m_VideoRewards = 0;
     Moment m_LastVideoReward = 0;
@@ -193,7 +197,7 @@ struct Daily {
     Counts m_Quests;
     Counts m_QuestsPaid;
     STORED_FIELDS(Daily, m_Day, m_LoginRewardPaid, m_EliteEntries, m_EliteResets, m_ModeAttempts, m_VideoRewards,
-                  m_LastVideoReward, m_Quests, m_QuestsPaid);
+                  m_LastVideoReward, m_Quests, m_QuestsPaid, m_RaidClears, m_RaidFriends);
 };
 
 /// A player's best score of one day in one ranked list.
@@ -260,6 +264,32 @@ struct Friendships {
     STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns);
 };
 
+/// A post of the player's on a board of his world, with his name, rating and party as they were when he wrote it.
+struct BoardPost {
+    int m_ID = 0;
+    /// The deck board, or a comment board of a kind and key.
+    bool m_isDeck = false;
+    int m_Kind = 0;
+    int m_Key = 0;
+    Moment m_WrittenAt = 0;
+    std::string m_Message;
+    std::string m_NickName;
+    int m_BattleRating = 0;
+    std::string m_Party;
+    std::string m_Char4Infos;
+    STORED_FIELDS(BoardPost, m_ID, m_isDeck, m_Kind, m_Key, m_WrittenAt, m_Message, m_NickName, m_BattleRating, m_Party,
+                  m_Char4Infos);
+};
+
+struct Boards {
+    /// The oldest go once there are too many.
+    std::vector<BoardPost> m_Posts;
+    int m_Written = 0;
+    /// The posts that the player has liked, anyone's.
+    std::vector<int> m_Liked;
+    STORED_FIELDS(Boards, m_Posts, m_Written, m_Liked);
+};
+
 /// All that the server keeps of one player. Whatever cannot be done refuses the command with "0".
 struct Account {
     std::int64_t Balance(Currency currency) const { return m_Balances[static_cast<int>(currency)]; }
@@ -314,12 +344,13 @@ struct Account {
     Friendships m_Friendships;
     BossFight m_BossFight;
     WorldBossTally m_WorldBoss;
+    Boards m_Boards;
     /// A veteran takes a seat as co-master of a seeded clan once the world's clans are founded.
     bool m_JoinsSeededClan = false;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
                   m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
-                  m_WorldBoss, m_JoinsSeededClan);
+                  m_WorldBoss, m_JoinsSeededClan, m_Boards);
 };
 
 }  // namespace crownlane::server

@@ -7,16 +7,11 @@
 
 #include "base/Settings.h"
 #include "server/core/Call.h"
+#include "server/core/Schedules.h"
 
 namespace crownlane::server {
 
 using CommandTable = std::map<std::string, std::function<Reply(Call&)>>;
-
-/// When the world boss can be fought: the first `m_BattleSeconds` of every cycle, counted from 1970.
-struct WorldBossSchedule {
-    int m_CycleSeconds = 4 * 3600;
-    int m_BattleSeconds = 3600;
-};
 
 /// One name may mean different things on the three kinds of server.
 struct Commands {

@@ -160,13 +160,17 @@ void SetUpNewcomer(Call& call) {
 void SetUpSeededPlayer(Call& call, int number) {
     constexpr int kLevelsApart = 2;
     Account& account = call.account;
-    // Each world deals the names differently.
-    account.m_NickName = kNames[(number + 7 * call.world.Index()) % kNames.size()];
+    account.m_NickName = SeededNickName(number, call.world.Index());
     account.m_Greeting = call.random.Pick(kGreetings);
     const int level = 2 + kLevelsApart * number + call.random.Range(0, number / 2 + 1);
     Advance(call, level);
     Fill(account, {.m_Gold = 5'000 * level, .m_Rubies = 40 * level, .m_Tickets = 30, .m_Others = level / 10});
     account.m_Last.m_Login = call.now - call.random.Range(kSecondsPerMinute, kSecondsPerDay);
+}
+
+std::string_view SeededNickName(int number, int world) {
+    // Each world deals the names differently.
+    return kNames[(number + 7 * world) % kNames.size()];
 }
 
 void SetUpVeteran(Call& call) {

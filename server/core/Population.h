@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace crownlane::server {
 
 struct Call;
@@ -12,6 +14,8 @@ inline constexpr int kSeededPlayerCount = 36;
 void SetUpNewcomer(Call& call);
 /// One of the players that a new world starts with; later numbers are further into the game.
 void SetUpSeededPlayer(Call& call, int number);
+/// The name that the seeded player of that number has in that world, known without opening the world.
+std::string_view SeededNickName(int number, int world);
 /// Rich and late in the game, with heroes of every grade to feed, fuse and sell.
 void SetUpVeteran(Call& call);
 

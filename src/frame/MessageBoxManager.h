@@ -46,6 +46,8 @@ public:
     const SpecialWeaponTable* m_SettingSpecialWeaponTable = nullptr;
     /// The hero's weapon row.
     const WeaponExplainSlot* m_pRemoveSepcialWeaponExplainSlot = nullptr;
+    /// The sender of the chat line that would be reported.
+    std::string m_BanChatUserID;
 
 protected:
     void Update() override;

@@ -16,6 +16,7 @@
 #include "items/weapons/SpecialWeaponSettingWindow.h"
 #include "lobby/inn/INNWindowManager.h"
 #include "net/UserData.h"
+#include "social/boards/CharNoticeWindow.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GrowthRules.h"
 #include "tables/data/InnRules.h"
@@ -40,8 +41,13 @@ void Ask(Routine request) { Inn().Start(std::move(request)); }
 
 }  // namespace
 
-// TODO(social): open the hero's comment board
+void CharCardInfoSlot::ClickCharNoticeBtn() {
+    Main::m_CharCardWindow->CloseWindow();
+    Main::m_CharNoticeWindow->OpenWindow(m_pCharInvenData);
+}
+
 void CharCardInfoSlot::HandleButtons() {
+    Handle("ClickCharNoticeBtn", [this] { ClickCharNoticeBtn(); });
     Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
     Handle("ClickEnchantBlackFeatherBtn", [this] { ClickEnchantBlackFeatherBtn(); });
     Handle("ClickUpgradeBtn", [this] { ClickUpgradeBtn(); });

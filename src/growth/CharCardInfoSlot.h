@@ -27,6 +27,8 @@ public:
 
     // The buttons, in CharCardInfoActions.cpp.
     void ClickEnchantBtn();
+    /// Closes the card for the board of the hero's kind.
+    void ClickCharNoticeBtn();
     void ClickEnchantBlackFeatherBtn();
     void ClickUpgradeBtn();
     void ClickEnchantOptionBtn();

@@ -21,6 +21,7 @@
 #include "shop/DayRawardWindow.h"
 #include "shop/TalkWindowManager.h"
 #include "social/Clan_MyClanInfo_Window.h"
+#include "social/chat/RealtimeChatting_Window.h"
 #include "social/mail/MailBoxWindow.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
@@ -142,7 +143,7 @@ Routine Lobby::EnterCreateNickName() {
 }
 
 void Lobby::EnterLobby() {
-    // TODO(social): start the chat ticker
+    Main::m_RealtimeChatting_Window->ShowStart();
     Main::m_AchievementListWindow->UpdateNoticeOnly();
     Main::m_Stage->m_StageType = StageType::Normal;
     Main::m_Stage->Clear();

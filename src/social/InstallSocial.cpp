@@ -14,6 +14,11 @@
 #include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendManager.h"
 #include "social/OtherFriendManager.h"
+#include "social/boards/CharNoticeWindow.h"
+#include "social/boards/DeckNoticeWindow.h"
+#include "social/chat/ChatChannels.h"
+#include "social/chat/ChatWindow.h"
+#include "social/chat/RealtimeChatting_Window.h"
 #include "social/friends/ChangeFriendMessageWindow.h"
 #include "social/friends/FriendListWindow.h"
 #include "social/friends/OtherFriendListWindow.h"
@@ -41,9 +46,57 @@ void InstallFriendCommands(PHPServerLayer& server) {
     });
 }
 
+void InstallChat(Node& parent) {
+    Install(parent, Main::m_ChatWindow, "ChatWindow");
+    Install(parent, Main::m_NormalChatting_Window, "NormalChatting_Window");
+    Install(parent, Main::m_Clan_ClanChatting_Window, "Clan_ClanChatting_Window");
+    Install(parent, Main::m_ServerChatting_Window, "ServerChatting_Window");
+    Install(parent, Main::m_RealtimeChatting_Window, "RealtimeChatting_Window");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    NormalChatting_Window& normal = *Main::m_NormalChatting_Window;
+    server.On("getnormalchat", normal, &NormalChatting_Window::RES_getnormalchat);
+    server.On("addnormalchat", normal, &NormalChatting_Window::RES_addnormalchat);
+    Clan_ClanChatting_Window& clan = *Main::m_Clan_ClanChatting_Window;
+    server.On("getclanchat", clan, &Clan_ClanChatting_Window::RES_getclanchat);
+    server.On("addclanchat", clan, &Clan_ClanChatting_Window::RES_addclanchat);
+    server.On("banchat", *Main::m_ChatWindow, &ChatWindow::RES_banchat);
+    RealtimeChatting_Window& ticker = *Main::m_RealtimeChatting_Window;
+    server.On("getnormalchat2", ticker, &RealtimeChatting_Window::RES_getnormalchat2);
+    server.On("getclanchat2", ticker, &RealtimeChatting_Window::RES_getclanchat2);
+    ServerChatting_Window& crossServer = *Main::m_ServerChatting_Window;
+    PHPServer5WinBattle& fiveWin = *Main::m_PHPServer5WinBattle;
+    fiveWin.On("getserverchat", crossServer, &ServerChatting_Window::RES_getserverchat);
+    fiveWin.On("addserverchat", crossServer, &ServerChatting_Window::RES_addserverchat);
+    fiveWin.On("banchat", crossServer, &ServerChatting_Window::RES_banchat);
+
+    MessageBoxManager& boxes = *Main::m_MessageBoxManager;
+    boxes.OnYes(GameMessageType::BanChat,
+                [&boxes] { boxes.Start(Main::m_ChatWindow->REQ_banchat(boxes.m_BanChatUserID)); });
+    boxes.OnYes(GameMessageType::ServerBanChat,
+                [&boxes, &crossServer] { boxes.Start(crossServer.REQ_banchat(boxes.m_BanChatUserID)); });
+}
+
+void InstallBoards(Node& parent) {
+    Install(parent, Main::m_DeckNoticeWindow, "DeckNoticeWindow");
+    Install(parent, Main::m_DeckMessageWindow, "DeckMessageWindow");
+    Install(parent, Main::m_CharNoticeWindow, "CharNoticeWindow");
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    DeckNoticeWindow& decks = *Main::m_DeckNoticeWindow;
+    server.On("getdecknotice", decks, &DeckNoticeWindow::RES_getdecknotice);
+    server.On("decknoticerecom", decks, &DeckNoticeWindow::RES_decknoticerecom);
+    server.On("adddecknotice", *Main::m_DeckMessageWindow, &DeckMessageWindow::RES_adddecknotice);
+    CharNoticeWindow& comments = *Main::m_CharNoticeWindow;
+    server.On("getcharnotice", comments, &CharNoticeWindow::RES_getcharnotice);
+    server.On("addcharnotice", comments, &CharNoticeWindow::RES_addcharnotice);
+    server.On("charnoticerecom", comments, &CharNoticeWindow::RES_charnoticerecom);
+}
+
 }  // namespace
 
 void InstallSocial(Node& parent) {
+    InstallChat(parent);
+    InstallBoards(parent);
     Install(parent, Main::m_FriendManager, "FriendManager");
     Install(parent, Main::m_OtherFriendManager, "OtherFriendManager");
     Install(parent, Main::m_ClanWindow, "ClanWindow");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,14 +37,13 @@ struct Still {
 
 constexpr Still kStill[] = {
     {"6114 3207", kNew, "with letters alone, claiming all sends an empty list and the balances come back the same"},
+    {"6181 8816", kBoth, "its notice lands in the chat list, whose lines arrive and scroll by themselves"},
     {"6102 9903", kBoth, "the library's first opening shows the equipment album again a second later"},
     {"6106 2210", kBoth, "a refresh that finds the same friends draws the same rows"},
 };
 
 /// Lobby buttons whose windows are not built yet: each is shown, and shown disabled, on both accounts.
-constexpr std::string_view kNotYet[] = {
-    "6181",
-};
+constexpr std::array<std::string_view, 0> kNotYet{};
 
 /// Takes the new account through the intro, the naming and the tutorial battle to its first lobby.
 constexpr std::string_view kFirstVisit = R"(login

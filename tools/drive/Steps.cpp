@@ -132,6 +132,12 @@ void Type(Driver& driver, Words& words) {
     driver.Type(words.Rest());
 }
 
+void Submit(Driver& driver, Words& words) {
+    Type(driver, words);
+    driver.Press(Key::Enter);
+    driver.Settle();
+}
+
 void Skip(Driver& driver, Words& words) {
     if (driver.SharesServer()) throw StepFailed("the server runs apart, on the real clock");
     driver.GetClock().Advance(words.Number());
@@ -263,6 +269,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"drag", Drag},
     {"zoom", Zoom},
     {"type", Type},
+    {"submit", Submit},
     {"back", Back},
     {"wait", [](Driver& driver, Words& words) { driver.Play(words.Number()); }},
     {"skip", Skip},

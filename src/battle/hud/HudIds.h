@@ -26,6 +26,7 @@ inline constexpr int kDropSlot = 8535;
 inline constexpr int kCoinFrame = 8536;
 inline constexpr int kStoneSlot = 8537;
 inline constexpr int kPause = 8540;
+inline constexpr int kChatButton = 8559;
 inline constexpr int kGiveUp = 8580;
 inline constexpr int kSpeed = 8541;
 inline constexpr int kStageName = 8542;

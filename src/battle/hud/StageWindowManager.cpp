@@ -78,10 +78,12 @@ void StageWindowManager::InitGUI() {
     Bind(kSpeed, &StageWindowManager::ClickGameSpeed);
     Bind(kAuto, &StageWindowManager::ClickAuto);
     Handle("ClickIntroTip", [this] { ClickIntroTip(); });
-    // TODO(social): open the chat window from button 8559
+    Bind(kChatButton, &StageWindowManager::ClickStageChatBtn);
     Bind(kGiveUp, &StageWindowManager::ClickRevivalBtn);
     ShowAutoState();
 }
+
+void StageWindowManager::ClickStageChatBtn() { Main::m_ChatWindow.AsWindow()->OpenWindow(); }
 
 void StageWindowManager::OpenWindow() {
     Main::m_BattleMPManager->Reset();

@@ -100,6 +100,8 @@ private:
     void ShowAutoState();
 
     void ClickPauseBtn();
+    /// The chat hub opens over the battle, which goes on.
+    void ClickStageChatBtn();
     /// Opens the tower's give-up window.
     void ClickRevivalBtn();
     void ClickGameSpeed();

@@ -15,6 +15,7 @@
 #include "items/runes/RuneSettingWindow.h"
 #include "items/runes/RuneSlot.h"
 #include "net/UserData.h"
+#include "social/boards/CharNoticeWindow.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/ItemRules.h"
@@ -38,6 +39,7 @@ void RuneExplainSlot::Awake() {
     m_UnLockBtn_PriceTypeSprite = &FindPart<Sprite>(*m_UnLockObj, "Icon");
     m_UnLockBtn_PriceLabel = &FindPart<Label>(*m_UnLockObj, "Amount");
     Handle("ClickCommonBtn", [this] { ClickCommonBtn(); });
+    Handle("ClickRuneNoticeBtn", [this] { ClickRuneNoticeBtn(); });
     Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
     Handle("ClickUnLockBtn", [this] { ClickUnLockBtn(); });
 }
@@ -107,6 +109,10 @@ void RuneExplainSlot::ClickUnLockBtn() const {
     Main::m_MessageBoxManager->m_RuneSlotUnlockIndex = m_iSlotIndex;
     Main::m_MessageBoxManager->Add_Message(GameMessageType::UnlockRuneSlot,
                                            FormatText(Text::AskUnlockRuneSlot, m_iUpgradePrice));
+}
+
+void RuneExplainSlot::ClickRuneNoticeBtn() const {
+    if (m_pRuneTable) Main::m_CharNoticeWindow->OpenWindow(*m_pRuneTable);
 }
 
 }  // namespace crownlane

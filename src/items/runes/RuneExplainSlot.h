@@ -26,6 +26,8 @@ public:
     void ClickCommonBtn();
     void ClickEnchantBtn();
     void ClickUnLockBtn() const;
+    /// The board that every enchant level of this rune shares.
+    void ClickRuneNoticeBtn() const;
     static Color GetRuneGradeShoadowColor(int grade);
 
     RuneExplainSlotType m_RuneExplainSlotType = RuneExplainSlotType::None;

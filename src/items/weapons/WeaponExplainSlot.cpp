@@ -12,6 +12,7 @@
 #include "items/weapons/ExtractWeaponWindow.h"
 #include "items/weapons/SpecialWeaponSettingWindow.h"
 #include "items/weapons/SpecialWeaponSlot.h"
+#include "social/boards/CharNoticeWindow.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/ItemRules.h"
@@ -33,6 +34,7 @@ void WeaponExplainSlot::Awake() {
     m_BtnObj = GetNode().Find("Buttons");
     m_RuneBtnLabel = FindPart<Button>(*m_BtnObj, "Common").Caption();
     Handle("ClickCommonBtn", [this] { ClickCommonBtn(); });
+    Handle("ClickWeaponNoticeBtn", [this] { ClickWeaponNoticeBtn(); });
     Handle("ClickEnchantBtn", [this] { ClickEnchantBtn(); });
     Handle("ClickExtractBtn", [this] { ClickExtractBtn(); });
 }
@@ -94,6 +96,10 @@ void WeaponExplainSlot::ClickEnchantBtn() const {
 
 void WeaponExplainSlot::ClickExtractBtn() const {
     if (m_pSpecialWeaponTable) Main::m_ExtractWeaponWindow->OpenWindow(*m_pSpecialWeaponTable);
+}
+
+void WeaponExplainSlot::ClickWeaponNoticeBtn() const {
+    if (m_pSpecialWeaponTable) Main::m_CharNoticeWindow->OpenWindow(*m_pSpecialWeaponTable);
 }
 
 }  // namespace crownlane

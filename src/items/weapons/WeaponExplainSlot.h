@@ -22,6 +22,8 @@ public:
     void ClickCommonBtn() const;
     void ClickEnchantBtn() const;
     void ClickExtractBtn() const;
+    /// The board that every enchant level of this weapon's category shares.
+    void ClickWeaponNoticeBtn() const;
 
     WeaponExplainSlotType m_WeaponExplainSlotType = WeaponExplainSlotType::None;
     int m_iSpecialWeaponIndex = -1;

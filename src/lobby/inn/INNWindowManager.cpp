@@ -12,6 +12,7 @@
 #include "lobby/inn/StoreHouseWindow.h"
 #include "lobby/party/LobbyCharSlot.h"
 #include "net/UserData.h"
+#include "social/boards/DeckNoticeWindow.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/InnRules.h"
 
@@ -23,6 +24,8 @@ constexpr int kFirstPartySlotId = 9810;
 constexpr int kSellId = 9826;
 constexpr int kExpandId = 9829;
 constexpr int kStoreHouseId = 9840;
+constexpr int kDeckBoardId = 9841;
+constexpr int kPostDeckId = 9842;
 constexpr int kFirstPresetId = 9870;
 constexpr int kListId = 9890;
 constexpr int kHeroCountId = 31500;
@@ -60,8 +63,13 @@ void INNWindowManager::InitGUI() {
     Bind(kExpandId, &INNWindowManager::ClickAddInvenSlot);
     Bind(kStoreHouseId, &INNWindowManager::ClickStoreHouse);
     Bind(kSellId, &INNWindowManager::ClickSellHero);
-    // TODO(social): open the board of recommended decks (9841) and the window that posts a deck (9842)
+    Bind(kDeckBoardId, &INNWindowManager::ClickShowRecomDeck);
+    Bind(kPostDeckId, &INNWindowManager::ClickDeckRecom);
 }
+
+void INNWindowManager::ClickShowRecomDeck() { Main::m_DeckNoticeWindow->OpenWindow(); }
+
+void INNWindowManager::ClickDeckRecom() { Main::m_DeckMessageWindow->OpenWindow(); }
 
 void INNWindowManager::OpenWindow() {
     m_ClickSortBtn = true;

@@ -29,6 +29,10 @@ public:
     void ClickChangeCharBtn(LobbyCharSlot& slot);
     /// Presets count from 0.
     void ClickDeck(int preset);
+    /// The board of the decks that players recommend.
+    void ClickShowRecomDeck();
+    /// Posts the party to that board.
+    void ClickDeckRecom();
     /// Sends a pending change of the party. Call it before a request that uses heroes up.
     void isChangeCharExistChange();
     Routine REQ_ChangeSelectedChar();

@@ -13,6 +13,7 @@
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
 #include "protocol/RequestPacket.h"
+#include "social/chat/ChatChannels.h"
 #include "tables/data/LobbyRules.h"
 
 namespace crownlane {
@@ -104,13 +105,18 @@ void LobbyCharManager::MoveWorld() {
     }
 }
 
-void LobbyCharManager::ReportMyPos() { Start(REQ_reportmypos(m_MyLobbyChar->GetNode().Position())); }
+void LobbyCharManager::ReportMyPos() {
+    // The line sent last goes out with the report, once, and shows over the player here at once.
+    std::string line = std::exchange(Main::m_NormalChatting_Window->m_LastMyChatMessage, "");
+    if (!line.empty()) m_MyLobbyChar->ShowChatMessage(line);
+    Start(REQ_reportmypos(m_MyLobbyChar->GetNode().Position(), std::move(line)));
+}
 
-Routine LobbyCharManager::REQ_reportmypos(Vec2 position) {
-    const auto fillKeys = [this, position](RequestPacket& keys) {
+Routine LobbyCharManager::REQ_reportmypos(Vec2 position, std::string chatLine) {
+    const auto fillKeys = [this, position, chatLine](RequestPacket& keys) {
         const UserData& data = *Main::m_UserData;
         keys.Add("id", data.m_UserInfo.m_RecomCode);
-        keys.Add("LastChatMessage", "");
+        keys.Add("LastChatMessage", chatLine);
         keys.Add("PosX", position.x);
         keys.Add("PosY", position.y);
         keys.Add("CHTIndex", data.m_UserInfo.m_CurExpCharTableIndex);

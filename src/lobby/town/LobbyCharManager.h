@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "frame/GuiComponent.h"
@@ -22,7 +23,8 @@ public:
     /// Moves to another town.
     void SetLobbyStage(int type);
 
-    Routine REQ_reportmypos(Vec2 position);
+    /// Carries the line that the player sent last, if any.
+    Routine REQ_reportmypos(Vec2 position, std::string chatLine = "");
     void RES_reportmypos(const ReplyPacket& reply);
 
     int m_LobbyStageType = 0;

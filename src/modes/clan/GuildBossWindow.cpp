@@ -110,7 +110,7 @@ void GuildBossWindow::InitGUI() {
     m_LeftAddResetTimeLabel = &Find<Label>(kRefillLabel);
     m_LeftAddResetTimeLabel->SetText("");
     m_LeftTryCntLabel = &Find<Label>(kTriesLabel);
-    Find<Label>(kTodayTryLabel);
+    m_TodayTryCntLabel = &Find<Label>(kTodayTryLabel);
     for (int i = 0; i < kIconCount; ++i) {
         GuildBossIcon& icon = m_AzitMapIcons[i];
         icon.Bind(FindNode(kFirstIcon + i));

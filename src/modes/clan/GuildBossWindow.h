@@ -76,6 +76,8 @@ private:
 
     Label* m_LeftAddResetTimeLabel = nullptr;
     Label* m_LeftTryCntLabel = nullptr;
+    /// Bound, and never written.
+    Label* m_TodayTryCntLabel = nullptr;
     float m_UpdatTime = 1;
 };
 
