@@ -66,11 +66,25 @@ int StarsOf(const MaterialMixTable& recipe) {
     return (recipe.m_iIndex - first) / 2 + 1;
 }
 
-float FirstBuff(const MaterialMixTable& recipe) {
-    return recipe.m_BuffInfo.empty() ? 0 : recipe.m_BuffInfo.front().m_EffectValue;
+}  // namespace
+
+std::string CostumeTitle(const MaterialMixTable& recipe) {
+    const std::string name = InLanguage(recipe.m_ItemName);
+    if (recipe.m_iResultType != MaterialMixTable::kRovoduvadCostume || recipe.m_BuffInfo.empty()) return name;
+    return Format("Lv.{0} {1}", static_cast<int>(recipe.m_BuffInfo.front().m_EffectValue), name);
 }
 
-}  // namespace
+void ShowCostumeFigures(const MaterialMixTable& recipe, Label& mp, Label& hp) {
+    if (recipe.m_BuffInfo.empty()) {
+        mp.SetText("");
+        hp.SetText("");
+        return;
+    }
+    const float first = recipe.m_BuffInfo.front().m_EffectValue;
+    mp.SetText(Format("MP [22ff22]+{0}", first));
+    const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(first));
+    hp.SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
+}
 
 void ShowPrincessSkills(const MaterialMixTable& recipe, std::span<PrincessSkillIconInDressRoom* const> icons) {
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -191,20 +205,12 @@ void DressMakingWindow::ShowNotOwned(const MaterialMixTable& recipe) {
 
 void DressMakingWindow::ShowDress(const MaterialMixTable& recipe, bool owned) {
     const bool isDress = recipe.m_iResultType == MaterialMixTable::kDress;
-    const std::string name = InLanguage(recipe.m_ItemName);
-    m_DressNameLabel->SetText(isDress ? name : Format("Lv.{0} {1}", static_cast<int>(FirstBuff(recipe)), name));
+    m_DressNameLabel->SetText(CostumeTitle(recipe));
     m_SetDressExplain->SetText(InLanguage(recipe.m_ItemExplain));
     ShowPrincessSkills(recipe, m_DressSkillSlot);
     m_AddMPLabelRoot->SetActive(isDress);
     m_HPLabelRoot->SetActive(!isDress);
-    if (isDress) {
-        m_AddMPLabel->SetText(Format("MP [22ff22]+{0}", FirstBuff(recipe)));
-    } else if (const CharLevelTable* level =
-                   Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(FirstBuff(recipe)))) {
-        m_HPLabel->SetText(Format("HP [22ff22]{0:N0}", CostumeHP(*level)));
-    } else {
-        m_HPLabel->SetText("");
-    }
+    ShowCostumeFigures(recipe, *m_AddMPLabel, *m_HPLabel);
     ShowModel(recipe, owned);
 }
 

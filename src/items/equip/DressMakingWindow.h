@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -31,6 +32,13 @@ public:
 
 /// Fills icon i with the recipe's i-th princess skill, and hides the icons without one.
 void ShowPrincessSkills(const MaterialMixTable& recipe, std::span<PrincessSkillIconInDressRoom* const> icons);
+
+/// A costume's name; a Rovoduvad suit's is led by the hero level that it stands for, when it has a buff.
+std::string CostumeTitle(const MaterialMixTable& recipe);
+
+/// The mana that a costume's first buff adds and the health of the hero level that it names; both empty without a
+/// buff.
+void ShowCostumeFigures(const MaterialMixTable& recipe, Label& mp, Label& hp);
 
 /// Empties the cells, then shows each known material of the recipe with its needed count.
 void ShowNeededMaterials(const MaterialMixTable& recipe, std::span<ItemSlot* const> cells);
