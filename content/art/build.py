@@ -8,6 +8,7 @@ sys.dont_write_bytecode = True
 import arena
 import battlefield
 import bosses
+import broadcast
 import buttons
 import challenges
 import chatter
@@ -31,7 +32,7 @@ import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
             world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
-            chatter)
+            chatter, broadcast)
 
 
 def main(data_folder):

@@ -24,16 +24,8 @@ constexpr const char* kBattleStarts[] = {"startstage",      "startdaydungeon", "
                                          "infinitydungeon", "maxdpsbattle",    "avgdpsbattle"};
 constexpr const char* kNothingToClaim = "2";
 
-/// Where the table holds the record of that index; the counts go by place.
-int PlaceOf(const Table<AchievementTable>& table, int index) {
-    for (int place = 0; place < table.SlotCount(); ++place) {
-        if (table.At(place) && table.At(place)->index == index) return place;
-    }
-    return -1;
-}
-
 void Raise(Call& call, int index, std::int64_t amount = 1) {
-    const int place = PlaceOf(call.tables.m_ACV, index);
+    const int place = call.tables.m_ACV.PositionOf(index);
     if (place < 0 || amount <= 0) return;
     Counts& tally = call.account.m_Rewards.m_AchievementTally;
     tally.Set(place, static_cast<int>(std::min<std::int64_t>(tally[place] + amount, std::numeric_limits<int>::max())));
@@ -90,7 +82,7 @@ Reply SubmitAchievements(Call& call) {
 /// Pays every step that the server's counts have reached and that is not paid yet.
 Reply GetAchievementReward(Call& call) {
     const Table<AchievementTable>& table = call.tables.m_ACV;
-    const int place = PlaceOf(table, call.Int("ACVIndex"));
+    const int place = table.PositionOf(call.Int("ACVIndex"));
     Require(place >= 0);
     const AchievementTable& record = *table.At(place);
     Rewards& rewards = call.account.m_Rewards;

@@ -21,15 +21,8 @@ constexpr int kRubyReward = 1;
 constexpr int kPaid = 1;
 constexpr const char* kNotNow = "2";
 
-int PlaceOf(const Table<DayQuestTable>& table, int index) {
-    for (int place = 0; place < table.SlotCount(); ++place) {
-        if (table.At(place) && table.At(place)->m_iIndex == index) return place;
-    }
-    return -1;
-}
-
 void Advance(Call& call, Quest quest, int amount = 1) {
-    const int place = PlaceOf(call.tables.m_DQT, quest);
+    const int place = call.tables.m_DQT.PositionOf(quest);
     if (place >= 0 && amount > 0) call.account.m_Today.m_Quests.Add(place, amount);
 }
 
@@ -44,7 +37,7 @@ Reply GetDayQuestState(Call& call) { return Row("", call.account.m_Today.m_Quest
 /// Pays a quest of today that is complete, once.
 Reply GetQuestReward(Call& call) {
     const Table<DayQuestTable>& table = call.tables.m_DQT;
-    const int place = PlaceOf(table, call.Int("DayQuestIndex"));
+    const int place = table.PositionOf(call.Int("DayQuestIndex"));
     Require(place >= 0 && table.At(place)->m_isUse);
     const DayQuestTable& quest = *table.At(place);
     Daily& today = call.account.m_Today;

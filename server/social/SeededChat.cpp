@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 
 #include "base/DateTime.h"
 #include "base/Files.h"
@@ -14,14 +15,18 @@ namespace {
 constexpr int kLanguages = 3;
 constexpr std::array<const char*, kLanguages> kLanguageCodes{"ko", "en", "ja"};
 
-/// The lines of a content list, "chat_lines" or "board_lines", in one language; read once.
+/// The lines of a content list, "chat_lines" or "board_lines", in one language; read once. Commands run on many
+/// threads at once, so the first reading is guarded.
 const std::vector<std::string>& Sayings(const std::string& list, int language) {
+    static std::mutex guard;
     static std::map<std::string, std::array<std::vector<std::string>, kLanguages>> lists;
+    const std::lock_guard lock(guard);
     if (!lists.contains(list)) {
         auto& read = lists[list];
         for (int code = 0; code < kLanguages; ++code) {
-            const std::string file = list + "_" + kLanguageCodes[code] + ".txt";
-            for (const std::string_view line : Split(ReadFile(ContentFolder() / file).value_or(""), '\n')) {
+            const std::string text =
+                ReadFile(ContentFolder() / (list + "_" + kLanguageCodes[code] + ".txt")).value_or("");
+            for (const std::string_view line : Split(text, '\n')) {
                 if (!Trim(line).empty()) read[code].emplace_back(Trim(line));
             }
         }

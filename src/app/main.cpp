@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "engine/ports/Ports.h"
 #include "platform/CurlHttp.h"
+#include "platform/LocalAds.h"
 #include "platform/LocalGameServices.h"
 #include "platform/draw/Typesetter.h"
 #include "platform/sound/MixerAudio.h"
@@ -80,7 +81,8 @@ void Play(const Flags& flags) {
     const std::unique_ptr<Audio> audio = OpenMixerAudio();
     CurlHttp http;
     LocalGameServices services(window.DataFolder());
-    Game game({clock, random, typesetter, *audio, http, window, services}, settings);
+    LocalAds ads(settings.m_AdsStandIn == "fail");
+    Game game({clock, random, typesetter, *audio, http, window, services, ads}, settings);
     // Transfers move on between frames, so a near server's reply is there for the next one.
     window.Run(game.GetScene(), [&http](std::chrono::milliseconds time) { http.Wait(time); });
 }

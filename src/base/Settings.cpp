@@ -33,6 +33,8 @@ constexpr Rule kEventCode{[](std::string_view text) {
                                      std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
                           },
                           "nine lower-case letters"};
+constexpr Rule kFlag{[](std::string_view text) { return text == "true" || text == "false"; }, "\"true\" or \"false\""};
+constexpr Rule kStandIn{[](std::string_view text) { return text == "play" || text == "fail"; }, "\"play\" or \"fail\""};
 
 /// One text, or a list of up to that many.
 struct Field {
@@ -58,6 +60,14 @@ std::map<std::string, Field> FieldsOf(Settings& settings) {
         {"services.achievements", {settings.m_Achievements, kText}},
         {"services.leaderboards", {settings.m_Leaderboards, kText}},
         {"event.code", {one(settings.m_EventCode), kEventCode}},
+        {"ads.app_id", {one(settings.m_AdsAppId), kText}},
+        {"ads.interstitial", {one(settings.m_AdsInterstitialUnit), kText}},
+        {"ads.rewarded", {one(settings.m_AdsRewardedUnit), kText}},
+        {"ads.test_interstitial", {one(settings.m_AdsTestInterstitialUnit), kText}},
+        {"ads.test_rewarded", {one(settings.m_AdsTestRewardedUnit), kText}},
+        {"ads.test_device", {one(settings.m_AdsTestDevice), kText}},
+        {"ads.test", {one(settings.m_AdsTest), kFlag}},
+        {"ads.stand_in", {one(settings.m_AdsStandIn), kStandIn}},
     };
 }
 

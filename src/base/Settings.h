@@ -50,6 +50,17 @@ struct Settings {
 
     std::string m_EventCode = kDefaultEventCode;
 
+    /// The advertising service's ids; its test units stand in for the live ones while `m_AdsTest` is "true".
+    std::string m_AdsAppId = "crownlane";
+    std::string m_AdsInterstitialUnit = "interstitial";
+    std::string m_AdsRewardedUnit = "rewarded";
+    std::string m_AdsTestInterstitialUnit = "test-interstitial";
+    std::string m_AdsTestRewardedUnit = "test-rewarded";
+    std::string m_AdsTestDevice;
+    std::string m_AdsTest = "false";
+    /// "fail" makes every load of the local stand-in fail.
+    std::string m_AdsStandIn = "play";
+
     /// Without any address the game runs its own local server.
     bool HasServers() const;
 

@@ -19,6 +19,7 @@ struct Closable {
 
 /// These close even in a battle, the first open one first.
 constexpr Closable kUpperWindows[] = {
+    {&Main::m_RewardAds},
     {&Main::m_CommonRewardWindow},
     {&Main::m_UsePotionWindow},
     {&Main::m_ChatWindow},

@@ -31,6 +31,7 @@ void AchievementListSlot::Awake() {
     m_AchievementExpLabel = &FindPart<Label>(row, "Total");
     m_RewardRubyCntLabel = &FindPart<Label>(row, "Reward/Amount");
     m_RewardBtn = &FindPart<Button>(row, "Claim");
+    m_RewardBtnLabel = &FindPart<Label>(row, "Claim/Caption");
     Handle("ClickRewardBtn", [this] { ClickRewardBtn(); });
 }
 
@@ -56,8 +57,8 @@ int AchievementListSlot::UpdateWindow() {
     const int key = kSortBase - 1000 * std::min(steps, 9'999) - static_cast<int>(gauge * 100) - record.index;
     GetNode().SetName(Format("{0:0000000}", std::max(key, 0)));
     m_RewardBtn->SetEnabled(steps >= 1);
-    m_RewardBtn->SetCaption(steps >= 1 ? FormatText(Text::ClaimSteps, steps)
-                                       : ErrorList::GetErrorText(Text::NothingToClaim));
+    m_RewardBtnLabel->SetText(steps >= 1 ? FormatText(Text::ClaimSteps, steps)
+                                         : ErrorList::GetErrorText(Text::NothingToClaim));
     CommonFuctions::ActiveSubBtnState(*m_RewardBtn);
     return steps;
 }

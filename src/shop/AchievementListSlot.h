@@ -29,6 +29,7 @@ private:
     Label* m_AchievementExpLabel = nullptr;
     Label* m_RewardRubyCntLabel = nullptr;
     Button* m_RewardBtn = nullptr;
+    Label* m_RewardBtnLabel = nullptr;
 };
 
 }  // namespace crownlane

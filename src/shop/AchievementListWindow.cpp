@@ -52,9 +52,9 @@ void AchievementListWindow::UpdateList() {
     for (int place = 0; place < Records().SlotCount(); ++place) {
         AchievementTable* record = Records().At(place);
         if (!record) continue;
-        AchievementListSlot& slot = m_Slots.GetEmptySlot();
-        slot.SetData(*record);
-        m_LobbyNoticeCnt = ToInt(static_cast<double>(m_LobbyNoticeCnt) + slot.UpdateWindow());
+        m_Slots.GetEmptySlot().SetData(*record);
+        const int steps = ClaimableSteps(record->m_CurCnt, record->m_CurGetRewardCnt, record->NeedCnts);
+        m_LobbyNoticeCnt = ToInt(static_cast<double>(m_LobbyNoticeCnt) + steps);
     }
     m_Slots.Drawn();
     UpdateLobbyNoticeCnt();

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "frame/Main.h"
+#include "growth/collection/CollectionWindow.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
 #include "shop/AchievementListWindow.h"
@@ -17,6 +18,7 @@
 #include "shop/PWChestPlayWindow.h"
 #include "shop/PasswordChestWindowManager.h"
 #include "shop/QuestWindow.h"
+#include "shop/RewardAds.h"
 #include "shop/ShopWindow.h"
 #include "shop/TalkWindowManager.h"
 #include "shop/TicketMakerWindow.h"
@@ -61,6 +63,11 @@ void TakeServerData(const UserData& data) {
 
 void InstallShop(Node& parent) {
     Install(parent, Main::m_AchievementListWindow, "AchievementListWindow");
+    Main::m_CollectionWindow->SetTrophyList([](bool open) {
+        AchievementListWindow& achievements = *Main::m_AchievementListWindow;
+        if (open) return achievements.OpenWindow();
+        if (achievements.m_isVisible) achievements.CloseWindow();
+    });
     Install(parent, Main::m_KriptoniteMiningManager, "KriptoniteMiningManager");
     Install(parent, Main::m_TicketMiningManager, "TicketMiningManager");
     Install(parent, Main::m_PWChestPlayWindow, "PWChestPlayWindow");
@@ -77,6 +84,7 @@ void InstallShop(Node& parent) {
     Install(parent, Main::m_TicketMakerWindow, "TicketMakerWindow");
     Install(parent, Main::m_CardGameWindow, "CardGameWindow");
     Install(parent, Main::m_ShopWindow, "ShopWindow");
+    Install(parent, Main::m_RewardAds, "RewardAds");
     Install(parent, Main::m_GuildShopWindow, "GuildShopWindow");
     Install(parent, Main::m_PasswordChestWindowManager, "PasswordChestWindowManager");
 
@@ -108,6 +116,8 @@ void InstallShop(Node& parent) {
     Main::m_PHPServerLayer->On("buysummonstone", shop, &ShopWindow::RES_BuySummonStone);
     Main::m_PHPServerLayer->On("buymitbox", shop, &ShopWindow::RES_buymitbox);
     Main::m_PHPServerLayer->On("buypotion", shop, &ShopWindow::RES_buypotion);
+    Main::m_PHPServerLayer->On("getvideoadsreward", shop, &ShopWindow::RES_getvideoadsreward);
+    Main::m_PHPServerLayer->On("getadpopreward", shop, &ShopWindow::RES_getadpopreward);
     Main::m_PHPServerLayer->On("goldtoticket", *Main::m_TicketMakerWindow, &TicketMakerWindow::RES_goldtoticket);
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
     Main::m_UserData->OnServerData(TakeServerData);

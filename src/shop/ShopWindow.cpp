@@ -5,6 +5,7 @@
 #include "frame/ShowText.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
+#include "shop/RewardAds.h"
 #include "shop/summon/SummonStoneManager.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/ShopRules.h"
@@ -28,6 +29,9 @@ constexpr int kLastPotionKind = 22;
 // A box of kind b holds ten of the material b + 88.
 constexpr int kFirstBoxMaterial = 88;
 constexpr int kMaterialsPerBox = 10;
+constexpr int kVideoAdId = 5016;
+constexpr const char* kTooManyVideos = "4";
+constexpr const char* kVideoTooSoon = "5";
 
 bool Within(int kind, int first, int last) { return kind >= first && kind <= last; }
 
@@ -69,7 +73,7 @@ void ShopWindow::InitGUI() {
     ProductShopWindow::InitGUI();
     Handle("ClickITemTab", [this] { ClickITemTab(); });
     Handle("ClickGoldTab", [this] { ClickGoldTab(); });
-    // TODO(shop): play the rewarded video from button 5016 once the ads stand-in exists
+    Bind(kVideoAdId, &ShopWindow::ClickShowVideoAd);
 }
 
 void ShopWindow::OpenWindow() {
@@ -154,6 +158,28 @@ void ShopWindow::RES_buypotion(const ReplyPacket& reply) {
         Main::m_UserData->m_JewelController.SetValue(rubies);
         ShowMaterialBought(item, 1);
     });
+}
+
+void ShopWindow::ClickShowVideoAd() { Main::m_RewardAds->ShowRewardAds(); }
+
+Routine ShopWindow::REQ_getvideoadsreward() { return Main::m_PHPServerLayer->Send("getvideoadsreward"); }
+
+void ShopWindow::RES_getvideoadsreward(const ReplyPacket& reply) {
+    // The reward comes by mail, so no counter changes here.
+    if (reply.m_Result == kResultFailed) return ShowText("");
+    if (reply.m_Result == kTooManyVideos || reply.m_Result == kVideoTooSoon) return ShowText(Text::AdRewardUnavailable);
+    if (reply.IsOk()) ShowText(Text::AdRewardMailed);
+}
+
+Routine ShopWindow::REQ_getadpopreward(std::string campaignname, std::string quantity) {
+    return Main::m_PHPServerLayer->Send("getadpopreward", [campaignname, quantity](RequestPacket& keys) {
+        keys.Add("campaignname", campaignname).Add("quantity", quantity);
+    });
+}
+
+void ShopWindow::RES_getadpopreward(const ReplyPacket& reply) {
+    if (reply.m_Result == kResultFailed) return ShowText("");
+    if (reply.IsOk()) ShowText(Text::AdRewardMailed);
 }
 
 }  // namespace crownlane

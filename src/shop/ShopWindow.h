@@ -27,6 +27,14 @@ public:
     void RES_buymitbox(const ReplyPacket& reply);
     void RES_buypotion(const ReplyPacket& reply);
 
+    /// Plays the rewarded video; its reward comes by mail.
+    void ClickShowVideoAd();
+    Routine REQ_getvideoadsreward();
+    void RES_getvideoadsreward(const ReplyPacket& reply);
+    /// Nothing in the game asks for this reward.
+    Routine REQ_getadpopreward(std::string campaignname, std::string quantity);
+    void RES_getadpopreward(const ReplyPacket& reply);
+
 private:
     const Table<ShopTable>& Records() const override;
     bool CanBuy(const ShopTable& record) const override;

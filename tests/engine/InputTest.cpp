@@ -172,6 +172,22 @@ TEST_F(InputTest, TextEntryComposesEditsByCharacterAndKeepsItsLimit) {
     EXPECT_FALSE(m_Ports.m_Caret);
 }
 
+TEST_F(InputTest, AButtonLiveWhileItsInputIsFilledFollowsTypingAndTextSetByCode) {
+    Load(R"(<column width="400"><input id="1"/><button name="send" size="100"/></column>)");
+    TextInput& input = Get<TextInput>("1");
+    Button& send = Get<Button>("send");
+    input.EnableWhileFilled(send);
+    EXPECT_FALSE(send.IsEnabled());
+    Tap("1");
+    Type("hello");
+    EXPECT_TRUE(send.IsEnabled());
+    // A sent line empties the input from code.
+    input.SetText("");
+    EXPECT_FALSE(send.IsEnabled());
+    input.SetText("again");
+    EXPECT_TRUE(send.IsEnabled());
+}
+
 TEST_F(InputTest, ARecyclingListShowsAnyRowWithAFewCells) {
     Load(R"(<list id="1" size="300" cell="100" lanes="2"><label size="fill"/></list>)");
     RecyclingList& list = Get<RecyclingList>("1");

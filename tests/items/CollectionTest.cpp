@@ -9,6 +9,7 @@
 #include "items/equip/EquipAlbumInfoWindow.h"
 #include "items/equip/EquipAlbumSlot.h"
 #include "items/equip/EquipListWindow.h"
+#include "shop/AchievementListWindow.h"
 #include "tables/data/GameTableManager.h"
 #include "tools/drive/Driver.h"
 
@@ -39,7 +40,12 @@ TEST_F(Collection, TheFirstOpeningShowsTheEquipmentTabAndRunsItAgainOnlyWhileOpe
     for (const Toggle* tab : hub.m_TabToggles) EXPECT_FALSE(tab->IsOn());
     EXPECT_TRUE(Main::m_CharListWindow->m_isVisible) << "no tab leaves the albums alone";
     EXPECT_FALSE(Main::m_EquipListWindow->m_isVisible);
-    EXPECT_FALSE(hub.m_TabToggles[5]->IsEnabled()) << "the trophies wait for their list";
+    EXPECT_TRUE(hub.m_TabToggles[5]->IsEnabled()) << "the achievements fill the trophy tab";
+    hub.ClickTrophyCollection();
+    EXPECT_TRUE(Main::m_AchievementListWindow->m_isVisible);
+    EXPECT_FALSE(Main::m_CharListWindow->m_isVisible);
+    hub.ClickBrambleward();
+    EXPECT_FALSE(Main::m_AchievementListWindow->m_isVisible);
 
     hub.CloseWindow();
     EXPECT_FALSE(Main::m_CharListWindow->m_isVisible);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/core/Economy.h"
+#include "tables/data/SummonRules.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -26,6 +27,15 @@ TEST(ServerQuests, CountsTheirCommandsAfreshEachDay) {
 
     server.m_Clock.Advance(kSecondsPerDay);
     EXPECT_EQ(server.Send("getdayqueststate").Row().Text(1), "");
+}
+
+TEST(ServerQuests, ARefusedCommandDoesNotCount) {
+    TestServer server(TestServer::kVeteran);
+    EXPECT_TRUE(server.Refuses("instantsummon", {{"SummonGrade", kSpecialSummonGrade}, {"ElementType", 99}}));
+    for (int summon = 0; summon < 3; ++summon) {
+        ASSERT_TRUE(server.Send("instantsummon", {{"SummonGrade", kSpecialSummonGrade}, {"ElementType", 0}}).IsOk());
+    }
+    EXPECT_EQ(server.Me().m_Today.m_Quests[kSummonQuest], 3);
 }
 
 TEST(ServerQuests, PaysACompleteQuestOnce) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
 #include "base/Format.h"
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Label.h"
@@ -66,20 +65,6 @@ TEST(Achievements, AClaimIsPaidToItsOwnRowWhenAnotherIsTappedBeforeTheReply) {
     // After a restart the server says the same.
     driver.Run("restart\nlogin\nwait 1");
     EXPECT_EQ(Record(first).m_CurGetRewardCnt, firstPaid + steps);
-}
-
-TEST(Achievements, FitsEveryLanguageAndSize) {
-    for (const char* language : {"ko", "en", "ja"}) {
-        for (const Pixels size : {Pixels{1280, 720}, Pixels{1024, 768}}) {
-            Driver driver({.m_Veteran = true,
-                           .m_Language = language,
-                           .m_Size = size,
-                           .m_ShotFolder = ContentFolder().parent_path() / "shots" / "achievements"});
-            driver.Run("login\nwait 1");
-            Main::m_AchievementListWindow->OpenWindow();
-            driver.Run(Format("until 7400\nwait 4\nshot {0}-{1}x{2}.png", language, size.x, size.y));
-        }
-    }
 }
 
 }  // namespace

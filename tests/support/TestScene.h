@@ -11,6 +11,7 @@
 #include "engine/ports/Http.h"
 #include "engine/ports/TextShaper.h"
 #include "engine/scene/Scene.h"
+#include "platform/LocalAds.h"
 #include "tools/drive/TempFolder.h"
 
 namespace crownlane {
@@ -24,7 +25,7 @@ public:
         std::shared_ptr<Transfer> m_Transfer;
     };
 
-    Ports AsPorts() { return {m_Clock, m_Random, *this, *this, *this, *this, *this}; }
+    Ports AsPorts() { return {m_Clock, m_Random, *this, *this, *this, *this, *this, m_Ads}; }
 
     bool HasSound(std::string_view) const override { return true; }
     void PlayEffect(std::string_view name, float, float) override { m_Effects.emplace_back(name); }
@@ -61,6 +62,7 @@ public:
 
     SimulatedClock m_Clock;
     Random m_Random{1};
+    LocalAds m_Ads;
     TempFolder m_Folder;
     std::vector<std::string> m_Effects;
     std::string m_Music;

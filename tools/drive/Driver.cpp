@@ -14,6 +14,7 @@
 #include "frame/Main.h"
 #include "net/PHPServerLayer.h"
 #include "platform/DesktopDevice.h"
+#include "platform/LocalAds.h"
 #include "platform/LocalGameServices.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Typesetter.h"
@@ -84,7 +85,9 @@ struct Driver::Lasting {
 
 struct Driver::Launch {
     Launch(const DriveOptions& options, Lasting& lasting)
-        : m_Device(options.m_DataFolder, options.m_Language), m_Services(options.m_DataFolder) {
+        : m_Device(options.m_DataFolder, options.m_Language),
+          m_Services(options.m_DataFolder),
+          m_Ads(lasting.m_Settings.m_AdsStandIn == "fail") {
         // A server that runs apart decides itself whose account starts rich.
         if (options.m_SettingsFile.empty()) {
             m_Server.emplace(
@@ -93,14 +96,15 @@ struct Driver::Launch {
             m_Server->FillSettings(lasting.m_Settings);
             if (options.m_Veteran) m_Server->MakeVeteran(m_Device.UniqueId());
         }
-        const Ports ports{lasting.m_Clock, lasting.m_Random, lasting.m_Typesetter, lasting.m_Audio, lasting.m_Wiretap,
-                          m_Device,        m_Services};
+        const Ports ports{lasting.m_Clock,   lasting.m_Random, lasting.m_Typesetter, lasting.m_Audio,
+                          lasting.m_Wiretap, m_Device,         m_Services,           m_Ads};
         m_Game.emplace(ports, lasting.m_Settings);
         m_Game->GetScene().SetScreenSize(options.m_Size);
     }
 
     DrivenDevice m_Device;
     LocalGameServices m_Services;
+    LocalAds m_Ads;
     std::optional<server::LocalServer> m_Server;
     std::optional<Game> m_Game;
 };

@@ -2,6 +2,7 @@
 
 namespace crownlane {
 
+class Ads;
 class Audio;
 class Clock;
 class Device;
@@ -19,6 +20,7 @@ struct Ports {
     Http& m_Http;
     Device& m_Device;
     GameServices& m_GameServices;
+    Ads& m_Ads;
 };
 
 }  // namespace crownlane

@@ -43,6 +43,8 @@ void TextInput::SetText(std::string_view text) {
     m_Composition.clear();
     m_Caret = m_FirstShown = 0;
     Insert(text);
+    // Code fires no change, but a button that sends the text must not stay live over an emptied input.
+    for (Button* button : m_EnabledWhileFilled) button->SetEnabled(!m_Text.empty());
 }
 
 void TextInput::Insert(std::string_view text) {
@@ -55,6 +57,7 @@ void TextInput::Insert(std::string_view text) {
 void TextInput::Remap(const CloneMap&) {
     m_OnChange.clear();
     m_OnSubmit.clear();
+    m_EnabledWhileFilled.clear();
     m_HasFocus = false;
 }
 
@@ -175,6 +178,7 @@ void TextInput::EnableWhileFilled(Button& button) {
     const auto update = [this, &button] { button.SetEnabled(!Text().empty()); };
     update();
     OnChange(update);
+    m_EnabledWhileFilled.push_back(&button);
 }
 
 }  // namespace crownlane

@@ -24,7 +24,7 @@ public:
     void SetSecret(bool secret) { m_Secret = secret; }
     void SetLook(const TextBlock& look) { m_Look = look; }
     void OnChange(std::function<void()> action) { m_OnChange.push_back(std::move(action)); }
-    /// The button is disabled while this is empty, and enabled otherwise.
+    /// The button is disabled while this is empty, and enabled otherwise, also when code sets the text.
     void EnableWhileFilled(Button& button);
     /// Told of the Enter key.
     void OnSubmit(std::function<void()> action) { m_OnSubmit.push_back(std::move(action)); }
@@ -65,6 +65,7 @@ private:
     bool m_HasFocus = false;
     std::vector<std::function<void()>> m_OnChange;
     std::vector<std::function<void()>> m_OnSubmit;
+    std::vector<Button*> m_EnabledWhileFilled;
 };
 
 }  // namespace crownlane

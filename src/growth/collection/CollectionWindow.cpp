@@ -22,13 +22,15 @@ void CollectionWindow::InitGUI() {
     // These tabs have nothing to show yet, so a press only moves the highlight.
     for (const char* inert : {"ClickWeaponCollection", "ClickPetCollection", "ClickRuneCollection"})
         Handle(inert, [] {});
-    // TODO(shop): the achievements list enables the trophy tab through SetTrophyList
-    m_TabToggles[static_cast<int>(CollectionWindowOpenType::Trophy)]->SetEnabled(false);
+    // Enabled once the achievements list is given.
+    m_TabToggles[static_cast<int>(CollectionWindowOpenType::Trophy)]->SetEnabled(m_TrophyList != nullptr);
 }
 
 void CollectionWindow::SetTrophyList(std::function<void(bool open)> openOrClose) {
     m_TrophyList = std::move(openOrClose);
-    m_TabToggles[static_cast<int>(CollectionWindowOpenType::Trophy)]->SetEnabled(m_TrophyList != nullptr);
+    // Before the window has bound its widgets, `InitGUI` enables the tab.
+    if (Toggle* tab = m_TabToggles[static_cast<int>(CollectionWindowOpenType::Trophy)])
+        tab->SetEnabled(m_TrophyList != nullptr);
 }
 
 void CollectionWindow::OpenWindow(CollectionWindowOpenType openType) {

@@ -49,6 +49,15 @@ public:
         return found == m_ByKey.end() ? nullptr : found->second;
     }
 
+    /// The slot of the record under `key`, or -1, for state lists that go by slot.
+    int PositionOf(int key) const {
+        const Record* record = Find(key);
+        for (int position = 0; record && position < SlotCount(); ++position) {
+            if (m_Slots[position].get() == record) return position;
+        }
+        return -1;
+    }
+
     template <class Predicate>
     Record* FindIf(Predicate matches) const {
         for (Record* record : m_Records) {
