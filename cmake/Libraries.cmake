@@ -3,6 +3,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 # SDL passes on feature macros of its own dependencies, which would spoil the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0)
+# Cairo's own compositing library; only the benchmarks call it, to time it against the game's painter.
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_package(benchmark REQUIRED)

@@ -18,7 +18,7 @@ void AddFarmCommands(Commands& commands);
 void AddFriendCommands(Commands& commands);
 void AddHubCommands(Commands& commands);
 void AddGrowthCommands(Commands& commands);
-void AddLoginCommands(Commands& commands);
+void AddLoginCommands(Commands& commands, const SiegeSchedule& sieges);
 void AddLogbridgeCommands(Commands& commands);
 void AddMailCommands(Commands& commands);
 void AddMakingCommands(Commands& commands);
@@ -46,8 +46,9 @@ void AddTownCommands(Commands& commands);
 void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
 void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
+void AddSiegeCommands(Commands& commands, const SiegeSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss, const SiegeSchedule& sieges) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -64,7 +65,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddFriendCommands(commands);
     AddHubCommands(commands);
     AddGrowthCommands(commands);
-    AddLoginCommands(commands);
+    AddLoginCommands(commands, sieges);
     AddLogbridgeCommands(commands);
     AddMailCommands(commands);
     AddMakingCommands(commands);
@@ -92,6 +93,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddTowerCommands(commands);
     AddWeaponCommands(commands);
     AddWorldBossCommands(commands, worldBoss);
+    AddSiegeCommands(commands, sieges);
     return commands;
 }
 

@@ -27,6 +27,7 @@ struct LocalServerOptions {
     /// What players type for the event's rubies. Their clients need the same.
     std::string m_EventCode = kDefaultEventCode;
     WorldBossSchedule m_WorldBoss;
+    SiegeSchedule m_Sieges;
 };
 
 /// The six game worlds and the two battle servers behind one HTTP port, on threads of its own.

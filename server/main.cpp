@@ -22,6 +22,13 @@ int Serve(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.m_Seed, "Makes drops and summons repeatable");
     app.add_option("--event-code", options.m_EventCode, "Nine lower-case letters")->capture_default_str();
+    app.add_option("--siege-registration", options.m_Sieges.m_RegisterSeconds,
+                   "Seconds of each siege registration period")
+        ->check(CLI::Range(60, 7 * 24 * 3600))
+        ->capture_default_str();
+    app.add_option("--siege-battle", options.m_Sieges.m_BattleSeconds, "Seconds of each siege battle")
+        ->check(CLI::Range(60, 7 * 24 * 3600))
+        ->capture_default_str();
     app.add_option("--world-boss-cycle", options.m_WorldBoss.m_CycleSeconds,
                    "Seconds from one world boss period to the next")
         ->check(CLI::PositiveNumber)

@@ -44,11 +44,11 @@ PIECES = {
 
 # (type, value, seconds, cool time, icon, name, what it does with {0} seconds and the value {1})
 HASTE = (1, 40, 6, 30, "skill_haste", Text("진군의 노래", "Marching Song", "進軍の歌"),
-         Text("{0}초간 공격 속도 +{1}%", "Attack speed +{1}% for {0} s", "{0}秒間 攻撃速度+{1}%"))
+         Text("{0}초간 공격 속도 +{1}%", "Attack speed +{1}% for {0}s", "{0}秒間 攻撃速度+{1}%"))
 GUARD = (2, 0, 2, 45, "skill_guard", Text("왕가의 방패", "Royal Aegis", "王家の盾"),
-         Text("{0}초간 무적", "Invincible for {0} s", "{0}秒間 無敵"))
+         Text("{0}초간 무적", "Invincible for {0}s", "{0}秒間 無敵"))
 COURAGE = (3, 50, 5, 40, "skill_double", Text("용기의 함성", "Call to Courage", "勇気の号令"),
-           Text("{0}초간 피해 +{1}%", "Damage +{1}% for {0} s", "{0}秒間 ダメージ+{1}%"))
+           Text("{0}초간 피해 +{1}%", "Damage +{1}% for {0}s", "{0}秒間 ダメージ+{1}%"))
 PRAYER = (4, 40, 1, 35, "skill_mana", Text("공주의 기도", "Princess's Prayer", "姫の祈り"),
           Text("MP {1} 회복", "Restores {1} MP", "MPを{1}回復"))
 PRINCESS_SKILLS = [HASTE, GUARD, COURAGE, PRAYER]

@@ -159,6 +159,8 @@ enum class BattleMode {
     kRubyDungeon,
     kPvP,
     kLogbridge,
+    kAzit,
+    kPrivateAzit,
     kCount
 };
 
@@ -238,6 +240,40 @@ struct WorldBossTally {
     STORED_FIELDS(WorldBossTally, m_Period, m_Damage, m_Paid);
 };
 
+/// An entrant's part in one siege battle: a clan's at the clan hideouts, a player's at the private ones.
+struct SiegeEntry {
+    /// 0 for none, as battles are counted from 1.
+    int m_Battle = 0;
+    int m_Target = -1;
+    /// What the entrant's attacks took of its boss.
+    std::int64_t m_Damage = 0;
+    int m_Attacks = 0;
+    STORED_FIELDS(SiegeEntry, m_Battle, m_Target, m_Damage, m_Attacks);
+};
+
+/// The target that an entrant holds, the battle that gave it, and whom it was taken from.
+struct SiegeHold {
+    int m_Target = -1;
+    int m_Battle = 0;
+    std::string m_Previous;
+    /// The last battle whose reward went out to the holder.
+    int m_PaidBattle = 0;
+    STORED_FIELDS(SiegeHold, m_Target, m_Battle, m_Previous, m_PaidBattle);
+};
+
+/// A player's own part in the sieges.
+struct PlayerSieges {
+    /// The last battle in which the player attacked a clan hideout, or a private one.
+    int m_ClanAttackBattle = 0;
+    int m_PrivateAttackBattle = 0;
+    SiegeEntry m_Private;
+    SiegeHold m_PrivateHeld;
+    /// Private hideouts taken on the day `m_WinDay`.
+    int m_WinDay = 0;
+    int m_Wins = 0;
+    STORED_FIELDS(PlayerSieges, m_ClanAttackBattle, m_PrivateAttackBattle, m_Private, m_PrivateHeld, m_WinDay, m_Wins);
+};
+
 struct RankedScore {
     int m_Day = 0;
     std::int64_t m_Best = 0;
@@ -289,7 +325,9 @@ struct Friendships {
     Moment m_FirstLogin = 0;
     /// How many of the seeded players' turns to ask this player have passed.
     int m_SeededTurns = 0;
-    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns);
+    /// How many seeded players near his strength befriend a fresh account before its first command.
+    int m_StartingFriends = 0;
+    STORED_FIELDS(Friendships, m_Friends, m_Requests, m_FirstLogin, m_SeededTurns, m_StartingFriends);
 };
 
 /// A post of the player's on a board of his world, with his name, rating and party as they were when he wrote it.
@@ -377,10 +415,11 @@ struct Account {
     bool m_JoinsSeededClan = false;
     ChairHolding m_PvPChair;
     Bridge m_Bridge;
+    PlayerSieges m_Sieges;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
                   m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
-                  m_WorldBoss, m_JoinsSeededClan, m_Boards, m_PvPChair, m_Bridge);
+                  m_WorldBoss, m_JoinsSeededClan, m_Boards, m_PvPChair, m_Bridge, m_Sieges);
 };
 
 }  // namespace crownlane::server

@@ -69,9 +69,12 @@ struct Clan {
     int m_MineGauge = 0;
     int m_MineStock = 0;
     Moment m_MineSettled = 0;
+    /// The clan's registration at the hideouts, and the hideout it holds.
+    SiegeEntry m_Siege;
+    SiegeHold m_Held;
     STORED_FIELDS(Clan, m_Index, m_Name, m_Notice, m_SecurityCode, m_CreatedAt, m_Points, m_MasterID, m_CoMasterID,
                   m_Members, m_Applicants, m_SeededTurns, m_BossIndex, m_BossDamage, m_BossSettled, m_MineGauge,
-                  m_MineStock, m_MineSettled);
+                  m_MineStock, m_MineSettled, m_Siege, m_Held);
 };
 
 /// A seeded player has no credential, and comes by every few hours on the world's clock.

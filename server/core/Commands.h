@@ -27,6 +27,7 @@ struct Commands {
 };
 
 /// Those of every feature; see `server/Features.cpp`.
-Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {});
+Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {},
+                     const SiegeSchedule& sieges = {});
 
 }  // namespace crownlane::server

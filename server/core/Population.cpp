@@ -15,6 +15,9 @@ using Team = std::array<Hero*, kPartySize>;
 
 constexpr int kTopGrade = 10;
 constexpr int kTopBornGrade = 7;
+/// Enough seeded friends for a raid at once.
+constexpr int kNewcomerFriends = 6;
+constexpr int kVeteranFriends = 8;
 /// One area short of the end, so that there is always a next stage.
 constexpr int kLatestClearedFloor = 689;
 
@@ -154,6 +157,7 @@ void SetUpNewcomer(Call& call) {
     Fill(call.account, {.m_Gold = 20'000, .m_Rubies = 300, .m_Tickets = 100, .m_Others = 0});
     call.account.m_Belongings.m_SummonStones.m_Values = {10, 5, 2, 1, 0};
     call.account.m_Belongings.m_Equipment.Set(kFirstPrincessCostume, 1);
+    call.account.m_Friendships.m_StartingFriends = kNewcomerFriends;
     Welcome(call);
 }
 
@@ -188,6 +192,7 @@ void SetUpVeteran(Call& call) {
         rewards.m_AchievementSteps.Set(place, place % 2);
     }
     account.m_JoinsSeededClan = true;
+    account.m_Friendships.m_StartingFriends = kVeteranFriends;
     Advance(call, MaxLevelOfGrade(kTopGrade));
     Strengthen(call);
     GrantSpareHeroes(call);

@@ -8,4 +8,11 @@ struct WorldBossSchedule {
     int m_BattleSeconds = 3600;
 };
 
+/// The sieges' clock: registration for `m_RegisterSeconds`, then the battle for `m_BattleSeconds`, again and again
+/// from 1970. Short enough that an evening meets a battle.
+struct SiegeSchedule {
+    int m_RegisterSeconds = 40 * 60;
+    int m_BattleSeconds = 20 * 60;
+};
+
 }  // namespace crownlane::server

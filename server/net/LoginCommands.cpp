@@ -3,6 +3,7 @@
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
 #include "server/core/Economy.h"
+#include "server/modes/SiegeClock.h"
 #include "server/social/ClanWorld.h"
 #include "tables/data/DayDungeonRules.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kNoReward = -1;
 constexpr int kRubyReward = 1;
-constexpr int kAzitBattleStartHour = 21;
 
 /// Auto-battle and repeat off; every skill slot on for every mode, with its slider in the middle.
 constexpr const char* kDefaultAutoSettings =
@@ -28,7 +28,7 @@ int PayDayReward(Call& call) {
 }
 
 /// What is the same for every player.
-void WriteRules(const Call& call, LoginReply& reply) {
+void WriteRules(const Call& call, const SiegeSchedule& sieges, LoginReply& reply) {
     reply.m_ServerTime = static_cast<double>(call.now);
     reply.m_LowestClientVersion = "7.9";
     reply.m_DropPercents = WireText(kMaterialDropPercents);
@@ -48,10 +48,11 @@ void WriteRules(const Call& call, LoginReply& reply) {
     reply.m_DayDungeonHPMulti = kDayDungeonBaseHP;
     reply.m_AzitAttackMulti = 20;
 
-    reply.m_AzitBattleIndex = DayNumber(call.now) + 1;
-    const Moment battleStart = StartOfDay(reply.m_AzitBattleIndex) + kAzitBattleStartHour * kSecondsPerHour;
-    reply.m_AzitBattleStart = TimeText(battleStart);
-    reply.m_AzitBattleEnd = TimeText(battleStart + kSecondsPerHour);
+    const SiegeBattle battle = SiegeBattleAt(sieges, call.now);
+    reply.m_AzitBattleState = battle.State(call.now);
+    reply.m_AzitBattleIndex = battle.m_Index;
+    reply.m_AzitBattleStart = TimeText(battle.m_Start);
+    reply.m_AzitBattleEnd = TimeText(battle.m_End);
 }
 
 void WriteProfile(const Account& account, LoginReply& reply) {
@@ -155,7 +156,7 @@ void WriteClan(const Call& call, LoginReply& reply) {
     reply.m_ClanRewardWaits = clan.m_RewardWaits ? 1 : 0;
 }
 
-Reply Login(Call& call) {
+Reply Login(Call& call, const SiegeSchedule& sieges) {
     Account& account = call.account;
     // Not from the seeded source, which a player could predict.
     account.m_Identity.m_LoginKey = 1 + static_cast<int>(FreshSeed() % std::numeric_limits<int>::max());
@@ -164,7 +165,7 @@ Reply Login(Call& call) {
 
     LoginReply reply;
     reply.m_DayRewardIndex = PayDayReward(call);
-    WriteRules(call, reply);
+    WriteRules(call, sieges, reply);
     WriteProfile(account, reply);
     WriteClan(call, reply);
     WriteBelongings(account, reply);
@@ -176,6 +177,8 @@ Reply Login(Call& call) {
 
 }  // namespace
 
-void AddLoginCommands(Commands& commands) { commands.m_Game["login"] = Login; }
+void AddLoginCommands(Commands& commands, const SiegeSchedule& sieges) {
+    commands.m_Game["login"] = [sieges](Call& call) { return Login(call, sieges); };
+}
 
 }  // namespace crownlane::server

@@ -1,6 +1,7 @@
 #include "server/social/FriendWorld.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "server/core/Clan.h"
 #include "server/core/Economy.h"
@@ -65,6 +66,28 @@ void AskPlayer(World& world, const Account& found, Moment now) {
     }
 }
 
+std::int64_t StrengthGap(const Account& one, const Account& other) {
+    return std::abs(one.m_Decks.m_BattleRating - other.m_Decks.m_BattleRating);
+}
+
+/// Befriends the seeded players with room who stand nearest the player's strength.
+void SeedStartingFriends(World& world, const Account& found) {
+    const int id = found.m_Identity.m_ID;
+    std::vector<const Account*> seeded;
+    for (const Account* other : world.Players()) {
+        if (IsSeededPlayer(*other) && HasRoomForFriend(*other) &&
+            !found.m_Friendships.IsFriend(other->m_Identity.m_ID)) {
+            seeded.push_back(other);
+        }
+    }
+    std::ranges::stable_sort(seeded, {}, [&found](const Account* other) { return StrengthGap(found, *other); });
+    const size_t count = std::min(seeded.size(), static_cast<size_t>(found.m_Friendships.m_StartingFriends));
+    std::vector<int> chosen;
+    for (size_t place = 0; place < count; ++place) chosen.push_back(seeded[place]->m_Identity.m_ID);
+    world.Edit(id).m_Friendships.m_StartingFriends = 0;
+    for (const int friendID : chosen) MakeFriends(world, id, friendID);
+}
+
 }  // namespace
 
 bool HasRoomForFriend(const Account& player) {
@@ -93,7 +116,8 @@ void SettleFriends(Call& call) {
         if (IsSeededPlayer(*player)) {
             if (!player->m_Friendships.m_Requests.empty()) AcceptRequests(world, *player, call.now);
         } else {
-            AskPlayer(world, *player, call.now);
+            if (player->m_Friendships.m_StartingFriends > 0) SeedStartingFriends(world, *player);
+            AskPlayer(world, *world.Find(id), call.now);
         }
     }
 }

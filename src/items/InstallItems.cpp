@@ -142,7 +142,7 @@ void InstallItems(Node& parent) {
     auto& feeding = Install(parent, Main::m_PetExpRuneWindow, "PetExpRuneWindow");
     server.On("addpetexp", feeding, &PetExpRuneWindow::RES_AddPetExp);
     UsePotionWindow& potions = Install(parent, Main::m_UsePotionWindow, "UsePotionWindow");
-    potions.m_BuffPanel = &parent.AddChild("PotionBuffPanel").Add<PotionBuffPanel>();
+    potions.m_BuffWindowPanel = &parent.AddChild("PotionBuffPanel").Add<PotionBuffPanel>();
     server.On("usepotion", potions, &UsePotionWindow::RES_UsePotion);
     Main::m_Stage->m_OnBattleSetUp.push_back([&potions] { potions.CloseBuffWindow(); });
 

@@ -72,12 +72,12 @@ void UsePotionWindow::ClicBtn() { Start(REQ_UsePotion()); }
 
 void UsePotionWindow::OpenBuffWindow() {
     m_isVisibleBuffWindow = true;
-    if (m_BuffPanel) m_BuffPanel->Show(true);
+    if (m_BuffWindowPanel) m_BuffWindowPanel->Show(true);
 }
 
 void UsePotionWindow::CloseBuffWindow() {
     m_isVisibleBuffWindow = false;
-    if (m_BuffPanel) m_BuffPanel->Show(false);
+    if (m_BuffWindowPanel) m_BuffWindowPanel->Show(false);
 }
 
 Routine UsePotionWindow::REQ_UsePotion() {
@@ -120,8 +120,8 @@ void UsePotionWindow::Update() {
 }
 
 void UsePotionWindow::Tick() {
-    if (m_BuffPanel) {
-        for (StageBuffSlot* icon : m_BuffPanel->m_StageBuffSlot) icon->m_Root->SetActive(false);
+    if (m_BuffWindowPanel) {
+        for (StageBuffSlot* icon : m_BuffWindowPanel->m_StageBuffSlot) icon->m_Root->SetActive(false);
     }
     const double now = GetPorts().m_Clock.Now();
     const double elapsed = now - m_LastCheckTime;
@@ -134,8 +134,8 @@ void UsePotionWindow::Tick() {
         }
         const MaterialItemTable* potion = Main::m_GameTableManager->Find_MIT_Table(buff.m_MITIndex);
         if (!potion) continue;
-        if (m_BuffPanel && shown < m_BuffPanel->m_StageBuffSlot.size()) {
-            StageBuffSlot& icon = *m_BuffPanel->m_StageBuffSlot[shown];
+        if (m_BuffWindowPanel && shown < m_BuffWindowPanel->m_StageBuffSlot.size()) {
+            StageBuffSlot& icon = *m_BuffWindowPanel->m_StageBuffSlot[shown];
             icon.SetData(*potion, static_cast<int>(std::trunc(buff.m_BuffTime)));
             icon.m_Root->SetActive(true);
         }

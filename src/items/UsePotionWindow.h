@@ -75,7 +75,7 @@ public:
     double m_LastCheckTime = 0;
     std::array<PotionBuffState, 5> m_BuffList{{{105}, {106}, {107}, {122}, {123}}};
     const MaterialItemTable* m_pMIT = nullptr;
-    PotionBuffPanel* m_BuffPanel = nullptr;
+    PotionBuffPanel* m_BuffWindowPanel = nullptr;
     float m_fUpdateTime = 0;
     float m_fUpdateInterval = 1;
     bool m_isVisibleBuffWindow = false;

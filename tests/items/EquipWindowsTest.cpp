@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "frame/Main.h"
+#include "items/common/InLanguage.h"
 #include "items/equip/DressMakingWindow.h"
 #include "items/equip/EquipMakingWindow.h"
 #include "items/equip/EquipWindow.h"
@@ -118,6 +120,13 @@ TEST_F(EquipWindows, TheCostumeTabsOfferTheNextTierAndWearOnlyOwnedDresses) {
     m_Driver.Run("tap 6715");
     EXPECT_FALSE(wear()->GetNode().IsActive()) << "Rovoduvad wears what was made last";
     EXPECT_EQ(costumes.m_OpenArmyType, ArmyType::Rovoduvad);
+
+    // A suit without buffs names no hero level and shows no health.
+    MaterialMixTable& suit = *Tables().Find_MIX_Table(costumes.m_pTopItemMIX->m_iIndex);
+    suit.m_BuffInfo.clear();
+    costumes.UpdateWindow();
+    EXPECT_EQ(Main::m_EquipWindow->Find<Label>(6741).Text(), InLanguage(suit.m_ItemName));
+    EXPECT_EQ(Main::m_EquipWindow->Find<Label>(6778).Text(), "");
 }
 
 }  // namespace

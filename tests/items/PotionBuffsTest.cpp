@@ -15,7 +15,7 @@ TEST(PotionBuffs, RunningBuffsFillTheIconsInOrderAndEndAtHalfAnHour) {
     UsePotionWindow& potions = *Main::m_UsePotionWindow;
     potions.SetServerBuffTimeData("100,5000,0,1799.5,1800");
     potions.Tick();
-    const auto icon = [&](int k) { return potions.m_BuffPanel->m_StageBuffSlot[k]; };
+    const auto icon = [&](int k) { return potions.m_BuffWindowPanel->m_StageBuffSlot[k]; };
     const auto left = [&](int k) {
         return icon(k)->m_Root->IsActive() ? icon(k)->GetNode().Find("LeftTime")->Get<Label>()->Text() : "hidden";
     };

@@ -8,7 +8,7 @@
 namespace crownlane {
 namespace {
 
-/// Large enough for the stamps below to be painted in three or four bands.
+/// Many tiles wide and high, with a part tile at the right and at the bottom.
 constexpr Pixels kFrame{800, 600};
 
 /// Premultiplied, with clear runs, flat runs and gradients, so that every shortcut of the painter is taken.
@@ -25,9 +25,9 @@ Image Pattern() {
 }
 
 /// What one frame looks like after a large copy, stretch and turn in each blend, half of them clipped.
-Image Painted(unsigned bands, const Image& picture, const Rect& source) {
+Image Painted(unsigned helpers, const Image& picture, const Rect& source) {
     Image frame(kFrame);
-    SoftwarePainter painter(bands);
+    SoftwarePainter painter(std::make_shared<PaintCrew>(helpers));
     painter.SetSurface(Surface::Of(frame));
     painter.Clear(Color::Rgb(0x203040));
     const Affine maps[] = {Affine::Place({4, 30}, 0, {1, 1}), Affine::Place({-20, 10}, 0, {1.3f, 1.1f}),
@@ -39,6 +39,7 @@ Image Painted(unsigned bands, const Image& picture, const Rect& source) {
         }
         painter.SetClip({{0, 0}, kFrame});
     }
+    painter.Finish();
     return frame;
 }
 
@@ -50,11 +51,61 @@ int Differing(const Image& a, const Image& b) {
     return differing;
 }
 
-TEST(PainterTest, BandsOnSeveralThreadsPaintExactlyWhatOneThreadDoes) {
+TEST(PainterTest, SeveralThreadsPaintExactlyWhatOneThreadDoes) {
     const Image picture = Pattern();
-    const Image alone = Painted(1, picture, picture.Bounds());
-    EXPECT_EQ(Differing(alone, Painted(4, picture, picture.Bounds())), 0);
-    EXPECT_GT(Differing(alone, Painted(1, Image({1, 1}), {{0, 0}, {1, 1}})), kFrame.x * kFrame.y / 2);
+    const Image alone = Painted(0, picture, picture.Bounds());
+    EXPECT_EQ(Differing(alone, Painted(3, picture, picture.Bounds())), 0);
+    EXPECT_GT(Differing(alone, Painted(0, Image({1, 1}), {{0, 0}, {1, 1}})), kFrame.x * kFrame.y / 2);
+}
+
+/// Paints a frame into `frame` over what an earlier one left there: a backdrop, a turned card, and a small badge.
+void PaintScene(SoftwarePainter& painter, Image& frame, const Image& picture, Vec2 badge) {
+    painter.SetSurface(Surface::Of(frame));
+    painter.Clear(Color::Rgb(0x102030));
+    painter.Paint({picture, picture.Bounds(), Affine::Place({0, 0}, 0, {1.1f, 1.1f}), kWhite});
+    painter.Paint({picture, picture.Bounds(), Affine::Place({300, 100}, 20, {0.4f, 0.4f}), kWhite, Blend::Add});
+    painter.Paint({picture, {{0, 0}, {60, 50}}, Affine::Place(badge, 0, {1, 1}), Color::Rgb(0xa0ffa0)});
+    painter.Finish();
+}
+
+TEST(PainterTest, AFrameRepaintsOnlyTheTilesWhoseStampsChangedAndLooksAsIfWhollyPainted) {
+    Image picture = Pattern();
+    Image kept(kFrame);
+    SoftwarePainter painter(std::make_shared<PaintCrew>(2));
+    PaintScene(painter, kept, picture, {380, 250});
+    EXPECT_EQ(painter.Changed().size(), static_cast<size_t>(kFrame.y + 31) / 32) << "the first frame is whole";
+
+    const auto fresh = [&](Vec2 badge) {
+        Image whole(kFrame);
+        SoftwarePainter alone(std::make_shared<PaintCrew>(0));
+        PaintScene(alone, whole, picture, badge);
+        return whole;
+    };
+    const auto changedPixels = [&] {
+        float pixels = 0;
+        for (const Rect& part : painter.Changed()) pixels += part.Size().x * part.Size().y;
+        return pixels;
+    };
+    PaintScene(painter, kept, picture, {380, 250});
+    EXPECT_TRUE(painter.Changed().empty());
+
+    // The badge moves across a tile's edge: the tiles that it leaves and enters, and not much more.
+    PaintScene(painter, kept, picture, {410.5f, 260});
+    EXPECT_EQ(Differing(kept, fresh({410.5f, 260})), 0);
+    EXPECT_GT(changedPixels(), 0);
+    EXPECT_LE(changedPixels(), 4 * 3 * SoftwarePainter::kTileWidth * SoftwarePainter::kTileHeight);
+
+    // The same image with new pixels, in the same place.
+    picture.Row(200)[100] ^= 0x00ff0000;
+    PaintScene(painter, kept, picture, {410.5f, 260});
+    EXPECT_EQ(Differing(kept, fresh({410.5f, 260})), 0);
+    EXPECT_FALSE(painter.Changed().empty());
+
+    // Pixels changed by someone else are repainted once the painter is told.
+    std::memset(kept.Row(0), 0, static_cast<size_t>(kFrame.x) * sizeof(std::uint32_t));
+    painter.ForgetPainted();
+    PaintScene(painter, kept, picture, {410.5f, 260});
+    EXPECT_EQ(Differing(kept, fresh({410.5f, 260})), 0);
 }
 
 TEST(PainterTest, StampingOnlyTheInkPaintsWhatStampingTheWholeImageDoes) {
@@ -66,7 +117,7 @@ TEST(PainterTest, StampingOnlyTheInkPaintsWhatStampingTheWholeImageDoes) {
     });
     EXPECT_EQ(picture.Inked(), Rect({119, 189}, {362, 432}));
     const Rect whole{Vec2(-0.5f), Vec2(picture.Size()) + 0.5f};
-    EXPECT_EQ(Differing(Painted(1, picture, whole), Painted(1, picture, picture.Inked())), 0);
+    EXPECT_EQ(Differing(Painted(0, picture, whole), Painted(0, picture, picture.Inked())), 0);
 
     Image blank({10, 10});
     blank.DrawWithCairo([](cairo_t*) {});

@@ -68,6 +68,9 @@ TEST_F(FarmCommands, ForgedFarmRequestsAreRefusedAndCostNothing) {
     EXPECT_TRUE(m_Server.Refuses("getcompleteplantreward", {{kPlot, 2}})) << "an empty plot";
     EXPECT_TRUE(m_Server.Refuses("cancelplant", {{kPlot, 2}})) << "nothing to dig up";
     EXPECT_TRUE(m_Server.Refuses("getcompleteplantreward", {{kPlot, 1}})) << "not grown";
+    for (const char* command : {"getcompleteplantreward", "cancelplant"}) {
+        for (const int plot : {-1, 16}) EXPECT_TRUE(m_Server.Refuses(command, {{kPlot, plot}})) << command << plot;
+    }
     m_Server.Arrange([&](Call& call) { call.account.m_Belongings.m_Materials.Set(Plant().MITIndex, 0); });
     EXPECT_TRUE(plant(2)) << "no seed";
 }

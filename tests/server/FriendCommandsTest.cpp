@@ -46,11 +46,14 @@ protected:
     bool IsReal(int id) const {
         return std::ranges::any_of(m_IDs, [id](const auto& entry) { return entry.second == id; });
     }
-    std::vector<int> RealRequests() {
-        std::vector<int> ids = OfKind(kRequestKind);
+    std::vector<int> Real(int kind) {
+        std::vector<int> ids = OfKind(kind);
         std::erase_if(ids, [this](int id) { return !IsReal(id); });
         return ids;
     }
+    std::vector<int> RealRequests() { return Real(kRequestKind); }
+    /// Leaves out the seeded friends each account starts with.
+    std::vector<int> RealFriends() { return Real(kFriendKind); }
 
     TestServer m_Server;
     std::map<std::string, int> m_IDs;
@@ -71,19 +74,19 @@ TEST_F(FriendCommands, AnAcceptedRequestMakesBothFriendsUntilOneRemovesTheOther)
     EXPECT_EQ(accepted.Row().Text(1), "Friendlyann");
     EXPECT_EQ(accepted.Row().Size(), 22u);
     EXPECT_TRUE(RealRequests().empty());
-    EXPECT_EQ(OfKind(kFriendKind), std::vector{m_IDs["ann"]});
+    EXPECT_EQ(RealFriends(), std::vector{m_IDs["ann"]});
     EXPECT_TRUE(m_Server.Refuses("addfriend", {{"FriendID", m_IDs["ann"]}})) << "the request is used up";
 
     m_Server.Restart();
     As("ann");
-    EXPECT_EQ(OfKind(kFriendKind), std::vector{m_IDs["bob"]});
-    EXPECT_EQ(m_Server.Login("ann").m_Friends, WireText(std::vector{m_IDs["bob"]}));
+    EXPECT_EQ(RealFriends(), std::vector{m_IDs["bob"]});
+    EXPECT_TRUE(m_Server.Login("ann").m_Friends.ends_with("," + WireText(m_IDs["bob"]))) << "after the seeded ones";
     const ReplyPacket removed = Friend("removefriend", "bob");
     ASSERT_TRUE(removed.IsOk());
     EXPECT_EQ(removed.Row().Int(1), m_IDs["bob"]);
-    EXPECT_TRUE(OfKind(kFriendKind).empty());
+    EXPECT_TRUE(RealFriends().empty());
     As("bob");
-    EXPECT_TRUE(OfKind(kFriendKind).empty());
+    EXPECT_TRUE(RealFriends().empty());
 }
 
 TEST_F(FriendCommands, ForgedRequestsAreRefusedWithNothingChanged) {
@@ -113,7 +116,7 @@ TEST_F(FriendCommands, ForgedRequestsAreRefusedWithNothingChanged) {
             << forged.m_Name;
     }
     As("bob");
-    EXPECT_EQ(OfKind(kFriendKind), std::vector{m_IDs["ann"]});
+    EXPECT_EQ(RealFriends(), std::vector{m_IDs["ann"]});
     As("ann");
     EXPECT_EQ(RealRequests(), std::vector{m_IDs["cid"]});
 }
@@ -170,10 +173,12 @@ TEST_F(FriendCommands, SeededPlayersAnswerAfterAMinuteAndAskNewcomersOnTheirOwn)
     const int seeded = Ids(m_Server.Send("getrecommandfriendlist")).back();
     ASSERT_FALSE(IsReal(seeded));
     ASSERT_TRUE(m_Server.Send("requestfriend", {{"FriendID", seeded}}).IsOk());
+    const size_t starting = OfKind(kFriendKind).size();
     m_Server.m_Clock.Advance(59);
-    EXPECT_TRUE(OfKind(kFriendKind).empty());
+    EXPECT_EQ(std::ranges::count(OfKind(kFriendKind), seeded), 0);
     m_Server.m_Clock.Advance(1);
-    EXPECT_EQ(OfKind(kFriendKind), std::vector{seeded});
+    EXPECT_EQ(std::ranges::count(OfKind(kFriendKind), seeded), 1);
+    EXPECT_EQ(OfKind(kFriendKind).size(), starting + 1);
 
     m_Server.m_Clock.Advance(3 * 60 - 61);
     EXPECT_TRUE(OfKind(kRequestKind).empty());
@@ -188,6 +193,32 @@ TEST_F(FriendCommands, SeededPlayersAnswerAfterAMinuteAndAskNewcomersOnTheirOwn)
     ASSERT_TRUE(m_Server.Send("addfriend", {{"FriendID", askers.front()}}).IsOk());
     m_Server.m_Clock.Advance(30 * 60);
     EXPECT_EQ(OfKind(kRequestKind).size(), 3u);
+}
+
+/// The seeded friends each account starts with stand nearest its strength, and come with their full rows.
+TEST(StartingFriends, ANewcomerHasSixAndAVeteranEight) {
+    for (const auto& [player, count] : {std::pair{TestServer::kNewcomer, 6u}, std::pair{TestServer::kVeteran, 8u}}) {
+        TestServer server(player);
+        server.Login();
+        const int mine = server.Me().m_Decks.m_BattleRating;
+        const auto gaps = [&server, mine](const std::string& command, TestServer::Keys keys) {
+            std::vector<int> found;
+            server.Send(command, keys).ForEachRow([&found, mine](const ReplyRow& row) {
+                EXPECT_FALSE(row.Text(14).empty()) << "the party";
+                found.push_back(std::abs(row.Int(13) - mine));
+            });
+            return found;
+        };
+        const std::vector<int> friends =
+            gaps("otheruserinfo", {{"OtherUserIDArray", ""}, {"ClanIndex", -1}, {"FriendType", kFriendKind}});
+        ASSERT_EQ(friends.size(), count) << player;
+        const std::vector<int> strangers = gaps("getrecommandfriendlist", {});
+        ASSERT_FALSE(strangers.empty());
+        EXPECT_LE(std::ranges::max(friends), std::ranges::min(strangers)) << "the nearest in strength";
+        server.Restart();
+        server.Login();
+        EXPECT_EQ(server.Me().m_Friendships.m_Friends.size(), count) << "seeded once";
+    }
 }
 
 TEST_F(FriendCommands, AMailTakesTheRubiesToAFriendWhoClaimsThemOnce) {

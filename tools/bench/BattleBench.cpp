@@ -8,8 +8,10 @@
 #include "frame/Main.h"
 #include "modes/ranked/InfinityDungeonWindow.h"
 #include "platform/draw/OffscreenCanvas.h"
+#include "platform/draw/Typesetter.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
+#include "tools/bench/PixmanPainter.h"
 #include "tools/drive/Driver.h"
 
 namespace crownlane {
@@ -77,16 +79,41 @@ void BattleStep(benchmark::State& state) {
     ReportMelee(state);
 }
 
-/// At 1280 x 720 on the software renderer; the budget is 16 ms.
+/// At the window size of its two arguments, painted by the processor. The budget is 5 ms at 1280 x 720, 8 ms at
+/// 1920 x 1080 and 16 ms at 3840 x 2160.
 void BattleFrame(benchmark::State& state) {
-    Driver game({.m_Veteran = true});
+    Driver game({.m_Veteran = true, .m_Size = Pixels(state.range(0), state.range(1))});
     game.Run("login");
     OpenMelee(game);
     for (auto _ : state) {
         game.Frame();
         game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+        benchmark::DoNotOptimize(game.GetCanvas().Frame());
     }
     ReportMelee(state);
+}
+
+/// The melee of `BattleFrame`, wholly repainted in every frame by the game's painter (first argument 0) or by the
+/// compositing library (1), into a frame of the size of the other two.
+void BattlePaint(benchmark::State& state) {
+    const Pixels size(state.range(1), state.range(2));
+    Driver game({.m_Veteran = true, .m_Size = size});
+    game.Run("login");
+    OpenMelee(game);
+    Image frame(size);
+    SoftwarePainter own;
+    own.SetSurface(Surface::Of(frame));
+    PixmanPainter library(frame);
+    Painter& painter = state.range(0) == 0 ? static_cast<Painter&>(own) : library;
+    Typesetter typesetter;
+    RasterCanvas canvas(painter, typesetter);
+    for (auto _ : state) {
+        game.Frame();
+        own.ForgetPainted();
+        canvas.BeginFrame(RasterCanvas::Quality::Moving);
+        game.GetScene().Draw(canvas);
+        benchmark::DoNotOptimize(painter.Frame());
+    }
 }
 
 /// The veteran's party in a mode's battle, held up however hard it is hit, without a word to the server.
@@ -113,6 +140,7 @@ void DrawFrames(benchmark::State& state, Driver& game) {
         HoldUpParty();
         game.Frame();
         game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+        benchmark::DoNotOptimize(game.GetCanvas().Frame());
     }
     state.counters["Monsters"] = Main::m_BattleManager->GetAliveCnt(false);
 }
@@ -163,7 +191,20 @@ void BattleRepeats(benchmark::State& state) {
 
 // A fixed count keeps the melee short of the stall guard.
 BENCHMARK(BattleStep)->Unit(benchmark::kMillisecond)->Iterations(10'000);
-BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BattleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Args({3840, 2160});
+BENCHMARK(BattlePaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->ArgNames({"pixman", "width", "height"})
+    ->ArgsProduct({{0, 1}, {1280}, {720}})
+    ->ArgsProduct({{0, 1}, {3840}, {2160}});
 // Short of the trial's 30 s.
 BENCHMARK(InfinityWaveFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(DamageTrialFrame)->Unit(benchmark::kMillisecond)->Iterations(300);

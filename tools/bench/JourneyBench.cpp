@@ -20,8 +20,8 @@ const Journey::Step kStart{0, "the start"};
 
 double Milliseconds(FrameTime time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
-/// Plays the journey's first variant, painting every frame as the window does. The time is that of its longest frame,
-/// and the label tells the step that it came in.
+/// Plays the journey's first variant at the window size of the two arguments, painting every frame as the window does.
+/// The time is that of its longest frame, and the label tells the step that it came in.
 void JourneyFrames(benchmark::State& state, const std::filesystem::path& file) {
     const Journey journey = Journey::Parse(ReadFile(file).value());
     const Journey::Step* step = &kStart;
@@ -30,6 +30,7 @@ void JourneyFrames(benchmark::State& state, const std::filesystem::path& file) {
     int frames = 0;
     int late = 0;
     DriveOptions options = journey.Variants({}).front();
+    options.m_Size = Pixels(state.range(0), state.range(1));
     options.m_OnPaintedFrame = [&](FrameTime taken) {
         ++frames;
         late += taken > kFrameBudget;
@@ -65,7 +66,10 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("JourneyFrames/" + file.stem().string()).c_str(), JourneyFrames, file)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(1);
+            ->Iterations(1)
+            ->ArgNames({"width", "height"})
+            ->Args({1280, 720})
+            ->Args({1920, 1080});
     }
     return true;
 }();

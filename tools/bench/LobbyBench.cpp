@@ -10,16 +10,21 @@ namespace {
 void DrawnFrame(Driver& driver) {
     driver.Frame();
     driver.GetScene().Draw(driver.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+    benchmark::DoNotOptimize(driver.GetCanvas().Frame());
 }
 
-/// A veteran's lobby at 1280 x 720, stepped and painted. The budget is 8 ms.
+/// A veteran's lobby at the window size of its two arguments, stepped and painted. The budget is 8 ms at 1920 x 1080.
 void LobbyFrame(benchmark::State& state) {
-    Driver driver({.m_Veteran = true});
+    Driver driver({.m_Veteran = true, .m_Size = Pixels(state.range(0), state.range(1))});
     driver.Run("login");
     for (int frame = 0; frame < kFramesPerSecond; ++frame) DrawnFrame(driver);
     for ([[maybe_unused]] auto run : state) DrawnFrame(driver);
 }
-BENCHMARK(LobbyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(LobbyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080});
 
 /// The work from the title to the lobby's first picture, the server's included. The budget is 0.5 s.
 void TitleToLobby(benchmark::State& state) {

@@ -141,6 +141,7 @@ void Driver::Frame() {
     const auto waited = GetWiretap().Waited();
     GetScene().Step();
     GetScene().Draw(GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
+    GetCanvas().Frame();
     m_Options.m_OnPaintedFrame(std::chrono::steady_clock::now() - start - (GetWiretap().Waited() - waited));
 }
 

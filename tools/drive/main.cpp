@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <iostream>
 #include <iterator>
 
@@ -40,6 +41,7 @@ struct Flags {
     std::map<std::string, std::string> m_Choices;
     bool m_AllVariants = false;
     bool m_NoShots = false;
+    bool m_PaintsFrames = false;
     DriveOptions m_Options{.m_ShotFolder = ".", .m_Output = &std::cout};
 };
 
@@ -56,6 +58,7 @@ bool Drive(const Flags& flags) {
             variant.m_ShotFolder /= Format("{0}-{1}x{2}", variant.m_Language, variant.m_Size.x, variant.m_Size.y);
         }
         if (flags.m_NoShots) variant.m_ShotFolder.clear();
+        if (flags.m_PaintsFrames) variant.m_OnPaintedFrame = [](std::chrono::steady_clock::duration) {};
         held &= Play(journey, flags.m_Script, variant);
     }
     return held && LoggedErrorCount() == 0;
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     app.add_flag("--variants", flags.m_AllVariants, "Plays every language and size that the script names")
         ->excludes(dataFolder);
     app.add_flag("--no-shots", flags.m_NoShots, "Makes `shot` only check the screen");
+    app.add_flag("--paint-frames", flags.m_PaintsFrames, "Paints every frame, as the window does");
     CLI11_PARSE(app, argc, argv);
 
     try {

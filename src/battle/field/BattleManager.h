@@ -12,6 +12,7 @@
 #include "battle/stage/ServerStageStartInfo.h"
 #include "battle/unit/HeronState.h"
 #include "engine/Geometry.h"
+#include "engine/figure/Figure.h"
 #include "engine/scene/Component.h"
 
 namespace crownlane {
@@ -29,6 +30,9 @@ class BattleManager : public Component {
 public:
     using Hero = std::shared_ptr<CharInvenData>;
     using Heroes = std::span<const Hero, kHeroesPerGroup>;
+
+    /// The look that draws a model as a dark silhouette, for whatever is not met or not owned yet.
+    static constexpr FigureMaterial m_HideMaterial = FigureMaterial::Hide;
 
     /// Units are made under `stageRoot`.
     explicit BattleManager(Node& stageRoot) : m_StageRoot(&stageRoot) {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/Format.h"
+#include "battle/field/BattleManager.h"
 #include "engine/figure/Figure.h"
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Button.h"
@@ -50,12 +51,8 @@ constexpr int kHPRootId = 6777;
 constexpr int kHPLabelId = 6778;
 
 EquipWindow& Room() { return *Main::m_EquipWindow; }
-Label& LabelOf(int id) { return Room().Find<Label>(id); }
 Button& ButtonOf(int id) { return Room().Find<Button>(id); }
-void Show(int id, bool shown) { Room().FindNode(id).SetActive(shown); }
-
 Figure& Model() { return *Room().FindNode(kModelId).Find("Figure")->Get<Figure>(); }
-InGUICharSortingController& Holder() { return *Room().FindNode(kModelId).Get<InGUICharSortingController>(); }
 
 int HighestTierOf(ArmyType armyType) {
     const GameTableManager& tables = *Main::m_GameTableManager;
@@ -69,11 +66,25 @@ int StarsOf(const MaterialMixTable& recipe) {
     return (recipe.m_iIndex - first) / 2 + 1;
 }
 
-float FirstBuff(const MaterialMixTable& recipe) {
-    return recipe.m_BuffInfo.empty() ? 0 : recipe.m_BuffInfo.front().m_EffectValue;
+}  // namespace
+
+std::string CostumeTitle(const MaterialMixTable& recipe) {
+    const std::string name = InLanguage(recipe.m_ItemName);
+    if (recipe.m_iResultType != MaterialMixTable::kRovoduvadCostume || recipe.m_BuffInfo.empty()) return name;
+    return Format("Lv.{0} {1}", static_cast<int>(recipe.m_BuffInfo.front().m_EffectValue), name);
 }
 
-}  // namespace
+void ShowCostumeFigures(const MaterialMixTable& recipe, Label& mp, Label& hp) {
+    if (recipe.m_BuffInfo.empty()) {
+        mp.SetText("");
+        hp.SetText("");
+        return;
+    }
+    const float first = recipe.m_BuffInfo.front().m_EffectValue;
+    mp.SetText(Format("MP [22ff22]+{0}", first));
+    const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(first));
+    hp.SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
+}
 
 void ShowPrincessSkills(const MaterialMixTable& recipe, std::span<PrincessSkillIconInDressRoom* const> icons) {
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -95,9 +106,12 @@ void ShowNeededMaterials(const MaterialMixTable& recipe, std::span<ItemSlot* con
 
 void PrincessSkillIconInDressRoom::SetData(const PrincessSkillTable& skill) {
     m_pPST = &skill;
-    FindPart<Sprite>(GetNode(), "Icon").SetSprite(skill.m_SkillIconFileName);
-    FindPart<Label>(GetNode(), "Effect")
-        .SetText(Format(InLanguage(skill.m_Explain), skill.m_SkillTime, skill.m_SkillValue));
+    if (!m_SkillIconSprite) {
+        m_SkillIconSprite = &FindPart<Sprite>(GetNode(), "Icon");
+        m_SkillEffectLabel = &FindPart<Label>(GetNode(), "Effect");
+    }
+    m_SkillIconSprite->SetSprite(skill.m_SkillIconFileName);
+    m_SkillEffectLabel->SetText(Format(InLanguage(skill.m_Explain), skill.m_SkillTime, skill.m_SkillValue));
 }
 
 void DressMakingWindow::Awake() {
@@ -108,7 +122,20 @@ void DressMakingWindow::Awake() {
     for (int i = 0; i < static_cast<int>(m_DressSkillSlot.size()); ++i) {
         m_DressSkillSlot[i] = &room.FindNode(kFirstSkillId + i).Add<PrincessSkillIconInDressRoom>();
     }
-    room.FindNode(kModelId).Add<InGUICharSortingController>();
+    m_InGUICharSortingController = &room.FindNode(kModelId).Add<InGUICharSortingController>();
+    m_DressNameLabel = &room.Find<Label>(kNameId);
+    m_AddMPLabel = &room.Find<Label>(kMPLabelId);
+    m_AddMPLabelRoot = &room.FindNode(kMPRootId);
+    m_ResouceRoot = &room.FindNode(kMaterialsId);
+    m_MakingBtn = &room.Find<Button>(kMakeId);
+    m_SetDressBtn = &room.Find<Button>(kWearId);
+    m_SetDressBtnLabel = &room.Find<Label>(kWearLabelId);
+    m_SetDressExplain = &room.Find<Label>(kWearExplainId);
+    m_SetDressRoot = &room.FindNode(kWearRootId);
+    m_StarSprite = &room.Find<Sprite>(kStarId);
+    m_NeedPriceLabel = &room.Find<Label>(kPriceId);
+    m_HPLabelRoot = &room.FindNode(kHPRootId);
+    m_HPLabel = &room.Find<Label>(kHPLabelId);
     room.Bind(kMakeId, [this] { ClickMakeDress(); });
     room.Bind(kWearId, [this] { ClickSetDress(); });
     room.Bind(kPreviousId, [this] { ClickPreDress(); });
@@ -124,9 +151,9 @@ void DressMakingWindow::OpenWindow(ArmyType armyType) {
 }
 
 void DressMakingWindow::CloseWindow() {
-    Holder().ResetMaterial();
+    m_InGUICharSortingController->ResetMaterial();
     Model().Clear();
-    Holder().Stop();
+    m_InGUICharSortingController->Stop();
     GetNode().SetActive(false);
 }
 
@@ -145,22 +172,22 @@ void DressMakingWindow::UpdateWindow() {
     const bool isPrincess = m_OpenArmyType == ArmyType::Princess;
     ButtonOf(kPreviousId).SetEnabled(m_CurDisplayArrayIndex > 0);
     ButtonOf(kNextId).SetEnabled(m_CurDisplayArrayIndex < HighestTierOf(m_OpenArmyType));
-    Show(kWearId, isPrincess);
+    m_SetDressBtn->GetNode().SetActive(isPrincess);
     if (!m_pTopItemMIX) {
-        Show(kWearRootId, false);
-        Show(kMaterialsId, false);
+        m_SetDressRoot->SetActive(false);
+        m_ResouceRoot->SetActive(false);
         return;
     }
     const MaterialMixTable& recipe = *m_pTopItemMIX;
-    Room().Find<Sprite>(kStarId).SetSprite(Format("ui_star{0:00}", StarsOf(recipe)));
+    m_StarSprite->SetSprite(Format("ui_star{0:00}", StarsOf(recipe)));
     const bool worn = recipe.m_iIndex == Main::m_CharacterManager->m_CurPrincessCostumIndex;
-    ButtonOf(kWearId).SetEnabled(!worn);
-    LabelOf(kWearLabelId).SetText(FormatText(worn ? Text::DressWorn : Text::WearDress));
+    m_SetDressBtn->SetEnabled(!worn);
+    m_SetDressBtnLabel->SetText(FormatText(worn ? Text::DressWorn : Text::WearDress));
     const bool owned = m_DefaultArrayIndex >= recipe.m_ArrayIndex;
-    Show(kWearRootId, owned);
-    Show(kMaterialsId, !owned);
+    m_SetDressRoot->SetActive(owned);
+    m_ResouceRoot->SetActive(!owned);
     if (owned) {
-        CommonFuctions::ActiveSubBtnState(ButtonOf(kWearId));
+        CommonFuctions::ActiveSubBtnState(*m_SetDressBtn);
     } else {
         ShowNotOwned(recipe);
     }
@@ -169,38 +196,33 @@ void DressMakingWindow::UpdateWindow() {
 
 void DressMakingWindow::ShowNotOwned(const MaterialMixTable& recipe) {
     ShowNeededMaterials(recipe, m_ResourcesSlot);
-    LabelOf(kPriceId).SetText(Format("{0:N0}", recipe.m_NeedGold));
+    m_NeedPriceLabel->SetText(Format("{0:N0}", recipe.m_NeedGold));
     const int next = m_DefaultArrayIndex + 1;
-    Button& make = ButtonOf(kMakeId);
-    make.GetNode().SetActive(m_CurDisplayArrayIndex <= next);
-    make.SetEnabled(m_CurDisplayArrayIndex == next && CalculateMakingCnt(recipe) >= 1);
-    CommonFuctions::ActiveSubBtnState(make);
+    m_MakingBtn->GetNode().SetActive(m_CurDisplayArrayIndex <= next);
+    m_MakingBtn->SetEnabled(m_CurDisplayArrayIndex == next && CalculateMakingCnt(recipe) >= 1);
+    CommonFuctions::ActiveSubBtnState(*m_MakingBtn);
 }
 
 void DressMakingWindow::ShowDress(const MaterialMixTable& recipe, bool owned) {
+    const bool isDress = recipe.m_iResultType == MaterialMixTable::kDress;
+    m_DressNameLabel->SetText(CostumeTitle(recipe));
+    m_SetDressExplain->SetText(InLanguage(recipe.m_ItemExplain));
+    ShowPrincessSkills(recipe, m_DressSkillSlot);
+    m_AddMPLabelRoot->SetActive(isDress);
+    m_HPLabelRoot->SetActive(!isDress);
+    ShowCostumeFigures(recipe, *m_AddMPLabel, *m_HPLabel);
+    ShowModel(recipe, owned);
+}
+
+void DressMakingWindow::ShowModel(const MaterialMixTable& recipe, bool owned) {
     // The holder keeps one figure, which would keep the silhouette of the costume shown before.
-    InGUICharSortingController& holder = Holder();
+    InGUICharSortingController& holder = *m_InGUICharSortingController;
     holder.ResetMaterial();
     Figure& model = Model();
     model.Clear();
-    const bool isDress = recipe.m_iResultType == MaterialMixTable::kDress;
-    const std::string name = InLanguage(recipe.m_ItemName);
-    LabelOf(kNameId).SetText(isDress ? name : Format("Lv.{0} {1}", static_cast<int>(FirstBuff(recipe)), name));
-    LabelOf(kWearExplainId).SetText(InLanguage(recipe.m_ItemExplain));
-    const GameTableManager& tables = *Main::m_GameTableManager;
-    ShowPrincessSkills(recipe, m_DressSkillSlot);
-    Show(kMPRootId, isDress);
-    Show(kHPRootId, !isDress);
-    if (isDress) {
-        LabelOf(kMPLabelId).SetText(Format("MP [22ff22]+{0}", FirstBuff(recipe)));
-    } else if (const CharLevelTable* level = tables.Find_LVT_Table(static_cast<int>(FirstBuff(recipe)))) {
-        LabelOf(kHPLabelId).SetText(Format("HP [22ff22]{0:N0}", CostumeHP(*level)));
-    } else {
-        LabelOf(kHPLabelId).SetText("");
-    }
     model.Load(recipe.m_ItemImageFileName);
     holder.Init();
-    owned ? holder.ResetMaterial() : holder.ChangeMaterial(FigureMaterial::Hide);
+    owned ? holder.ResetMaterial() : holder.ChangeMaterial(BattleManager::m_HideMaterial);
 }
 
 void DressMakingWindow::ClickMakeDress() {

@@ -45,10 +45,7 @@ void EquipAlbumInfoWindow::InitGUI() {
 
 void EquipAlbumInfoWindow::OpenWindow(const MaterialMixTable& recipe) {
     m_pEqip = &recipe;
-    const std::string name = InLanguage(recipe.m_ItemName);
-    const bool levelled = recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume && !recipe.m_BuffInfo.empty();
-    m_EqipName->SetText(levelled ? Format("Lv.{0} {1}", static_cast<int>(recipe.m_BuffInfo.front().m_EffectValue), name)
-                                 : name);
+    m_EqipName->SetText(CostumeTitle(recipe));
     m_EquipSlot->SetData(&recipe, EqipSlotOpenType::EquipAlbum, ArmyType::Knight, -1);
     m_ExpLabel->SetText(InLanguage(recipe.m_ItemExplain));
     const bool costume = IsCostume(recipe);
@@ -64,16 +61,7 @@ void EquipAlbumInfoWindow::OpenWindow(const MaterialMixTable& recipe) {
 
 void EquipAlbumInfoWindow::ShowCostume(const MaterialMixTable& recipe) const {
     ShowPrincessSkills(recipe, m_SkillIcons);
-    // Without a buff there is no figure to show, as in the costume window.
-    if (recipe.m_BuffInfo.empty()) {
-        m_MPLabel->SetText("");
-        m_HPLabel->SetText("");
-        return;
-    }
-    const float first = recipe.m_BuffInfo.front().m_EffectValue;
-    m_MPLabel->SetText(Format("MP [22ff22]+{0}", first));
-    const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(static_cast<int>(first));
-    m_HPLabel->SetText(level ? Format("HP [22ff22]{0:N0}", CostumeHP(*level)) : "");
+    ShowCostumeFigures(recipe, *m_MPLabel, *m_HPLabel);
 }
 
 void EquipAlbumInfoWindow::CloseWindow() {

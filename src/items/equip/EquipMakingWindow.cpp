@@ -163,13 +163,14 @@ void EqipUpgradeSlot::SetData(const MaterialMixTable* recipe) {
 void EquipMakingPopUpWindow::InitGUI() {
     m_EquipSlot_Before = &FindNode(kBeforeId).Add<EqipUpgradeSlot>();
     m_EquipSlot_After = &FindNode(kAfterId).Add<EqipUpgradeSlot>();
+    m_NeedGoldLabel = &Find<Label>(kGoldId);
     Bind(kOkId, &EquipMakingPopUpWindow::ClickOK);
 }
 
 void EquipMakingPopUpWindow::OpenWindow(const MaterialMixTable& before, const MaterialMixTable& after) {
     m_EquipSlot_Before->SetData(&before);
     m_EquipSlot_After->SetData(&after);
-    Find<Label>(kGoldId).SetText(Format("{0:N0}", after.m_NeedGold));
+    m_NeedGoldLabel->SetText(Format("{0:N0}", after.m_NeedGold));
     Window::OpenWindow();
 }
 

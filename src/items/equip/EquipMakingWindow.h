@@ -68,6 +68,7 @@ public:
 
     EqipUpgradeSlot* m_EquipSlot_Before = nullptr;
     EqipUpgradeSlot* m_EquipSlot_After = nullptr;
+    Label* m_NeedGoldLabel = nullptr;
 
 private:
     using Window::OpenWindow;

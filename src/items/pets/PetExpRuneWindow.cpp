@@ -29,13 +29,14 @@ PetExpRuneWindow::PetExpRuneWindow() : CountPopupWindow("PetExpRuneWindow", {kCo
 
 void PetExpRuneWindow::InitGUI() {
     CountPopupWindow::InitGUI();
-    FindNode(kRowId).Add<RuneExplainSlot>();
+    m_RuneExplainSlot = &FindNode(kRowId).Add<RuneExplainSlot>();
+    m_ExtractCntLabel = &Find<Label>(kGainId);
     Bind(kButtonId, &PetExpRuneWindow::ClickBtn);
 }
 
 void PetExpRuneWindow::OpenWindow(const RuneTable& rune) {
     m_pRNT = &rune;
-    FindNode(kRowId).Get<RuneExplainSlot>()->SetData(rune.m_iIndex);
+    m_RuneExplainSlot->SetData(rune.m_iIndex);
     OpenOn(rune.m_iIndex, rune.m_CurCnt, rune.m_CurCnt);
 }
 
@@ -43,7 +44,7 @@ void PetExpRuneWindow::UpdateWindow() {
     m_iNeedGold = PetFeedGold(m_pRNT->RuneGrade, m_CurSellCnt);
     m_CountLabel->SetText(Format("{0}", m_CurSellCnt));
     Find<Label>(kGoldId).SetText(m_CurSellCnt > 0 ? Format("{0:N0}", m_iNeedGold) : "");
-    Find<Label>(kGainId).SetText(Format("{0:F1}", PetExpPerRune(m_pRNT->RuneGrade) * m_CurSellCnt));
+    m_ExtractCntLabel->SetText(Format("{0:F1}", PetExpPerRune(m_pRNT->RuneGrade) * m_CurSellCnt));
 }
 
 void PetExpRuneWindow::ClickBtn() {

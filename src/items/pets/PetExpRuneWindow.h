@@ -4,6 +4,8 @@
 
 namespace crownlane {
 
+class Label;
+class RuneExplainSlot;
 struct ReplyPacket;
 struct RuneTable;
 
@@ -22,6 +24,8 @@ public:
 
     const RuneTable* m_pRNT = nullptr;
     std::int64_t m_iNeedGold = 0;
+    RuneExplainSlot* m_RuneExplainSlot = nullptr;
+    Label* m_ExtractCntLabel = nullptr;
 };
 
 }  // namespace crownlane

@@ -51,12 +51,23 @@ void PetWindow::InitGUI() {
     Bind(kRightId, &PetWindow::ClickRightBtn);
     Bind(kBuyId, &PetWindow::ClickBuyPet);
     Bind(kEnchantButtonId, &PetWindow::ClickEnchantPet);
+    m_PetLevelLabel = &Find<Label>(kLevelId);
+    m_PetExpGauge = &Find<Gauge>(kGaugeId);
+    m_PetExpLabel = &Find<Label>(kExpId);
+    m_PetAddSecMPLabel = &Find<Label>(kManaId);
+    m_BuyBtnObj = &FindNode(kBuyId);
+    m_EnchantBtnObj = &FindNode(kEnchantId);
+}
+
+void PetWindow::UpdateRuneList() {
+    m_List.Rebuild();
+    // A refresh of the open window keeps where the player has scrolled to.
+    if (!m_isVisible) m_List.ScrollToStart();
 }
 
 void PetWindow::OpenWindow() {
     FindNode(kSuccessId).SetActive(false);
-    m_List.Rebuild();
-    if (!m_isVisible) m_List.ScrollToStart();
+    UpdateRuneList();
     if (bfOnce) {
         bfOnce = false;
         for (const PetTable& pet : Main::m_GameTableManager->m_PET) {
@@ -129,8 +140,8 @@ void PetWindow::UpdatePetImage() {
     Find<Label>(kBuyLevelId).SetText(FormatText(Text::PetNeedsLevel, pet.m_NeedLevel));
     Find<Label>(kBuyRubiesId).SetText(Format("{0:N0}", pet.m_NeedRuby));
     const bool owned = pet.m_isUnlock == 1;
-    FindNode(kBuyId).SetActive(!owned);
-    FindNode(kEnchantId).SetActive(owned && pet.m_Level < kPetMaxLevel);
+    m_BuyBtnObj->SetActive(!owned);
+    m_EnchantBtnObj->SetActive(owned && pet.m_Level < kPetMaxLevel);
     if (owned && pet.m_Level < kPetMaxLevel) {
         const int divisor = pet.TempValue[1] + 1;
         Find<Label>(kEnchantLevelId).SetText(Format("Lv.{0} / 10", pet.m_Level));
@@ -152,10 +163,10 @@ void PetWindow::UpdateWindow() {
     const PetLevelTable* level = PetLevelRecordAt(*Main::m_GameTableManager, exp);
     const int span = level ? level->m_iNextLevelNeedExp : 0;
     const float into = level ? exp - static_cast<float>(level->m_iMinExp) : 0;
-    Find<Label>(kLevelId).SetText(Format("Lv.{0}", GetLVT(exp)));
-    Find<Gauge>(kGaugeId).SetValue(span > 0 ? into / static_cast<float>(span) : 0);
-    Find<Label>(kExpId).SetText(Format("{0}/{1}", static_cast<int>(into), span));
-    Find<Label>(kManaId).SetText(Format("{0:F2}", GetAddSecMP(exp)));
+    m_PetLevelLabel->SetText(Format("Lv.{0}", GetLVT(exp)));
+    m_PetExpGauge->SetValue(span > 0 ? into / static_cast<float>(span) : 0);
+    m_PetExpLabel->SetText(Format("{0}/{1}", static_cast<int>(into), span));
+    m_PetAddSecMPLabel->SetText(Format("{0:F2}", GetAddSecMP(exp)));
 }
 
 void PetWindow::ClickBuyPet() {

@@ -7,6 +7,9 @@
 
 namespace crownlane {
 
+class Gauge;
+class Label;
+class Node;
 struct PetTable;
 struct ReplyPacket;
 
@@ -41,8 +44,15 @@ public:
     const PetTable* m_CurShowPet = nullptr;
     bool bfOnce = true;
     OwnedRuneList m_List;
+    Label* m_PetLevelLabel = nullptr;
+    Gauge* m_PetExpGauge = nullptr;
+    Label* m_PetExpLabel = nullptr;
+    Label* m_PetAddSecMPLabel = nullptr;
+    Node* m_BuyBtnObj = nullptr;
+    Node* m_EnchantBtnObj = nullptr;
 
 private:
+    void UpdateRuneList();
     void UpdatePetImage();
     void UpdateWindow();
 };

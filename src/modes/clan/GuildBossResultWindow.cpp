@@ -22,11 +22,6 @@ constexpr int kHPLabel = 15122;
 
 }  // namespace
 
-float ConquerShare(std::int64_t left, std::int64_t max) {
-    if (max == 0) return 0;
-    return 1 - static_cast<float>(left) / static_cast<float>(max);
-}
-
 void GuildBossResultWindow::InitGUI() {
     m_MapNameLabel = &Find<Label>(kNameLabel);
     m_MyConquerPercentageLabel = &Find<Label>(kShareLabel);
@@ -42,14 +37,12 @@ void GuildBossResultWindow::OpenWindow(const AzitResultInfo& result) {
     if (const GuildBossTable* boss = Main::m_GameTableManager->Find_GBT_Table(result.iAttackAzitIndex)) {
         m_MapNameLabel->SetText(boss->m_Name[Main::m_UserData->m_SelectedLanguageIndex]);
     }
-    const float share = ConquerShare(result.iLeftHP, result.iMaxHP);
-    const float mine =
-        result.iMaxHP == 0 ? 0.0f : static_cast<float>(result.iAttackPoint) / static_cast<float>(result.iMaxHP) * 100;
-    m_ConquerProgressGauge->SetValue(share);
-    m_ConquerPercentLabel->SetText(Format("{0:N0}%", share * 100));
-    m_MyConquerPercentageLabel->SetText(Format("{0:N0}", mine));
-    m_MyAttackDamageLabel->SetText(Format("{0:N0}", result.iAttackPoint));
-    m_HPLabel->SetText(Format("{0:N0} / {1:N0}", result.iLeftHP, result.iMaxHP));
+    const ResultFigures figures = FiguresOf(result);
+    m_ConquerProgressGauge->SetValue(figures.m_Gauge);
+    m_ConquerPercentLabel->SetText(figures.m_Percent);
+    m_MyConquerPercentageLabel->SetText(figures.m_Share);
+    m_MyAttackDamageLabel->SetText(figures.m_Damage);
+    m_HPLabel->SetText(figures.m_HitPoints);
 }
 
 void GuildBossResultWindow::GoBack() {

@@ -2,6 +2,7 @@
 
 #include "battle/stage/AzitResultInfo.h"
 #include "frame/Window.h"
+#include "modes/siege/SiegeFigures.h"
 
 namespace crownlane {
 
@@ -28,8 +29,5 @@ private:
     Label* m_ConquerPercentLabel = nullptr;
     Label* m_HPLabel = nullptr;
 };
-
-/// The share of the boss that fell, from 0 to 1; 0 for a boss of no hit points.
-float ConquerShare(std::int64_t left, std::int64_t max);
 
 }  // namespace crownlane

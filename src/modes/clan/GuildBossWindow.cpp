@@ -20,6 +20,7 @@
 #include "lobby/hub/LobbyWindowManager.h"
 #include "modes/clan/GuildBossResultWindow.h"
 #include "modes/ranked/WorldBossWindow.h"
+#include "modes/siege/SiegeFigures.h"
 #include "net/PHPServerLayer.h"
 #include "net/Refusals.h"
 #include "net/UserData.h"
@@ -252,10 +253,8 @@ void GuildBossWindow::RES_reportreducehp(const ReplyPacket& reply) {
 Routine GuildBossWindow::REQ_endguildboss() {
     const BattleManager& battle = *Main::m_BattleManager;
     const std::int64_t damage = battle.m_ClientStageStartInfo.m_TotalAttackValue;
-    // A battle lost before the boss came has no boss: it stands as whole as it started.
-    const double bossHP = battle.m_GuildBossBattleBoss
-                              ? battle.m_GuildBossBattleBoss->m_CharStateValue.m_CurHP
-                              : static_cast<double>(battle.m_ClientStageStartInfo.m_RaidBossMaxHP);
+    const double bossHP =
+        EndBossHitPoints(HitPointsOf(battle.m_GuildBossBattleBoss), battle.m_ClientStageStartInfo.m_RaidBossMaxHP);
     return Main::m_PHPServerLayer->Send("endguildboss", [damage, bossHP](RequestPacket& keys) {
         keys.Add("StageStartCnt", Main::m_UserData->m_UserInfo.m_StageStartCnt)
             .Add("ClanIndex", Main::m_UserData->m_UserInfo.m_MyClanIndex)
@@ -282,12 +281,10 @@ void GuildBossWindow::RES_endguildboss(const ReplyPacket& reply) {
 
 void GuildBossWindow::OpenResult(const ReplyPacket& reply) {
     reply.ForEachRow([this](const ReplyRow& row) {
-        const int startCount = row.Int(1);
-        const AzitResultInfo result{.iLeftHP = ToLong(row.Double(2)),
-                                    .iMaxHP = row.Long(3),
-                                    .iAttackAzitIndex = row.Int(4),
-                                    .iIsMyConqure = row.Int(5),
-                                    .iAttackPoint = row.Long(6)};
+        int startCount = 0;
+        const std::optional<AzitResultInfo> read = ReadEndRow(row, startCount);
+        if (!read) throw BadReply("the hit points left are no number");
+        const AzitResultInfo& result = *read;
         Main::m_UserData->m_UserInfo.m_StageStartCnt = startCount;
         m_AzitResultInfo = result;
         result.iIsMyConqure == 1 ? ShowText(Text::Conquered) : ShowText(Text::TargetHPLeft, result.iLeftHP);
@@ -297,13 +294,9 @@ void GuildBossWindow::OpenResult(const ReplyPacket& reply) {
 
 void GuildBossWindow::FillResultLocally() {
     const BattleManager& battle = *Main::m_BattleManager;
-    const Heron* boss = battle.m_GuildBossBattleBoss;
-    const std::int64_t whole = battle.m_ClientStageStartInfo.m_RaidBossMaxHP;
-    m_AzitResultInfo = {.iLeftHP = boss ? ToLong(boss->m_CharStateValue.m_CurHP) : whole,
-                        .iMaxHP = boss ? ToLong(boss->m_CharStateValue.m_DefaultHP) : whole,
-                        .iAttackAzitIndex = MyClan().m_iGuildBossAttackIndex,
-                        .iIsMyConqure = 0,
-                        .iAttackPoint = battle.m_ClientStageStartInfo.m_TotalAttackValue};
+    m_AzitResultInfo =
+        LocalResult(HitPointsOf(battle.m_GuildBossBattleBoss), battle.m_ClientStageStartInfo.m_RaidBossMaxHP,
+                    MyClan().m_iGuildBossAttackIndex, battle.m_ClientStageStartInfo.m_TotalAttackValue);
 }
 
 Routine GuildBossWindow::REQ_addguildbosstrycnt() { return Main::m_PHPServerLayer->Send("addguildbosstrycnt"); }

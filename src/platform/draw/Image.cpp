@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -48,6 +49,12 @@ void SoftenLine(std::uint32_t* line, int count, std::ptrdiff_t step) {
 }
 
 }  // namespace
+
+std::uint64_t Image::Version() const {
+    static std::atomic<std::uint64_t> last = 0;
+    if (m_Version == 0) m_Version = ++last;
+    return m_Version;
+}
 
 Image::Image(Pixels size) : m_Size(size), m_Pixels(static_cast<size_t>(Stride()) * (size.y + 2 * kMargin)) {}
 

@@ -31,6 +31,7 @@ public:
     /// Whoever may write the pixels makes the image forget where its ink lies.
     std::uint32_t* Row(int y) {
         m_Inked.reset();
+        m_Version = 0;
         return m_Pixels.data() + Offset(y);
     }
     const std::uint32_t* Row(int y) const { return m_Pixels.data() + Offset(y); }
@@ -38,6 +39,8 @@ public:
     /// that part paints the same pixels as stamping the whole image does. Otherwise the whole image, with the half
     /// of its margin that a turned stamp takes in.
     Rect Inked() const;
+    /// Tells these pixels from every other image's and from what this one held before it was last written; never 0.
+    std::uint64_t Version() const;
 
     /// Notes where the ink lies once `draw` is done.
     void DrawWithCairo(const std::function<void(cairo_t*)>& draw);
@@ -54,6 +57,7 @@ private:
     Pixels m_Size;
     std::vector<std::uint32_t> m_Pixels;
     std::optional<Rect> m_Inked;
+    mutable std::uint64_t m_Version = 0;
 };
 
 /// The pixels of a frame, owned by an image or a window.

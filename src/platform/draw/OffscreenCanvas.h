@@ -17,7 +17,12 @@ public:
         return m_Canvas;
     }
 
-    Image& Frame() { return m_Frame; }
+    /// The frame, once all that was asked of it is painted. Whoever changes its pixels must `ForgetPainted`.
+    Image& Frame() {
+        m_Painter.Finish();
+        return m_Frame;
+    }
+    void ForgetPainted() { m_Painter.ForgetPainted(); }
 
 private:
     Image m_Frame;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace crownlane {
 
-/// Threads that each paint a band of one large stamp while the caller paints the first. A card's reveal lays
-/// several stamps the size of the screen over each other in every frame, which one core cannot paint in time.
+/// Threads that share the painting of a frame with the caller: each takes the next part that nobody has taken yet.
+/// Every painter of the process shares one crew.
 class PaintCrew {
 public:
     /// `helpers` threads besides the caller's.
@@ -19,20 +21,26 @@ public:
     PaintCrew(const PaintCrew&) = delete;
     PaintCrew& operator=(const PaintCrew&) = delete;
 
-    /// How many bands can be painted at once, the caller's included.
+    /// One thread for each core, the caller's included, and no more than eight.
+    static std::shared_ptr<PaintCrew> Shared();
+
+    /// How many parts can be painted at once, the caller's included.
     unsigned Size() const { return static_cast<unsigned>(m_Threads.size()) + 1; }
-    /// Calls `band` with each index below `count`, which is at most `Size()`, and returns when all have returned.
-    void Run(unsigned count, const std::function<void(unsigned)>& band);
+    /// Calls `part` once with each index below `count`, on any of the threads, and returns when all have returned.
+    void Run(unsigned count, const std::function<void(unsigned)>& part);
 
 private:
-    void Work(unsigned index);
+    void Work();
+    void TakeParts();
 
     std::mutex m_Mutex;
     std::condition_variable m_Started;
     std::condition_variable m_Finished;
-    const std::function<void(unsigned)>* m_Band = nullptr;
+    const std::function<void(unsigned)>* m_Part = nullptr;
     unsigned m_Count = 0;
-    unsigned m_Running = 0;
+    std::atomic<unsigned> m_Next = 0;
+    /// Helpers that have not yet come back from this round.
+    unsigned m_Away = 0;
     std::uint64_t m_Round = 0;
     bool m_IsStopping = false;
     std::vector<std::thread> m_Threads;

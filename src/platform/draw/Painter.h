@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/ports/Canvas.h"
 #include "platform/draw/Image.h"
 
@@ -25,10 +27,15 @@ public:
     virtual void Clear(Color color) = 0;
     /// Whole pixels inside the frame.
     virtual void SetClip(const Rect& pixels) = 0;
+    /// The image must stay as it is until the stamp has been painted, which may be as late as `Finish`.
     virtual void Paint(const Stamp& stamp) = 0;
-    /// What has been painted so far; valid until the next call.
+    /// Paints all that has been asked so far, before anyone reads the pixels.
+    virtual void Finish() = 0;
+    /// What has been painted so far, finished; valid until the next call.
     virtual Surface Frame() = 0;
     virtual Pixels Size() const = 0;
+    /// How long the last `Finish` that painted anything took, as a guess at what the present frame's will take.
+    virtual std::chrono::nanoseconds LastPainting() const { return {}; }
 };
 
 }  // namespace crownlane

@@ -16,8 +16,10 @@
 namespace crownlane {
 namespace {
 
-/// The cache holds as many pixels as this many frames have.
+/// The cache holds as many pixels as this many frames have, and no more than the bytes below: a large screen's frames
+/// are large, and its windows are not more.
 constexpr size_t kCachedFrames = 10;
+constexpr size_t kMostCachedBytes = size_t{80} << 20;
 constexpr float kLongestSide = 1e5f;
 /// Room around a text for what its letters draw outside the measured size, as a share of the text size.
 constexpr float kOverhang = 0.15f;
@@ -79,9 +81,12 @@ RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter)
 }
 
 void RasterCanvas::BeginFrame(Quality quality) {
+    // What the last frame asked for must be painted before the cache lets any of its images go.
+    m_Painter.Finish();
     const Pixels size = m_Painter.Size();
     const size_t pixels = std::max(size.x * size.y, static_cast<int>(kDesignWidth * kDesignHeight));
-    m_Cache.BeginFrame(kCachedFrames * pixels * sizeof(std::uint32_t), quality == Quality::Moving);
+    m_Cache.BeginFrame(std::min(kCachedFrames * pixels * sizeof(std::uint32_t), kMostCachedBytes),
+                       quality == Quality::Moving);
     m_IsMoving = quality == Quality::Moving;
     m_FrameStart = std::chrono::steady_clock::now();
     m_WasComplete = std::exchange(m_IsComplete, true);
@@ -157,7 +162,10 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
 }
 
 bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected) {
-    const auto late = [&] { return std::chrono::steady_clock::now() - m_FrameStart + expected > kBusyFrame; };
+    // The frame's stamps are painted once it has laid them all, so its painting is still to come.
+    const auto late = [&] {
+        return std::chrono::steady_clock::now() - m_FrameStart + m_Painter.LastPainting() + expected > kBusyFrame;
+    };
     const bool putsOff =
         m_IsMoving && (isPending || expected > kSlowPicture || m_Cache.Spent() + expected > kPatience || late());
     m_IsComplete &= !putsOff || found.m_Fits;
@@ -244,6 +252,8 @@ void RasterCanvas::BeginBlur() {
     const Pixels size = BlurredSize(frame);
     if (m_Blurred.Size() != size) m_Blurred = Image(size);
     m_SmallPainter.SetSurface(Surface::Of(m_Blurred));
+    // The blurred copy is softened where it was painted, so nothing of it can be kept.
+    m_SmallPainter.ForgetPainted();
     m_Shrink = Vec2(size) / glm::max(Vec2(frame), 1.0f);
     m_Target = &m_SmallPainter;
     m_BlurredFrame = {0, 0};
@@ -252,6 +262,7 @@ void RasterCanvas::BeginBlur() {
 
 void RasterCanvas::Blur() {
     if (m_Target != &m_SmallPainter) return;
+    m_SmallPainter.Finish();
     Soften(m_Blurred);
     m_Target = &m_Painter;
     m_Shrink = Vec2(1);

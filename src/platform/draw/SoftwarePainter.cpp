@@ -3,8 +3,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 #include "platform/draw/Quad.h"
@@ -86,6 +86,18 @@ bool Copies(const Affine& map) {
     return IsUpright(map) && map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin);
 }
 
+constexpr std::uint64_t kNoStamps = 0x6a09e667f3bcc908;
+
+std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9e3779b97f4a7c15;
+    return hash ^ hash >> 29;
+}
+
+std::uint64_t Fold(std::uint64_t hash, Vec2 value) {
+    return Fold(hash,
+                std::uint64_t{std::bit_cast<std::uint32_t>(value.x)} << 32 | std::bit_cast<std::uint32_t>(value.y));
+}
+
 using Places = std::int32_t __attribute__((vector_size(16)));
 
 /// Samples along a slanted line, in 16.16 fixed point. The last quad repeats its final pixel, to stay in the image.
@@ -121,39 +133,40 @@ void SampleLine(const Image& image, Pixels at, Pixels step, int count, std::uint
 
 }  // namespace
 
-/// One stamp, and the pixels of the frame whose centres it may cover.
+/// One stamp or fill, and the pixels of the frame whose centres it may cover.
 struct SoftwarePainter::Job {
-    const Image& m_Image;
+    /// Null for a fill.
+    const Image* m_Image;
     Rect m_Source;
     Affine m_ToImage;
     Brush m_Brush;
     Pixels m_From;
     Pixels m_To;
+    std::uint32_t m_Fill = 0;
 
     int Width() const { return m_To.x - m_From.x; }
     Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
 };
 
-SoftwarePainter::SoftwarePainter(unsigned bands) : m_Bands(std::max(bands, 1u)), m_Scratch(m_Bands) {}
+SoftwarePainter::SoftwarePainter(std::shared_ptr<PaintCrew> crew) : m_Crew(std::move(crew)) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
-unsigned SoftwarePainter::DefaultBands() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
-
 void SoftwarePainter::SetSurface(const Surface& surface) {
+    const bool moved = surface.m_Pixels != m_Surface.m_Pixels || surface.m_Size != m_Surface.m_Size ||
+                       surface.m_Stride != m_Surface.m_Stride;
     m_Surface = surface;
     m_Clip = {{0, 0}, surface.m_Size};
-    const size_t wholeQuads = surface.m_Size.x + 3;
-    for (Scratch& scratch : m_Scratch) {
-        scratch.m_Taps.resize(wholeQuads);
-        for (auto* line : {&scratch.m_Upper, &scratch.m_Lower, &scratch.m_Line}) line->resize(wholeQuads);
-    }
+    if (!moved) return;
+    m_KeepsNothing = true;
+    m_Tiles = (surface.m_Size + Pixels(kTileWidth - 1, kTileHeight - 1)) / Pixels(kTileWidth, kTileHeight);
+    m_Hashes.assign(static_cast<size_t>(m_Tiles.x) * m_Tiles.y, kNoStamps);
+    m_Painted.assign(m_Hashes.size(), kNoStamps);
 }
 
 void SoftwarePainter::Clear(Color color) {
-    std::vector<std::uint32_t>& line = m_Scratch[0].m_Line;
-    std::ranges::fill(line, 0xff000000 | color.r << 16 | color.g << 8 | color.b);
-    for (int y = 0; y < m_Surface.m_Size.y; ++y) std::copy_n(line.data(), m_Surface.m_Size.x, m_Surface.Row(y));
+    const std::uint32_t fill = 0xff000000 | color.r << 16 | color.g << 8 | color.b;
+    Keep({nullptr, {}, {}, Brush(kWhite, Blend::Normal), {0, 0}, m_Surface.m_Size, fill}, Fold(kNoStamps, fill));
 }
 
 void SoftwarePainter::Paint(const Stamp& stamp) {
@@ -161,40 +174,97 @@ void SoftwarePainter::Paint(const Stamp& stamp) {
     const Rect covered = map.Apply(stamp.m_Source).Intersection(m_Clip);
     const bool flat = !(std::abs(map.m_X.x * map.m_Y.y - map.m_X.y * map.m_Y.x) > 1e-5f);
     if (flat || covered.IsEmpty()) return;
-    const Job job{stamp.m_Image,
-                  stamp.m_Source,
-                  map.Inverse(),
-                  Brush(stamp.m_Tint, stamp.m_Blend),
-                  glm::ceil(covered.m_Min - 0.5f),
-                  glm::ceil(covered.m_Max - 0.5f)};
-    PaintInBands(job);
+    Job job{&stamp.m_Image,
+            stamp.m_Source,
+            map.Inverse(),
+            Brush(stamp.m_Tint, stamp.m_Blend),
+            glm::ceil(covered.m_Min - 0.5f),
+            glm::ceil(covered.m_Max - 0.5f)};
+    if (job.m_From.x >= job.m_To.x || job.m_From.y >= job.m_To.y) return;
+    std::uint64_t hash = Fold(stamp.m_Image.Version(), static_cast<std::uint64_t>(stamp.m_Blend));
+    for (const Vec2 value : {stamp.m_Source.m_Min, stamp.m_Source.m_Max, map.m_X, map.m_Y, map.m_Origin,
+                             Vec2(job.m_From), Vec2(job.m_To)}) {
+        hash = Fold(hash, value);
+    }
+    hash =
+        Fold(hash, std::uint64_t{stamp.m_Tint.r} << 24 | stamp.m_Tint.g << 16 | stamp.m_Tint.b << 8 | stamp.m_Tint.a);
+    Keep(std::move(job), hash);
 }
 
-void SoftwarePainter::PaintInBands(const Job& job) {
-    const int rows = job.m_To.y - job.m_From.y;
-    // Copying is bound by memory, which more threads do not widen.
-    const long most = Copies(job.m_ToImage) ? 1 : std::min<long>(rows, long{job.Width()} * rows / kBandPixels);
-    const auto bands = static_cast<unsigned>(std::clamp<long>(most, 1, m_Bands));
-    if (bands == 1) return PaintRows(job, m_Scratch[0], job.m_From.y, job.m_To.y);
-    if (!m_Crew) m_Crew = std::make_unique<PaintCrew>(m_Bands - 1);
-    // Each band writes only its own rows of the frame, so the bands need no locks.
-    m_Crew->Run(bands, [&](unsigned band) {
-        const auto edge = [&](unsigned index) { return job.m_From.y + static_cast<int>(rows * index / bands); };
-        PaintRows(job, m_Scratch[band], edge(band), edge(band + 1));
+void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
+    if (m_Tiles.x == 0) return;
+    const Pixels first = job.m_From / Pixels(kTileWidth, kTileHeight);
+    const Pixels last = (job.m_To - 1) / Pixels(kTileWidth, kTileHeight);
+    for (int y = first.y; y <= last.y; ++y) {
+        std::uint64_t* row = m_Hashes.data() + static_cast<ptrdiff_t>(y) * m_Tiles.x;
+        for (int x = first.x; x <= last.x; ++x) row[x] = Fold(row[x], hash);
+    }
+    m_Jobs.push_back(std::move(job));
+}
+
+void SoftwarePainter::Finish() {
+    if (m_Jobs.empty()) return m_Changed.clear();
+    const auto start = std::chrono::steady_clock::now();
+    FindChanged();
+    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), [this](unsigned part) {
+        thread_local Scratch scratch;
+        PaintPart(m_Changed[part], scratch);
     });
+    m_Jobs.clear();
+    m_LastPainting = std::chrono::steady_clock::now() - start;
 }
 
-void SoftwarePainter::PaintRows(const Job& job, Scratch& scratch, int from, int to) {
+void SoftwarePainter::FindChanged() {
+    m_Changed.clear();
+    const Pixels tile{kTileWidth, kTileHeight};
+    for (int y = 0; y < m_Tiles.y; ++y) {
+        for (int x = 0; x < m_Tiles.x; ++x) {
+            const size_t index = static_cast<size_t>(y) * m_Tiles.x + x;
+            if (!m_KeepsNothing && m_Hashes[index] == m_Painted[index]) continue;
+            const Vec2 from = Pixels(x, y) * tile;
+            const Vec2 to = glm::min(Pixels(x + 1, y + 1) * tile, m_Surface.m_Size);
+            if (!m_Changed.empty() && m_Changed.back().m_Max == Vec2(from.x, to.y)) {
+                m_Changed.back().m_Max.x = to.x;
+            } else {
+                m_Changed.push_back({from, to});
+            }
+        }
+    }
+    m_Painted.swap(m_Hashes);
+    std::ranges::fill(m_Hashes, kNoStamps);
+    m_KeepsNothing = false;
+}
+
+void SoftwarePainter::PaintPart(const Rect& part, Scratch& scratch) const {
+    const size_t wholeQuads = m_Surface.m_Size.x + 3;
+    if (scratch.m_Taps.size() < wholeQuads) {
+        scratch.m_Taps.resize(wholeQuads);
+        for (auto* line : {&scratch.m_Upper, &scratch.m_Lower, &scratch.m_Line}) line->resize(wholeQuads);
+    }
+    const Pixels low = part.m_Min;
+    const Pixels high = part.m_Max;
+    for (const Job& job : m_Jobs) {
+        const Pixels from = glm::max(job.m_From, low);
+        const Pixels to = glm::min(job.m_To, high);
+        if (from.x < to.x && from.y < to.y) PaintRows(job, scratch, from, to);
+    }
+}
+
+void SoftwarePainter::PaintRows(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
+    if (!job.m_Image) return Fill(job, from, to);
     if (!IsUpright(job.m_ToImage)) return Turn(job, scratch, from, to);
     if (Copies(job.m_ToImage)) return Copy(job, from, to);
     Stretch(job, scratch, from, to);
 }
 
-void SoftwarePainter::Copy(const Job& job, int from, int to) {
+void SoftwarePainter::Fill(const Job& job, Pixels from, Pixels to) const {
+    for (int y = from.y; y < to.y; ++y) std::fill_n(m_Surface.Row(y) + from.x, to.x - from.x, job.m_Fill);
+}
+
+void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
     const Pixels shift = job.m_ToImage.m_Origin;
-    for (int y = from; y < to; ++y) {
-        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x, job.m_Image.Row(y + shift.y) + job.m_From.x + shift.x,
-                        job.Width());
+    for (int y = from.y; y < to.y; ++y) {
+        job.m_Brush.Lay(m_Surface.Row(y) + from.x, job.m_Image->Row(y + shift.y) + from.x + shift.x, to.x - from.x);
     }
 }
 
@@ -206,14 +276,14 @@ SoftwarePainter::Tap SoftwarePainter::TapAt(float position, float from, float to
 }
 
 // Each row of the image is widened once, however many rows of the frame it is mixed into.
-void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to) {
-    const int width = job.Width();
+void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
+    const int width = to.x - from.x;
     for (int x = 0; x < width + 3; ++x) {
-        const float position = job.InImage(job.m_From.x + x, job.m_From.y).x;
+        const float position = job.InImage(from.x + x, job.m_From.y).x;
         scratch.m_Taps[x] = TapAt(position, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
     }
     const auto widen = [&](int y, std::uint32_t* line) {
-        const std::uint32_t* row = job.m_Image.Row(y);
+        const std::uint32_t* row = job.m_Image->Row(y);
         for (int x = 0; x < width; x += 4) {
             const Tap* t = &scratch.m_Taps[x];
             Store(line + x, Mix(Quad{row[t[0].m_First], row[t[1].m_First], row[t[2].m_First], row[t[3].m_First]},
@@ -223,7 +293,7 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to
     };
     int upperRow = -1;
     int lowerRow = -1;
-    for (int y = from; y < to; ++y) {
+    for (int y = from.y; y < to.y; ++y) {
         const Tap tap = TapAt(job.InImage(0, y).y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
         if (lowerRow == tap.m_First) {
             std::swap(scratch.m_Upper, scratch.m_Lower);
@@ -239,15 +309,16 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, int from, int to
             for (int x = 0; x < width; x += 4) Store(mixed + x, Mix(Load(line + x), Load(lower + x), weight));
             line = mixed;
         }
-        job.m_Brush.Lay(m_Surface.Row(y) + job.m_From.x, line, width);
+        job.m_Brush.Lay(m_Surface.Row(y) + from.x, line, width);
     }
 }
 
-void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
+void SoftwarePainter::Turn(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
     constexpr float kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
     const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
-    for (int y = from; y < to; ++y) {
+    for (int y = from.y; y < to.y; ++y) {
+        // Narrowed over the whole stamp's width, so that a part of it covers the same pixels as the whole does.
         const Vec2 start = job.InImage(job.m_From.x, y);
         float first = 0;
         float last = static_cast<float>(job.Width() - 1);
@@ -255,13 +326,16 @@ void SoftwarePainter::Turn(const Job& job, Scratch& scratch, int from, int to) {
         Narrow(first, last, start.y, step.y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
         first = std::ceil(first);
         if (first > last) continue;
-        const int count = static_cast<int>(last - first) + 1;
-        const int column = job.m_From.x + static_cast<int>(first);
+        const int wholeFirst = job.m_From.x + static_cast<int>(first);
+        const int column = std::max(wholeFirst, from.x);
+        const int end = std::min(wholeFirst + static_cast<int>(last - first) + 1, to.x);
+        if (column >= end) continue;
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
         const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne});
         std::uint32_t* line = scratch.m_Line.data();
-        SampleLine(job.m_Image, Pixels(edge + glm::i64vec2(fixedStep) * std::int64_t{column}), fixedStep, count, line);
-        job.m_Brush.Lay(m_Surface.Row(y) + column, line, count);
+        SampleLine(*job.m_Image, Pixels(edge + glm::i64vec2(fixedStep) * std::int64_t{column}), fixedStep, end - column,
+                   line);
+        job.m_Brush.Lay(m_Surface.Row(y) + column, line, end - column);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,27 +12,38 @@ namespace crownlane {
 
 /// Paints with the processor. SDL's own software renderer takes several frames' time to turn the parts of one battle's
 /// figures, and knows no premultiplied pixels.
+///
+/// Stamps are kept until the frame is read, and then painted by several threads at once, each in its own strip of
+/// rows and with all the stamps that reach it. A tile of the frame whose stamps are the same as when it was last
+/// painted keeps its pixels, so a screen on which little moves costs little.
 class SoftwarePainter final : public Painter {
 public:
-    /// A stamp is painted in bands of at least this many pixels by up to `bands` threads at once. Waking a thread
-    /// costs about as much as painting a tenth of this.
-    static constexpr int kBandPixels = 150'000;
+    static constexpr int kTileWidth = 64;
+    static constexpr int kTileHeight = 32;
 
-    explicit SoftwarePainter(unsigned bands = DefaultBands());
+    explicit SoftwarePainter(std::shared_ptr<PaintCrew> crew = PaintCrew::Shared());
     ~SoftwarePainter() override;
     SoftwarePainter(const SoftwarePainter&) = delete;
     SoftwarePainter& operator=(const SoftwarePainter&) = delete;
-    /// One band for each core but one, and no more than four.
-    static unsigned DefaultBands();
 
-    /// The pixels must stay in place while they are painted on.
+    /// The pixels must stay in place while they are painted on, and nobody else may change them; another place or
+    /// size than the last repaints the whole frame.
     void SetSurface(const Surface& surface);
+    /// The next painting repaints the whole frame, as when the pixels were changed by someone else.
+    void ForgetPainted() { m_KeepsNothing = true; }
 
     void Clear(Color color) override;
     void SetClip(const Rect& pixels) override { m_Clip = pixels; }
     void Paint(const Stamp& stamp) override;
-    Surface Frame() override { return m_Surface; }
+    void Finish() override;
+    Surface Frame() override {
+        Finish();
+        return m_Surface;
+    }
     Pixels Size() const override { return m_Surface.m_Size; }
+    std::chrono::nanoseconds LastPainting() const override { return m_LastPainting; }
+    /// The tiles that the last painting changed, joined along their rows; empty when it changed nothing.
+    const std::vector<Rect>& Changed() const { return m_Changed; }
 
 private:
     struct Job;
@@ -40,7 +53,7 @@ private:
         int m_Second;
         std::uint32_t m_Weight;
     };
-    /// What painting one band of rows needs for itself.
+    /// What painting one part of the frame needs for itself.
     struct Scratch {
         std::vector<Tap> m_Taps;
         std::vector<std::uint32_t> m_Upper;
@@ -49,18 +62,27 @@ private:
     };
 
     static Tap TapAt(float position, float from, float to);
-    void PaintInBands(const Job& job);
-    void PaintRows(const Job& job, Scratch& scratch, int from, int to);
-    void Copy(const Job& job, int from, int to);
-    void Stretch(const Job& job, Scratch& scratch, int from, int to);
-    void Turn(const Job& job, Scratch& scratch, int from, int to);
+    void Keep(Job job, std::uint64_t hash);
+    void FindChanged();
+    void PaintPart(const Rect& part, Scratch& scratch) const;
+    void PaintRows(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
+    void Fill(const Job& job, Pixels from, Pixels to) const;
+    void Copy(const Job& job, Pixels from, Pixels to) const;
+    void Stretch(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
+    void Turn(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
 
     Surface m_Surface;
     Rect m_Clip;
-    unsigned m_Bands;
+    std::shared_ptr<PaintCrew> m_Crew;
     std::vector<Scratch> m_Scratch;
-    /// Made with the first large stamp.
-    std::unique_ptr<PaintCrew> m_Crew;
+    std::vector<Job> m_Jobs;
+    Pixels m_Tiles{0};
+    /// Of each tile, what its stamps come to now, and what they came to when it was last painted.
+    std::vector<std::uint64_t> m_Hashes;
+    std::vector<std::uint64_t> m_Painted;
+    bool m_KeepsNothing = true;
+    std::vector<Rect> m_Changed;
+    std::chrono::nanoseconds m_LastPainting{0};
 };
 
 }  // namespace crownlane

@@ -104,6 +104,11 @@ struct DesktopWindow::State {
         SetIcon(m_Window.get(), typesetter);
         m_Renderer.reset(SDL_CreateRenderer(m_Window.get(), -1, 0));
         if (!m_Renderer) Fail("Cannot draw in the window");
+        // The software and OpenGL renderers hand back the same pixels at every lock; others may not. The software one
+        // also copies into the window's own pixels, which stay as they are between frames.
+        const std::string_view renderer = RendererName();
+        m_KeepsPixels = renderer == "software" || renderer == "opengl" || renderer == "opengles2";
+        m_DrawsInPlace = renderer == "software";
         SDL_StopTextInput();
         FitFrameToWindow();
     }
@@ -139,18 +144,43 @@ struct DesktopWindow::State {
         m_Texture.reset(
             SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
         if (!m_Texture) Fail("Cannot draw in the window");
+        m_Painter.ForgetPainted();
     }
 
+    /// The frame is painted straight into the texture's pixels, and only what changed; a frame that changed nothing is
+    /// not shown again.
     void Show(Scene& scene) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(m_Texture.get(), nullptr, &pixels, &pitch) != 0) return;
         m_Painter.SetSurface({static_cast<std::uint32_t*>(pixels), m_Size, pitch / kBytesPerPixel});
+        if (!m_KeepsPixels) m_Painter.ForgetPainted();
         m_Canvas.BeginFrame(RasterCanvas::Quality::Moving);
         scene.Draw(m_Canvas);
+        m_Painter.Finish();
         SDL_UnlockTexture(m_Texture.get());
-        SDL_RenderCopy(m_Renderer.get(), m_Texture.get(), nullptr, nullptr);
+        const bool whole = std::exchange(m_MustPresent, false);
+        if (m_Painter.Changed().empty() && !whole) return;
+        const std::optional<SDL_Rect> part = whole ? std::nullopt : ChangedPart();
+        SDL_RenderCopy(m_Renderer.get(), m_Texture.get(), part ? &*part : nullptr, part ? &*part : nullptr);
         SDL_RenderPresent(m_Renderer.get());
+    }
+
+    /// What of the window needs copying, when the renderer draws straight into a window that keeps what it showed.
+    std::optional<SDL_Rect> ChangedPart() const {
+        Pixels output{0};
+        SDL_GetRendererOutputSize(m_Renderer.get(), &output.x, &output.y);
+        if (!m_DrawsInPlace || output != m_Size) return std::nullopt;
+        Rect changed = m_Painter.Changed().front();
+        for (const Rect& part : m_Painter.Changed()) changed = changed.Union(part);
+        const Pixels corner = changed.m_Min;
+        const Pixels size = changed.Size();
+        return SDL_Rect{corner.x, corner.y, size.x, size.y};
+    }
+
+    std::string_view RendererName() const {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 ? info.name : "";
     }
 
     SdlSubsystem m_Video{SDL_INIT_VIDEO};
@@ -160,6 +190,10 @@ struct DesktopWindow::State {
     Pixels m_Size{0};
     /// The window's size before it last went full screen.
     Pixels m_WindowedSize{0};
+    bool m_KeepsPixels = false;
+    bool m_DrawsInPlace = false;
+    /// The window lost what it showed, and must be shown again even when the frame did not change.
+    bool m_MustPresent = true;
     SoftwarePainter m_Painter;
     RasterCanvas m_Canvas;
     SdlInput m_Input;
@@ -196,8 +230,11 @@ void DesktopWindow::TakeEvents(Scene& scene) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             Quit();
-        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+        } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
             m_State->m_Texture.reset();
+            m_State->m_MustPresent = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            m_State->m_MustPresent = true;
         } else if (IsFullScreenKey(event)) {
             if (!event.key.repeat) m_State->ToggleFullScreen();
         } else if (auto input = m_State->m_Input.Translate(event, m_State->Points(), m_State->m_Size)) {

@@ -1,0 +1,263 @@
+#include "server/modes/SiegeWorld.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "server/core/Calendar.h"
+#include "server/core/Clan.h"
+#include "tables/data/LevelRules.h"
+
+namespace crownlane::server {
+namespace {
+
+constexpr const char* kGoldReward = "AzitReward";
+
+Random Chance(const Call& call, const SiegeKind& kind, int battle, int entrant, std::uint64_t salt) {
+    Random chance(static_cast<std::uint64_t>(battle) * 0x9E3779B97F4A7C15ull ^
+                  static_cast<std::uint64_t>(entrant) * 0xBF58476D1CE4E5B9ull ^
+                  static_cast<std::uint64_t>(call.world.Index() + 1) << 40 ^ (kind.m_ForClans ? 0 : 0x94D049BBull) ^
+                  salt);
+    chance.Bits();
+    return chance;
+}
+
+/// An entrant as it is stored, with the seeded players behind it.
+struct Side {
+    int m_Index = 0;
+    std::string m_Name;
+    const SiegeEntry* m_Stored = nullptr;
+    const SiegeHold* m_Held = nullptr;
+    int m_Seeded = 0;
+    int m_Members = 1;
+    int m_Level = 1;
+
+    bool IsSeeded() const { return m_Seeded >= m_Members; }
+};
+
+std::vector<Side> Sides(const Call& call, const SiegeKind& kind) {
+    std::vector<Side> sides;
+    if (kind.m_ForClans) {
+        for (const Clan* clan : call.world.Clans()) {
+            if (!clan->IsOpen()) continue;
+            Side side{
+                clan->m_Index, clan->m_Name, &clan->m_Siege, &clan->m_Held, 0, static_cast<int>(clan->m_Members.size()),
+                clan->Level()};
+            for (const ClanMember& member : clan->m_Members) {
+                const Account* player = call.world.Find(member.m_UserID);
+                if (!player || IsSeededPlayer(*player)) ++side.m_Seeded;
+            }
+            sides.push_back(side);
+        }
+    } else {
+        for (const Account* player : call.world.Players()) {
+            const PlayerSieges& own = player->m_Sieges;
+            sides.push_back({player->m_Identity.m_ID, player->m_NickName, &own.m_Private, &own.m_PrivateHeld,
+                             IsSeededPlayer(*player) ? 1 : 0, 1, LevelAt(call.tables, player->m_Progress.m_Exp)});
+        }
+    }
+    return sides;
+}
+
+/// A wholly seeded entrant registers by itself, most battles, for a target within its strength.
+SiegeEntry SeededRegistration(const Call& call, const SiegeKind& kind, const Side& side, int battle) {
+    Random chance = Chance(call, kind, battle, side.m_Index, 1);
+    if (chance.Value() >= (kind.m_ForClans ? 0.7f : 0.1f)) return {};
+    const int reach =
+        std::clamp(kind.m_ForClans ? 1 + side.m_Level : 1 + side.m_Level / 10, 1, TargetCount(call, kind));
+    return {.m_Battle = battle, .m_Target = chance.Range(0, reach)};
+}
+
+/// What the entrant's seeded players take of its boss over a whole battle, as a share of its hit points: a seeded
+/// clan often takes a low hideout alone, while a player's seeded clanmates only help him.
+double SeededShare(const Call& call, const SiegeKind& kind, const Side& side, int battle, int target) {
+    if (side.m_Seeded == 0) return 0;
+    Random chance = Chance(call, kind, battle, side.m_Index, 2);
+    const double share =
+        side.IsSeeded() ? chance.Range(0.6f, 1.8f) : chance.Range(0.1f, 0.3f) * side.m_Seeded / side.m_Members;
+    return share * 3.0 / (3.0 + target);
+}
+
+/// The side's registered entry, bare of what its seeded players took.
+SiegeEntry BareEntry(const Call& call, const SiegeKind& kind, const Side& side, int battle) {
+    return side.IsSeeded() ? SeededRegistration(call, kind, side, battle) : *side.m_Stored;
+}
+
+double Progress(const SiegeBattle& battle, Moment moment) {
+    return std::clamp(static_cast<double>(moment - battle.m_Start) / static_cast<double>(battle.m_End - battle.m_Start),
+                      0.0, 1.0);
+}
+
+/// The side's entry in that battle at that moment.
+SiegeEntry EntryAt(const Call& call, const SiegeKind& kind, const Side& side, const SiegeBattle& battle,
+                   Moment moment) {
+    SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
+    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0) return entry;
+    const Target target = TargetOf(call, kind, entry.m_Target);
+    const double progress = Progress(battle, moment);
+    const double share = SeededShare(call, kind, side, battle.m_Index, target.m_Index);
+    entry.m_Damage =
+        std::min(target.m_MaxHP, entry.m_Damage + ToLong(static_cast<double>(target.m_MaxHP) * share * progress));
+    if (share > 0) entry.m_Attacks += ToInt(progress * side.m_Seeded);
+    return entry;
+}
+
+Entrant ToEntrant(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule, const Side& side) {
+    return {side.m_Index, side.m_Name, EntryAt(call, kind, side, SiegeBattleAt(schedule, call.now), call.now),
+            side.m_Held};
+}
+
+SiegeHold& EditHold(Call& call, const SiegeKind& kind, int entrant) {
+    if (kind.m_ForClans) return call.world.EditClan(entrant).m_Held;
+    return call.world.Edit(entrant).m_Sieges.m_PrivateHeld;
+}
+
+/// When the side's seeded players bring its boss to 0 in that battle, if they ever do.
+std::optional<Moment> SeededFall(const Call& call, const SiegeKind& kind, const Side& side, const SiegeBattle& battle,
+                                 int target) {
+    const SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
+    if (entry.m_Battle != battle.m_Index || entry.m_Target != target) return std::nullopt;
+    const double share = SeededShare(call, kind, side, battle.m_Index, target);
+    const std::int64_t whole = TargetOf(call, kind, target).m_MaxHP;
+    if (share <= 0 || whole <= 0) return std::nullopt;
+    const double part = static_cast<double>(whole - entry.m_Damage) / (static_cast<double>(whole) * share);
+    if (part > 1) return std::nullopt;
+    return battle.m_Start + ToLong(part * static_cast<double>(battle.m_End - battle.m_Start));
+}
+
+/// The targets of that battle that seeded players brought down by now go to whoever was first.
+void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
+    for (int target = 0; target < TargetCount(call, kind); ++target) {
+        const std::vector<Side> sides = Sides(call, kind);
+        const Side* first = nullptr;
+        Moment earliest = call.now + 1;
+        for (const Side& side : sides) {
+            const std::optional<Moment> fall = SeededFall(call, kind, side, battle, target);
+            if (fall && *fall < earliest) {
+                earliest = *fall;
+                first = &side;
+            }
+        }
+        if (first) Take(call, kind, first->m_Index, target, battle.m_Index);
+    }
+}
+
+/// After each battle the holders are paid once: every real member of a holding clan, or the private holder.
+void PayHolders(Call& call, const SiegeKind& kind, int ended) {
+    for (const Side& side : Sides(call, kind)) {
+        const SiegeHold& held = *side.m_Held;
+        if (held.m_Target < 0 || held.m_PaidBattle >= ended || held.m_Battle > ended) continue;
+        const Target target = TargetOf(call, kind, held.m_Target);
+        EditHold(call, kind, side.m_Index).m_PaidBattle = ended;
+        std::vector<int> paid{side.m_Index};
+        if (kind.m_ForClans) {
+            paid.clear();
+            for (const ClanMember& member : Found(call.world.FindClan(side.m_Index)).m_Members) {
+                paid.push_back(member.m_UserID);
+            }
+        }
+        for (const int userID : paid) {
+            const Account* player = call.world.Find(userID);
+            if (!player || IsSeededPlayer(*player)) continue;
+            Account& edited = call.world.Edit(userID);
+            edited.Deliver({.m_Kind = "Mail", .m_Amount = target.m_RewardRubies}, call.now);
+            if (kind.m_ForClans) {
+                edited.Deliver({.m_Kind = kGoldReward, .m_Amount = static_cast<int>(target.m_AttackPrice)}, call.now);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Target TargetOf(const Call& call, const SiegeKind& kind, int index) {
+    int level = 0;
+    Target target{.m_Index = index};
+    if (kind.m_ForClans) {
+        const AzitTable& record = Found(call.tables.Find_AZT_Table(index));
+        level = record.m_AzitMonsterLevel;
+        target.m_MaxHP = record.m_MaxHP;
+        target.m_RewardRubies = record.m_RewardRubyCnt;
+    } else {
+        const PrivateAzitTable& record = Found(call.tables.Find_PAZ_Table(index));
+        level = record.m_AzitMonsterLevel;
+        target.m_MaxHP = record.m_MaxHP;
+        target.m_RewardRubies = record.m_RewardRuby;
+    }
+    const CharLevelTable& rules = Found(call.tables.Find_LVT_Table(level));
+    target.m_RegisterPrice = std::int64_t{kind.m_PriceScale} * rules.m_iNextLevelNeedExp;
+    target.m_AttackPrice = std::int64_t{kind.m_AttackScale} * rules.m_iOneBattleGetGold;
+    return target;
+}
+
+int TargetCount(const Call& call, const SiegeKind& kind) {
+    int count = 0;
+    while (kind.m_ForClans ? call.tables.Find_AZT_Table(count) != nullptr
+                           : call.tables.Find_PAZ_Table(count) != nullptr) {
+        ++count;
+    }
+    return count;
+}
+
+std::vector<Entrant> Entrants(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
+    std::vector<Entrant> entrants;
+    for (const Side& side : Sides(call, kind)) entrants.push_back(ToEntrant(call, kind, schedule, side));
+    return entrants;
+}
+
+Entrant EntrantOf(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule, int index) {
+    for (const Side& side : Sides(call, kind)) {
+        if (side.m_Index == index) return ToEntrant(call, kind, schedule, side);
+    }
+    throw Refusal{};
+}
+
+const Entrant* HolderOf(const std::vector<Entrant>& entrants, int target) {
+    for (const Entrant& entrant : entrants) {
+        if (entrant.m_Held->m_Target == target) return &entrant;
+    }
+    return nullptr;
+}
+
+bool FellIn(const std::vector<Entrant>& entrants, int target, int battle) {
+    const Entrant* holder = HolderOf(entrants, target);
+    return holder && holder->m_Held->m_Battle == battle;
+}
+
+std::int64_t HitPointsLeft(const Target& target, const SiegeEntry& entry, int battle) {
+    const std::int64_t damage = entry.m_Battle == battle && entry.m_Target == target.m_Index ? entry.m_Damage : 0;
+    return std::max<std::int64_t>(target.m_MaxHP - damage, 0);
+}
+
+SiegeEntry& EditEntry(Call& call, const SiegeKind& kind, int entrant) {
+    if (kind.m_ForClans) return call.world.EditClan(entrant).m_Siege;
+    return call.world.Edit(entrant).m_Sieges.m_Private;
+}
+
+void Take(Call& call, const SiegeKind& kind, int entrant, int target, int battle) {
+    std::string previous;
+    for (const Side& side : Sides(call, kind)) {
+        if (side.m_Held->m_Target != target) continue;
+        // Nor is a target taken from one who took it in this battle, or in a later one.
+        if (side.m_Held->m_Battle >= battle) return;
+        previous = side.m_Name;
+        EditHold(call, kind, side.m_Index) = {};
+    }
+    SiegeHold& held = EditHold(call, kind, entrant);
+    held = {.m_Target = target, .m_Battle = battle, .m_Previous = previous, .m_PaidBattle = held.m_PaidBattle};
+    if (kind.m_ForClans) return;
+    PlayerSieges& own = call.world.Edit(entrant).m_Sieges;
+    if (const int today = DayNumber(call.now); own.m_WinDay != today) {
+        own.m_WinDay = today;
+        own.m_Wins = 0;
+    }
+    ++own.m_Wins;
+}
+
+void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
+    const SiegeBattle now = SiegeBattleAt(schedule, call.now);
+    if (now.m_Index > 1) SettleFalls(call, kind, SiegeBattleOf(schedule, now.m_Index - 1));
+    if (now.State(call.now) == 1) SettleFalls(call, kind, now);
+    if (now.m_Index > 1) PayHolders(call, kind, now.m_Index - 1);
+}
+
+}  // namespace crownlane::server

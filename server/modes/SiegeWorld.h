@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "server/core/Call.h"
+#include "server/modes/SiegeClock.h"
+
+namespace crownlane::server {
+
+/// What tells the clan hideouts from the private ones. Both run on one clock.
+struct SiegeKind {
+    BattleMode m_Mode;
+    bool m_ForClans;
+    /// Registration costs this many times the level record's span, and an attack this many times its battle's gold.
+    int m_PriceScale;
+    int m_AttackScale;
+    const char* m_Table;
+    const char* m_Info;
+    const char* m_Register;
+    const char* m_Start;
+    const char* m_Report;
+    const char* m_End;
+};
+
+inline constexpr SiegeKind kClanHideouts{.m_Mode = BattleMode::kAzit,
+                                         .m_ForClans = true,
+                                         .m_PriceScale = 1,
+                                         .m_AttackScale = 10,
+                                         .m_Table = "getazittableinfo",
+                                         .m_Info = "getazitinfo",
+                                         .m_Register = "regazitattack",
+                                         .m_Start = "startazit",
+                                         .m_Report = "reportreducehp",
+                                         .m_End = "endazit"};
+inline constexpr SiegeKind kPrivateHideouts{.m_Mode = BattleMode::kPrivateAzit,
+                                            .m_ForClans = false,
+                                            .m_PriceScale = 1000,
+                                            .m_AttackScale = 1000,
+                                            .m_Table = "getprivateazittableinfo",
+                                            .m_Info = "getprivateazitinfo",
+                                            .m_Register = "regprivateazitattack",
+                                            .m_Start = "startprivateazit",
+                                            .m_Report = "reportprivateazitreducehp",
+                                            .m_End = "endprivateazit"};
+
+/// A target's boss and what it costs to register for it and to attack it.
+struct Target {
+    int m_Index = 0;
+    std::int64_t m_MaxHP = 0;
+    std::int64_t m_RegisterPrice = 0;
+    std::int64_t m_AttackPrice = 0;
+    int m_RewardRubies = 0;
+};
+
+/// Refuses an index with no record.
+Target TargetOf(const Call& call, const SiegeKind& kind, int index);
+int TargetCount(const Call& call, const SiegeKind& kind);
+
+/// One entrant as the commands see it: a clan, or a player at the private hideouts. Its entry is that of the
+/// battle now, with what its seeded members or the seeded player took by now counted in.
+struct Entrant {
+    int m_Index = 0;
+    std::string m_Name;
+    SiegeEntry m_Entry;
+    const SiegeHold* m_Held = nullptr;
+};
+
+std::vector<Entrant> Entrants(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule);
+Entrant EntrantOf(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule, int index);
+const Entrant* HolderOf(const std::vector<Entrant>& entrants, int target);
+/// Whether the target has fallen in that battle, and so has a holder who took it then.
+bool FellIn(const std::vector<Entrant>& entrants, int target, int battle);
+
+/// What the entrant's boss has left in that battle.
+std::int64_t HitPointsLeft(const Target& target, const SiegeEntry& entry, int battle);
+
+SiegeEntry& EditEntry(Call& call, const SiegeKind& kind, int entrant);
+/// The first entrant to bring its boss to 0 in a battle takes the target from whoever held it.
+void Take(Call& call, const SiegeKind& kind, int entrant, int target, int battle);
+
+/// Before each command: the seeded entrants' bosses that fell by now take their targets, and the holders of a battle
+/// that is over are paid once by mail.
+void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule);
+
+}  // namespace crownlane::server

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "net/Refusals.h"
+
+namespace crownlane {
+
+/// What a hideout's balloon on the map says, by the battle's state and the player's registration: 0 when hidden.
+/// It shows only over the hideout registered for in this battle, and hides once that hideout has an owner in battle.
+int BalloonText(int state, int battle, int registeredBattle, int registeredTarget, int target, bool owned);
+
+/// The detail window's state label before the countdown writes it.
+int StateText(int state, bool owned);
+
+/// The texts of refused siege replies; the private hideouts say two of them their own way.
+std::initializer_list<RefusalText> RegisterRefusals(bool privateHideouts);
+std::initializer_list<RefusalText> StartRefusals();
+std::initializer_list<RefusalText> EndRefusals(bool privateHideouts);
+/// A refused end with one of these codes still used up the start, so the client counts it too.
+bool EndRefusalUsesStart(std::string_view code);
+
+}  // namespace crownlane
