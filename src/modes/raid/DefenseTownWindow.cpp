@@ -96,7 +96,6 @@ void DefenseTownWindow::InitGUI() {
     battle.m_EndRequest = [this] { return REQ_EndRaid(); };
     battle.m_OpenWindow = [this] { OpenWindow(); };
     battle.m_BossCharIndex = [this] { return m_CurRaidBossTable.m_BossCHTIndex; };
-    battle.m_MonsterLevel = [this] { return m_CurRaidBossTable.m_BossLevel; };
     battle.m_IsResultShown = [] { return Main::m_RaidResultWindow->m_isVisible; };
     Main::m_DeckWindowManager->Mode(StageType::Raid).m_Start = [this] { ClickEnterBattle(); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::ResetRaid, [this] {

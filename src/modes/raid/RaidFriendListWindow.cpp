@@ -79,7 +79,7 @@ void RaidFriendListWindow::UpdateWindow() {
     for (const FriendPtr& friendData : Main::m_FriendManager->m_FriendList) {
         if (friendData && !isUsedFriendID(friendData->m_UserID)) candidates.push_back(friendData);
     }
-    std::ranges::stable_sort(candidates, std::greater{}, [](const FriendPtr& f) { return f->m_CurBattleRating; });
+    std::ranges::stable_sort(candidates, ListNumSort);
     for (const FriendPtr& friendData : candidates) m_Slots.GetEmptySlot().SetData(friendData);
     m_Slots.Drawn();
 }

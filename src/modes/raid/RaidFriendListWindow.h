@@ -56,6 +56,10 @@ public:
     void RaidUsedFriendListReset() { m_RaidUsedFriendList.clear(); }
     bool isUsedFriendID(std::string_view userID) const;
     bool isSelectedFriend(std::string_view userID) const;
+    /// Highest current battle rating first.
+    static bool ListNumSort(const FriendPtr& a, const FriendPtr& b) {
+        return a->m_CurBattleRating > b->m_CurBattleRating;
+    }
 
     std::vector<std::string> m_RaidUsedFriendList;
     FriendList m_SelectedFriendList;
