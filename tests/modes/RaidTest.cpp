@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/field/BattleManager.h"
 #include "engine/widgets/Toggle.h"
 #include "frame/Main.h"
 #include "modes/raid/DefenseTownWindow.h"
 #include "modes/raid/RaidFriendListWindow.h"
+#include "tables/Char4Infos.h"
 #include "tables/data/GameTableManager.h"
 #include "tools/drive/Driver.h"
 
@@ -65,6 +67,24 @@ TEST_F(RaidPicker, FriendsUsedTodayAreHiddenAndIdsOfOneCharacterIgnored) {
     picker.RaidUsedFriendListReset();
     picker.UpdateWindow();
     EXPECT_EQ(picker.m_Slots.UsedCount(), all);
+}
+
+TEST_F(RaidPicker, TheChosenFriendsFightAsAlliedGroupsInTheOrderTicked) {
+    m_Driver.Run("tap 7706/3/Check\ntap 7706/1/Check\ntap 7706/2/Check\ntap 7703\nuntil 14500\ntap 14525\nuntil 8500");
+    const FriendList& chosen = Main::m_RaidFriendListWindow->m_SelectedFriendList;
+    ASSERT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen[0]->m_UserID, RowId(2));
+    for (int group = 1; group <= 3; ++group) {
+        const FriendData& lent = *chosen[static_cast<size_t>(group - 1)];
+        const Party team = ReadShownParty(lent.m_strChar4Infos, lent.m_CurSelectedChar, *Main::m_GameTableManager);
+        const BattleManager::Heroes fielded = Main::m_BattleManager->GroupHeroes(true, group);
+        for (size_t slot = 0; slot < team.size(); ++slot) {
+            ASSERT_EQ(fielded[slot] != nullptr, team[slot] != nullptr) << group << "/" << slot;
+            if (team[slot]) {
+                EXPECT_EQ(fielded[slot]->m_UniqueIndex, team[slot]->m_UniqueIndex) << group << "/" << slot;
+            }
+        }
+    }
 }
 
 TEST(DefenseTownWindow, AClearStateListChangesOnlyTheBossesItNames) {
