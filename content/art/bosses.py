@@ -20,5 +20,8 @@ def sprites():
                                    shade_opacity=0.5)
 
     yield "scene_clanboss", scene(13, place(ember_ring(), 640, 600, 1.6, 0), shade_opacity=0.6)
+    yield "scene_raid", scene(11, place(ember_ring(), 900, 580, 1.3, 0), place(blast(ORANGE), 300, 180, 0.9),
+                              sparkles(light(GOLD, 0.35), [(520, 120, 9), (1120, 300, 8), (160, 460, 7)]),
+                              shade_opacity=0.55)
     yield "scene_rubymine", scene(5, sparkles(light(RED, 0.5), [(300, 200, 14), (900, 160, 12), (640, 420, 10),
                                                                 (1040, 480, 9), (200, 520, 8)]), shade_opacity=0.55)

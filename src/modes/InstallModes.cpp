@@ -11,6 +11,7 @@
 #include "modes/map/SotangWindow.h"
 #include "modes/map/StageListWindow.h"
 #include "modes/map/WorldMapWindow.h"
+#include "modes/raid/InstallRaid.h"
 #include "modes/ranked/InstallRanked.h"
 #include "modes/story/StoryQuestWindow.h"
 #include "modes/tower/InstallTower.h"
@@ -30,6 +31,7 @@ void InstallModes(Node& parent) {
     InstallDayDungeon(parent);
     InstallTower(parent);
     InstallClanModes(parent);
+    InstallRaid(parent);
 
     Main::m_Stage->m_OnEliteCycle = [&map](bool on) { map.ShowEliteCycle(on); };
     Main::m_MessageBoxManager->OnYes(GameMessageType::EnterStage,

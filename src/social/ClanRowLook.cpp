@@ -1,6 +1,7 @@
 #include "social/ClanRowLook.h"
 
 #include "base/Format.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Main.h"
@@ -16,6 +17,17 @@ FourHeroCells FindFourHeroes(Node& row) {
         Node* cell = row.Find(Format("Hero{0}", slot));
         if (!cell) throw std::runtime_error(row.Path() + " lacks its hero cells");
         cells[slot] = &cell->Add<InnCharListSlot>();
+    }
+    return cells;
+}
+
+FourHeroCells FindShownHeroes(Node& row) {
+    const FourHeroCells cells = FindFourHeroes(row);
+    for (InnCharListSlot* cell : cells) {
+        if (auto* button = cell->GetNode().Get<Button>()) {
+            button->SetFeedback(false);
+            button->SetEnabled(false);
+        }
     }
     return cells;
 }

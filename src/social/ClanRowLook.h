@@ -16,6 +16,8 @@ using FourHeroCells = std::array<InnCharListSlot*, 4>;
 
 /// The cells named "Hero0" to "Hero3" below a row.
 FourHeroCells FindFourHeroes(Node& row);
+/// The same, for another player's heroes, which are only shown: the cells take no press and keep their look.
+FourHeroCells FindShownHeroes(Node& row);
 /// Each of the player's shown heroes in the cell of its party slot; the other cells empty, as all are for an empty
 /// text.
 void DrawFourHeroes(const FourHeroCells& cells, const FriendData& player);

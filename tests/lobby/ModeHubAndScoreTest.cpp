@@ -118,7 +118,7 @@ TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     game.Play(0.5f);
     EXPECT_FALSE(game.Shows("Power +1"));
     // Modes whose windows are still to come.
-    for (const ArenaWindowOpenType type : {ArenaWindowOpenType::Raid, ArenaWindowOpenType::PrivateAzit}) {
+    for (const ArenaWindowOpenType type : {ArenaWindowOpenType::PrivateAzit}) {
         EXPECT_FALSE(hub.Find<Button>(ArenaButtonId(type)).IsEnabled()) << static_cast<int>(type);
     }
     EXPECT_EQ(hub.m_TabBtns[0], &hub.Find<Button>(ArenaButtonId(ArenaWindowOpenType::DayDungeon)));

@@ -15,7 +15,6 @@ using enum ArenaWindowOpenType;
 // A mode's button opens its window once that window is installed.
 constexpr Door kModeDoors[] = {
     {ArenaButtonId(DayDungeon), "ClickDayDungeonBtn", &Main::m_DayDungeonWindow},
-    // TODO(modes): open the friend raid window
     {ArenaButtonId(Raid), "ClickRaidBtn", &Main::m_DefenseTownWindow},
     {ArenaButtonId(LogBridge), "ClickLogbridge", &Main::m_LogbridgeWindow},
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},

@@ -23,14 +23,7 @@ void FriendListSlot::Awake() {
     m_MessageLabel = &FindPart<Label>(row, "Message");
     m_MessageEditObjRoot = row.Find("Own");
     m_FriendOutObjRoot = row.Find("Other");
-    m_FriendMasterCharSlot = FindFourHeroes(row);
-    // Another player's heroes are only shown: their cells take no press, and keep their look.
-    for (InnCharListSlot* cell : m_FriendMasterCharSlot) {
-        if (auto* button = cell->GetNode().Get<Button>()) {
-            button->SetFeedback(false);
-            button->SetEnabled(false);
-        }
-    }
+    m_FriendMasterCharSlot = FindShownHeroes(row);
     Handle("ClickAbandonBtn", [this] { ClickAbandonBtn(); });
     Handle("ClickMessageBtn", [this] { ClickMessageBtn(); });
     Handle("ClickMessageEdit", [this] { ClickMessageEdit(); });
