@@ -80,7 +80,8 @@ void InstallLogbridge(Node& parent) {
 }  // namespace
 
 void InstallWars(Node& parent) {
-    Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
+    AzitMapWindow& hideouts = Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
+    Main::m_PHPServerLayer->On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
     InstallPvP(parent);
     InstallLogbridge(parent);
 
