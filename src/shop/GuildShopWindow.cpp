@@ -67,12 +67,28 @@ const Table<ShopTable>& GuildShopWindow::Records() const { return Main::m_GameTa
 void GuildShopWindow::StartBuy(const ShopTable& record) {
     // Weapons are sold for medals only; potions for whatever their record asks.
     if (record.gettype >= kFirstPotionKind && record.gettype <= kLastPotionKind) {
-        Start(SendAndReceive(SendBuy("buyguildpotion", record.googlecode)));
+        SendAndReceive_BuyGuildPotionPacket(record.googlecode);
         return;
     }
     if (record.needpricetype == kForMedals && record.gettype >= 0 && record.gettype <= kLastWeaponKind) {
-        Start(SendAndReceive(SendBuy("buyguildweapon", record.googlecode)));
+        SendAndReceive_BuyGuildWeaponPacket(record.googlecode);
     }
+}
+
+void GuildShopWindow::SendAndReceive_BuyGuildPotionPacket(std::string code) {
+    Start(SendAndReceive(REQ_BuyGuildPotion(std::move(code))));
+}
+
+void GuildShopWindow::SendAndReceive_BuyGuildWeaponPacket(std::string code) {
+    Start(SendAndReceive(REQ_BuyGuildWeapon(std::move(code))));
+}
+
+Routine GuildShopWindow::REQ_BuyGuildPotion(std::string purchaseCode) {
+    return SendBuy("buyguildpotion", std::move(purchaseCode));
+}
+
+Routine GuildShopWindow::REQ_BuyGuildWeapon(std::string purchaseCode) {
+    return SendBuy("buyguildweapon", std::move(purchaseCode));
 }
 
 void GuildShopWindow::RES_buyguildpotion(const ReplyPacket& reply) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shop/ProductShopWindow.h"
 
 namespace crownlane {
@@ -17,6 +19,12 @@ public:
     void InitGUI() override;
     void ClickITemTab() { ChangeCategory(static_cast<int>(GuildShopCategory::Item)); }
     void ClickWeaponTab() { ChangeCategory(static_cast<int>(GuildShopCategory::Weapon)); }
+
+    /// Each runs its request to its end with the buy marked as in flight.
+    void SendAndReceive_BuyGuildPotionPacket(std::string code);
+    void SendAndReceive_BuyGuildWeaponPacket(std::string code);
+    Routine REQ_BuyGuildPotion(std::string purchaseCode);
+    Routine REQ_BuyGuildWeapon(std::string purchaseCode);
 
     void RES_buyguildpotion(const ReplyPacket& reply);
     void RES_buyguildweapon(const ReplyPacket& reply);
