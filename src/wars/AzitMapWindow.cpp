@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Format.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/ErrorList.h"
@@ -17,6 +16,7 @@
 #include "protocol/RequestPacket.h"
 #include "social/ClanRowLook.h"
 #include "tables/data/GameTableManager.h"
+#include "wars/AzitInfoWindow.h"
 
 namespace crownlane {
 namespace {
@@ -81,8 +81,7 @@ void AzitMapWindow::InitGUI() {
     for (int i = 0; i < kIconCount; ++i) {
         AzitIcon& icon = m_AzitMapIcons[i];
         icon.Bind(FindNode(m_Member.m_FirstIconId + i));
-        // TODO(sieges): open the hideout's detail window
-        Find<Button>(m_Member.m_FirstIconId + i).SetEnabled(false);
+        Bind(m_Member.m_FirstIconId + i, [&icon] { icon.ClickBtn(); });
     }
 }
 
@@ -98,7 +97,12 @@ void AzitMapWindow::UpdateWindow() {
     }
 }
 
-void AzitMapWindow::SetMapFocus(AzitIcon& icon) { m_CurSelectedAzitIcon = &icon; }
+void AzitMapWindow::SetMapFocus(AzitIcon& icon) {
+    m_CurSelectedAzitIcon = &icon;
+    Main::m_AzitInfoWindow->OpenWindow(*icon.m_pAZT);
+}
+
+void AzitMapWindow::ShowCountdown(const std::string& text) { Main::m_AzitInfoWindow->StateLabel().SetText(text); }
 
 Routine AzitMapWindow::REQ_getazittableinfo() {
     return Main::m_PHPServerLayer->Send(m_Member.m_TableCommand, [](RequestPacket& keys) {

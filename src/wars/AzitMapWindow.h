@@ -50,6 +50,7 @@ public:
 
 private:
     Routine REQ_TableInfo() override { return REQ_getazittableinfo(); }
+    void ShowCountdown(const std::string& text) override;
 };
 
 }  // namespace crownlane

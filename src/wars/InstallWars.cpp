@@ -8,6 +8,7 @@
 #include "frame/Main.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
+#include "wars/AzitInfoWindow.h"
 #include "wars/AzitMapWindow.h"
 #include "wars/ChangePvPMessageWindow.h"
 #include "wars/LogBridgeManager.h"
@@ -81,7 +82,11 @@ void InstallLogbridge(Node& parent) {
 
 void InstallWars(Node& parent) {
     AzitMapWindow& hideouts = Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
-    Main::m_PHPServerLayer->On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
+    AzitInfoWindow& hideout = Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
+    server.On("getazitinfo", hideout, &AzitInfoWindow::RES_getazitinfo);
+    server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
     InstallPvP(parent);
     InstallLogbridge(parent);
 
