@@ -9,6 +9,7 @@
 #include "tables/data/GameTableManager.h"
 #include "tests/support/TestClient.h"
 #include "tools/drive/Driver.h"
+#include "wars/AzitInfoWindow.h"
 #include "wars/AzitMapWindow.h"
 
 namespace crownlane {
@@ -55,6 +56,30 @@ TEST(AzitMapWindow, TheTableReplySetsOwnersAndTheBalloonMarksTheRegisteredHideou
     take("1`6`2026-12-29 20:00:00`2026-12-29 21:00:00`6`4&");
     EXPECT_EQ(Main::m_UserData->m_MyClanData.m_CurRegAttackAzitIndex, 2);
     EXPECT_EQ(map.m_AzitBattleState, 1);
+}
+
+TEST(AzitInfoWindow, RowsSortOwnClanFirstAndOnlyLeadersMayRegister) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\nwait 2");
+    AzitInfoWindow& detail = *Main::m_AzitInfoWindow;
+    UserData& user = *Main::m_UserData;
+    user.m_UserInfo.m_MyClanIndex = 12;
+    detail.OpenWindow(*Main::m_GameTableManager->Find_AZT_Table(0));
+    // Our clan has taken less than the other, yet comes first; a boss of no hit points sorts last.
+    detail.RES_getazitinfo(
+        *ReplyPacket::Parse("getazitinfo?1&0`0`2026-12-29 20:00:00`2026-12-29 21:00:00`-1``3`&"
+                            "12`Ours`Me`4`0`3`900`1000`1&30`Theirs`You`5`0`9`0`1000`4&"
+                            "31`Empty`Who`1`0`1`5`0`0&"));
+    ASSERT_EQ(detail.m_SlotList.size(), 3u);
+    std::vector<std::string> names;
+    for (const AzitBattleRegClanListSlot& slot : detail.m_SlotList) names.push_back(slot.m_Node->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"00000", "09900", "99999"}));
+    EXPECT_EQ(detail.m_SlotList[2].m_ConquerPercentLabel->Text(), "0%");
+
+    // A plain member is refused before anything is sent.
+    user.m_MyClanData.m_MasterUserID = user.m_MyClanData.m_CoMasterUserID = "someone else";
+    detail.ClickRegBtn();
+    EXPECT_NO_THROW(driver.Run("expect 7301 @168"));
 }
 
 }  // namespace
