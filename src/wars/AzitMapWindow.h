@@ -1,18 +1,56 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <array>
+
+#include "modes/siege/SiegeMapWindow.h"
 
 namespace crownlane {
 
-/// The map of the clan hideouts.
-class AzitMapWindow : public Component {
+class Label;
+class Node;
+class Sprite;
+struct AzitTable;
+struct ReplyPacket;
+
+/// A hideout's marker on the map: its painting, name, level, owner, and the balloon over the one the clan registered
+/// for.
+struct AzitIcon {
+    void Bind(Node& node);
+    void SetData(AzitTable& record);
+    void UpdateWindow();
+    void ClickBtn();
+
+    AzitTable* m_pAZT = nullptr;
+    Sprite* m_BuildingSprite = nullptr;
+    Label* m_NameLabel = nullptr;
+    Label* m_GuildLevelLabel = nullptr;
+    Label* m_OwnerClanNameLabel = nullptr;
+    Node* m_BallonTipRoot = nullptr;
+    Label* m_ClanStateLabel = nullptr;
+};
+
+/// The map of the seven clan hideouts.
+class AzitMapWindow final : public SiegeMapWindow {
 public:
-    /// 0 between battles, 1 during one.
-    int m_AzitBattleState = 0;
-    int m_AzitBattleUniqueIndex = 0;
-    // The start and the end of the next battle, on the server clock.
-    int m_NextAzitBattleTime = 0;
-    int m_NextAzitBattleEndTime = 0;
+    static constexpr int kIconCount = 7;
+
+    AzitMapWindow();
+
+    void InitGUI() override;
+    /// Shows the hideouts' tutorial talk once.
+    void OpenWindow() override;
+    void UpdateWindow() override;
+    void SetMapFocus(AzitIcon& icon);
+
+    Routine REQ_getazittableinfo();
+    void RES_getazittableinfo(const ReplyPacket& reply);
+
+    std::array<AzitIcon, kIconCount> m_AzitMapIcons;
+    AzitIcon* m_CurSelectedAzitIcon = nullptr;
+
+private:
+    Routine REQ_TableInfo() override { return REQ_getazittableinfo(); }
+    void ShowCountdown(const std::string& text) override;
 };
 
 }  // namespace crownlane

@@ -8,6 +8,7 @@
 #include "frame/Main.h"
 #include "net/PHPServerLayer.h"
 #include "protocol/LoginReply.h"
+#include "wars/AzitInfoWindow.h"
 #include "wars/AzitMapWindow.h"
 #include "wars/ChangePvPMessageWindow.h"
 #include "wars/LogBridgeManager.h"
@@ -80,7 +81,12 @@ void InstallLogbridge(Node& parent) {
 }  // namespace
 
 void InstallWars(Node& parent) {
-    Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
+    AzitMapWindow& hideouts = Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
+    AzitInfoWindow& hideout = Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
+    server.On("getazitinfo", hideout, &AzitInfoWindow::RES_getazitinfo);
+    server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
     InstallPvP(parent);
     InstallLogbridge(parent);
 

@@ -8,6 +8,7 @@
 #include "lobby/arena/ScoreWindow.h"
 #include "modes/day/DayDungeonWindow.h"
 #include "tests/support/TestClient.h"
+#include "wars/AzitMapWindow.h"
 
 namespace crownlane {
 namespace {
@@ -125,6 +126,8 @@ TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     game.Click(ArenaButtonId(ArenaWindowOpenType::DayDungeon));
     EXPECT_TRUE(Main::m_DayDungeonWindow->m_isVisible);
     EXPECT_TRUE(hub.m_isVisible);
+    game.Click(ArenaButtonId(ArenaWindowOpenType::Azit));
+    EXPECT_TRUE(Main::m_AzitMapWindow->m_isVisible);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
     // TODO(modes): open the private hideout map
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
-    // TODO(modes): open the hideout map
     {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
     {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},
     {ArenaButtonId(RubyDungeon), "ClickRubyDungeonBtn", &Main::m_RubyDungeonWindow},
