@@ -17,18 +17,11 @@
 #include "social/ClanRowLook.h"
 #include "tables/data/GameTableManager.h"
 #include "wars/AzitInfoWindow.h"
+#include "wars/AzitMember.h"
 
 namespace crownlane {
 namespace {
 
-constexpr SiegeMapMember kHideouts{.m_Layout = "AzitMapWindow",
-                                   .m_CloseId = 9501,
-                                   .m_CountdownId = 9502,
-                                   .m_TabId = 9510,
-                                   .m_TabLabelId = 9511,
-                                   .m_FirstIconId = 9520,
-                                   .m_IconCount = AzitMapWindow::kIconCount,
-                                   .m_TableCommand = "getazittableinfo"};
 constexpr int kNoOwner = -1;
 
 template <class Widget>
@@ -74,7 +67,7 @@ void AzitIcon::ClickBtn() {
     if (m_pAZT) Main::m_AzitMapWindow->SetMapFocus(*this);
 }
 
-AzitMapWindow::AzitMapWindow() : SiegeMapWindow(kHideouts) {}
+AzitMapWindow::AzitMapWindow() : SiegeMapWindow(kClanHideouts.m_Map) {}
 
 void AzitMapWindow::InitGUI() {
     SiegeMapWindow::InitGUI();

@@ -10,6 +10,8 @@
 #include "protocol/LoginReply.h"
 #include "wars/AzitInfoWindow.h"
 #include "wars/AzitMapWindow.h"
+#include "wars/AzitMember.h"
+#include "wars/AzitResultWindow.h"
 #include "wars/ChangePvPMessageWindow.h"
 #include "wars/LogBridgeManager.h"
 #include "wars/LogbridgeResultWindow.h"
@@ -82,11 +84,11 @@ void InstallLogbridge(Node& parent) {
 
 void InstallWars(Node& parent) {
     AzitMapWindow& hideouts = Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
-    AzitInfoWindow& hideout = Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
+    Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
-    server.On("getazitinfo", hideout, &AzitInfoWindow::RES_getazitinfo);
-    server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
+    Install(parent, Main::m_AzitResultWindow, "AzitResultWindow");
+    InstallSiege(kClanHideouts);
     InstallPvP(parent);
     InstallLogbridge(parent);
 
