@@ -4,11 +4,11 @@ import math
 import random
 
 from buildings import ship, tower
-from nature import bush, cloud
-from palette import BARK, CREAM, GOLD, GREEN, PINK, PURPLE, WHITE, light, shade
+from nature import bush, cloud, island
+from palette import BARK, CREAM, GOLD, GREEN, INK, IRON, PINK, PURPLE, WHITE, light, shade
 from things import flag
 from shapes import box, curve, oval, polar, puff
-from svg import clip, fill, join, line, picture, place
+from svg import clip, fill, join, line, picture, place, solid
 from world_map import SEA, bush_tree, compass, is_ashore, looks, ragged, winding
 
 WIDTH, HEIGHT = 1280, 720
@@ -20,6 +20,10 @@ CLAN_ICONS = ((-480, 120), (-320, -160), (-160, 120), (0, -160), (160, 120), (32
 # The world's regions of the windmill fort, mossy watchtower, lighthouse keep, mirage palace, frost gate and furnace
 # bastion; the crown castle has lands of its own.
 CLAN_LOOKS = (0, 1, 2, 3, 6, 9)
+# Where the private hideouts' icons go, on a path that rises and falls; between the shepherd's pasture and the
+# cloud garden lie the world's forest, coast, desert, crystal cave, snow and autumn highlands.
+PRIVATE_ICONS = ((-518, 130), (-370, -150), (-222, 100), (-74, -170), (74, 120), (222, -140), (370, 90), (518, -160))
+PRIVATE_LOOKS = (1, 2, 3, 5, 6, 8)
 
 
 def ground_point(icon):
@@ -119,16 +123,46 @@ def crown_land():
             [bush_tree(PURPLE), bush_tree("#7fc060"), place(flag(GOLD), 0, -40, 1.1), bush(GREEN, PINK)])
 
 
+def sheep():
+    wool = puff(0, -34, 40, 26, 9)
+    return join(line("M-20 -10V0M-6 -8V2M10 -8V2M22 -10V0", INK, 6), solid(wool, CREAM, depth=4),
+                solid(oval(40, -40, 15, 12), IRON, depth=2), fill(oval(46, -44, 3, 3), WHITE))
+
+
+def pasture():
+    """The shepherd's meadow: the world's, with a flock."""
+    ground, landmark, props = looks()[0]
+    return ground, landmark, [*props, sheep(), sheep()]
+
+
+def cloud_garden():
+    """Lawns above the clouds: floating islets, clouds drifting low and flowering bushes."""
+    return ("#d6ecff", place(island(place(bush(GREEN, PINK), 0, 0, 1.4)), 0, -90, 0.9),
+            [place(cloud(), 0, -10, 1.1), place(island(bush(GREEN, WHITE)), 0, -80), bush("#7fd0a0", PINK),
+             place(cloud("#fff6fb", "#d8c4f0"), 0, -10, 0.9)])
+
+
+def hideout_map(seed, icons, picked, bays, extras):
+    # Each hideout's landmark stands in the gap across the road from it.
+    landmarks = [(640 + x, 615 if y > 0 else 240, 0.4, look[1]) for (x, y), look in zip(icons, picked)]
+    return island_map(seed, icons, picked, landmarks, bays, [extras, place(cloud(), 1200, 110, 0.6),
+                                                              place(cloud(), 90, 130, 0.5)])
+
+
 def clan_map(regions):
     picked = [regions[index] for index in CLAN_LOOKS] + [crown_land()]
-    # Each hideout's landmark stands in the gap across the road from it.
-    landmarks = [(640 + x, 610 if y > 0 else 240, 0.4, picked[index][1]) for index, (x, y) in enumerate(CLAN_ICONS)]
-    return island_map(25, CLAN_ICONS, picked, landmarks, bays=((200, 0.1, 7),),
-                      extras=[place(ship(), 560, 60, 0.32), place(ship(), 1236, 660, 0.3, flip=True),
-                              place(compass(), 70, 660, 0.6), place(cloud(), 1200, 110, 0.6),
-                              place(cloud(), 90, 130, 0.5)])
+    return hideout_map(25, CLAN_ICONS, picked, ((200, 0.1, 7),),
+                       [place(ship(), 560, 60, 0.32), place(ship(), 1236, 660, 0.3, flip=True),
+                        place(compass(), 70, 660, 0.6)])
+
+
+def private_map(regions):
+    picked = [pasture(), *(regions[index] for index in PRIVATE_LOOKS), cloud_garden()]
+    return hideout_map(26, PRIVATE_ICONS, picked, ((228, 0.12, 8),),
+                       [place(ship(), 470, 700, 0.34), place(ship(), 1250, 420, 0.28, flip=True)])
 
 
 def sprites():
     regions = looks()
     yield "ui_siege_map_clan", picture(WIDTH, HEIGHT, clan_map(regions))
+    yield "ui_siege_map_private", picture(WIDTH, HEIGHT, private_map(regions))
