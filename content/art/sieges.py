@@ -5,11 +5,14 @@ import random
 
 from buildings import ship, tower
 from nature import bush, cloud, island
-from palette import BARK, CREAM, GOLD, GREEN, INK, IRON, PINK, PURPLE, WHITE, light, shade
-from things import flag
-from shapes import box, curve, oval, polar, puff
-from svg import clip, fill, join, line, picture, place, solid
-from world_map import SEA, bush_tree, compass, is_ashore, looks, ragged, winding
+from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, PINK, PURPLE, RED, RUBY, SILVER, SKY, STONE,
+                     TEAL, WHITE, WOOD, YELLOW, light, shade)
+from shapes import box, curve, disc, oval, polar, polygon, puff, star
+from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube
+from things import banner, flag
+from treasure import crown
+from wars import chair
+from world_map import SEA, bush_tree, compass, is_ashore, looks, marker, ragged, winding
 
 WIDTH, HEIGHT = 1280, 720
 # The map's window lays its icons out below the 72 high bar, so an icon at layout (x, y) has its centre at
@@ -24,6 +27,11 @@ CLAN_LOOKS = (0, 1, 2, 3, 6, 9)
 # cloud garden lie the world's forest, coast, desert, crystal cave, snow and autumn highlands.
 PRIVATE_ICONS = ((-518, 130), (-370, -150), (-222, 100), (-74, -170), (74, 120), (222, -140), (370, 90), (518, -160))
 PRIVATE_LOOKS = (1, 2, 3, 5, 6, 8)
+# The server war's thrones, bronze, silver and gold, for the map window to place its icons 11520 + i on.
+SERVER_ICONS = ((-400, -120), (400, -120), (0, 110))
+METALS, CUSHIONS = (BRONZE, SILVER, GOLD), (RED, BLUE, PURPLE)
+# The roofs of the six servers' strongholds.
+SERVER_COLOURS = (RED, BLUE, GREEN, GOLD, PURPLE, TEAL)
 
 
 def ground_point(icon):
@@ -162,7 +170,59 @@ def private_map(regions):
                        [place(ship(), 470, 700, 0.34), place(ship(), 1250, 420, 0.28, flip=True)])
 
 
+def dais(metal, stone=STONE):
+    """Three steps of stone edged with the throne's metal, about 230 wide and 66 high, on the origin."""
+    return join(solid(box(-50 - 25 * step, -22 * (3 - step), 100 + 50 * step, 24, 5), stone,
+                      fill(box(-50 - 25 * step, -22 * (3 - step), 100 + 50 * step, 6), metal)) for step in range(3))
+
+
+def throne(rank):
+    """A high seat on a dais under its crown: bronze, silver or gold."""
+    metal, cushion = METALS[rank], CUSHIONS[rank]
+    rays = fill("".join(polygon((polar(0, -150, 150, turn - 7), (0, -150), polar(0, -150, 150, turn + 7)))
+                        for turn in range(0, 360, 30)), light(metal, 0.4), 0.35)
+    return join(glow(0, -150, 130 + 20 * rank, light(metal, 0.3), 0.7), rays if rank == 2 else "",
+                mirrored(place(banner(cushion), 96, -120, 0.8), tube("M96 -160V-66", WOOD, 6)),
+                dais(metal), place(chair(cushion, metal), 0, -66, 1.15),
+                place(crown(metal, (RUBY, SKY, RUBY)[rank]), 0, -250, 0.7))
+
+
+def rank_badge(rank):
+    """The throne's rank: a roundel of its metal with a seat on it, over a ribbon of one to three stars."""
+    metal = METALS[rank]
+    stars = "".join(star(20 * (i - rank / 2), 30, 10, 4.5) for i in range(rank + 1))
+    ribbon = "M-44 18H44L38 30L44 42H-44L-38 30Z"
+    return icon(solid(disc(0, -8, 40), metal, fill(disc(0, -8, 30), shade(metal, 0.25))),
+                place(chair(CUSHIONS[rank], light(metal, 0.3)), 0, 20, 0.4),
+                solid(ribbon, shade(CUSHIONS[rank], 0.2)), inked(stars, YELLOW, 2, INK))
+
+
+def tent(cloth):
+    """A war camp's tent under its server's pennant."""
+    return join(solid("M-44 0L0 -62L44 0Z", cloth, fill("M-8 -62L8 -62L20 0H-20Z", light(cloth, 0.45))),
+                fill("M-12 0L0 -30L12 0Z", INK), line("M0 -62V-84", BARK, 3), fill("M0 -84l18 5l-18 5Z", cloth))
+
+
+def war_camps(look, servers):
+    """A region of the war's map: its own props among two servers' camps."""
+    ground, landmark, props = look
+    return ground, landmark, [*props, *props, *(tent(colour) for colour in servers)]
+
+
+def server_map(regions):
+    # Drawn from left to right: the bronze throne, the golden one and the silver one.
+    icons = [SERVER_ICONS[rank] for rank in (0, 2, 1)]
+    lands = (regions[8], crown_land(), regions[6])
+    picked = [war_camps(land, SERVER_COLOURS[2 * index:2 * index + 2]) for index, land in enumerate(lands)]
+    return hideout_map(27, icons, picked, ((180, 0.08, 9),),
+                       [place(ship(), 60, 560, 0.32), place(ship(), 1230, 560, 0.3, flip=True)])
+
+
 def sprites():
     regions = looks()
+    for rank in range(3):
+        yield f"ui_throne_{rank}", marker(shade(CUSHIONS[rank], 0.15), scaled(throne(rank), 0.84))
+        yield f"ui_throne_rank_{rank}", rank_badge(rank)
+    yield "ui_siege_map_server", picture(WIDTH, HEIGHT, server_map(regions))
     yield "ui_siege_map_clan", picture(WIDTH, HEIGHT, clan_map(regions))
     yield "ui_siege_map_private", picture(WIDTH, HEIGHT, private_map(regions))
