@@ -74,30 +74,33 @@ def ragged(points, chance):
         yield (x + next_x) / 2 + chance.uniform(-17, 17), (y + next_y) / 2 + chance.uniform(-17, 17)
 
 
-def is_ashore(x, y):
-    edges = zip(COAST, COAST[1:] + COAST[:1])
+def is_ashore(x, y, coast=COAST):
+    edges = zip(coast, coast[1:] + coast[:1])
     return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges) % 2
 
 
-def region_at(x, y):
+def region_at(x, y, areas=AREAS, skipped=SKY_REGION):
     """The nearest area on the ground."""
-    return min((i for i in range(len(AREAS)) if i != SKY_REGION), key=lambda i: math.dist((x, y), AREAS[i]))
+    return min((i for i in range(len(areas)) if i != skipped), key=lambda i: math.dist((x, y), areas[i]))
 
 
-def territory(index, chance):
+def territory(index, chance, areas=AREAS, skipped=SKY_REGION):
     """The land nearest to an area, with a wavering border that overlaps its neighbours a little."""
     def border(turn):
-        reach = next((r for r in range(60, 420, 8) if region_at(*polar(*AREAS[index], r, turn)) != index), 420)
-        return polar(*AREAS[index], reach + chance.uniform(8, 26), turn)
+        def outside(reach):
+            return region_at(*polar(*areas[index], reach, turn), areas, skipped) != index
+        reach = next((r for r in range(60, 420, 8) if outside(r)), 420)
+        return polar(*areas[index], reach + chance.uniform(8, 26), turn)
     return curve(map(border, range(0, 360, 10)), closed=True)
 
 
-def terrain(index, colour, chance):
+def terrain(index, colour, chance, areas=AREAS, skipped=SKY_REGION):
     """A region's ground: a lighter clearing round the marker, and tufts."""
-    x, y = AREAS[index]
-    outline = territory(index, chance)
+    x, y = areas[index]
+    outline = territory(index, chance, areas, skipped)
     spots = [(x + chance.uniform(-260, 260), y + chance.uniform(-200, 200)) for _ in range(70)]
-    tufts = "".join(f"M{px:.0f} {py:.0f}l3 -5l3 5l3 -5l3 5" for px, py in spots if region_at(px, py) == index)
+    tufts = "".join(f"M{px:.0f} {py:.0f}l3 -5l3 5l3 -5l3 5" for px, py in spots
+                    if region_at(px, py, areas, skipped) == index)
     return join(line(outline, colour, 20, 0.4), fill(outline, colour),
                 fill(puff(x, y, 104, 62, 11), light(colour, 0.16)),
                 line(tufts, shade(colour, 0.18), 2))
