@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "battle/field/BattleManager.h"
+#include "battle/hud/StageWindowManager.h"
 #include "battle/stage/Achievements.h"
 #include "battle/stage/Stage.h"
 #include "frame/ErrorList.h"
@@ -50,6 +51,10 @@ void SiegeInfoWindow::EnterBattle(StageType type, std::int64_t bossHP) {
     CloseWindow();
     Main::m_BattleManager->ResetGroupInfo();
     OpenAzitStage();
+    const std::optional<SiegeTarget> target = CurrentTarget();
+    Main::m_StageWindowManager->SetSiegeTitle(
+        target ? (*target->m_Name)[Main::m_UserData->m_SelectedLanguageIndex] : std::string(),
+        type != m_Member.m_StageType);
 }
 
 void SiegeInfoWindow::OpenAzitStage() {
