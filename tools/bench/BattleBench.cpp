@@ -13,6 +13,7 @@
 #include "tables/data/GameTableManager.h"
 #include "tools/bench/PixmanPainter.h"
 #include "tools/drive/Driver.h"
+#include "wars/AzitMember.h"
 
 namespace crownlane {
 namespace {
@@ -117,10 +118,11 @@ void BattlePaint(benchmark::State& state) {
 }
 
 /// The veteran's party in a mode's battle, held up however hard it is hit, without a word to the server.
-void OpenModeBattle(Driver& game, StageType type, const StageStateTable& stage) {
+void OpenModeBattle(Driver& game, StageType type, const StageStateTable& stage,
+                    std::int64_t bossHP = 10'000'000'000'000) {
     BattleManager& battle = *Main::m_BattleManager;
     battle.ResetGroupInfo();
-    battle.SetServerStageStartInfo({.m_RaidBossMaxHP = 10'000'000'000'000});
+    battle.SetServerStageStartInfo({.m_RaidBossMaxHP = bossHP});
     battle.m_AutoSkill[0] = true;
     Stage& room = *Main::m_Stage;
     room.m_StageType = type;
@@ -175,6 +177,24 @@ void DamageTrialFrame(benchmark::State& state) {
     DrawFrames(state, game);
 }
 
+/// The clan hideouts' test attack on the highest hideout, its boss on the field, at 1280 x 720; the budget is 16 ms.
+void TestAzitFrame(benchmark::State& state) {
+    constexpr int kHighestHideout = 6;
+    constexpr int kMostFrames = 120 * kFramesPerSecond;
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    OpenModeBattle(game, StageType::TestAzit,
+                   {.m_Floor = -1, .m_iMonsterLevel = 250, .m_UseMapIndex = 15, .m_iMGT_Index = 1000},
+                   TestBossHP(kClanHideouts, kHighestHideout));
+    const BattleManager& battle = *Main::m_BattleManager;
+    for (int frame = 0; !battle.m_AzitBattleBoss && frame < kMostFrames; ++frame) {
+        HoldUpParty();
+        game.Frame();
+    }
+    state.counters["BossHP"] = battle.m_AzitBattleBoss ? battle.m_AzitBattleBoss->m_CharStateValue.m_DefaultHP : 0;
+    DrawFrames(state, game);
+}
+
 /// Fights one stage over and over, and tells how much the heap grew once the pools had filled.
 void BattleRepeats(benchmark::State& state) {
     Driver game({.m_Veteran = true});
@@ -208,6 +228,7 @@ BENCHMARK(BattlePaint)
 // Short of the trial's 30 s.
 BENCHMARK(InfinityWaveFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(DamageTrialFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(TestAzitFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BattleRepeats)->Unit(benchmark::kMillisecond)->Iterations(kRepeats);
 
 }  // namespace
