@@ -3,12 +3,12 @@
 import math
 import random
 
-from buildings import ship, tower
+from buildings import brazier, courses, ship, tower
 from nature import bush, cloud, island
 from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, PINK, PURPLE, RED, RUBY, SILVER, SKY, STONE,
                      TEAL, WHITE, WOOD, YELLOW, light, shade)
 from shapes import box, curve, disc, oval, polar, polygon, puff, star
-from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube
+from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube, vertical
 from things import banner, flag
 from treasure import crown
 from wars import chair
@@ -30,6 +30,8 @@ PRIVATE_LOOKS = (1, 2, 3, 5, 6, 8)
 # The server war's thrones, bronze, silver and gold, for the map window to place its icons 11520 + i on.
 SERVER_ICONS = ((-400, -120), (400, -120), (0, 110))
 METALS, CUSHIONS = (BRONZE, SILVER, GOLD), (RED, BLUE, PURPLE)
+# The 5-win board: six by six cells of this many units.
+BOARD_SIDE, CELL = 6, 100
 # The roofs of the six servers' strongholds.
 SERVER_COLOURS = (RED, BLUE, GREEN, GOLD, PURPLE, TEAL)
 
@@ -218,11 +220,50 @@ def server_map(regions):
                        [place(ship(), 60, 560, 0.32), place(ship(), 1230, 560, 0.3, flip=True)])
 
 
+def cell_centre(cell):
+    """A board cell's centre on the picture: cell 0 at the top left, six to a row."""
+    row, column = divmod(cell, BOARD_SIDE)
+    return 640 + (column - 2.5) * CELL, (HEIGHT + BAR) / 2 + (row - 2.5) * CELL
+
+
+def board_cell(cell):
+    x, y = cell_centre(cell)
+    lawn = ("#7ccf52", "#66bb48")[(cell // BOARD_SIDE + cell) % 2]
+    tile = box(x - CELL / 2 + 5, y - CELL / 2 + 5, CELL - 10, CELL - 10, 12)
+    return join(solid(tile, lawn, fill(oval(x, y + 24, 34, 11), shade(lawn, 0.12)),
+                      line(f"M{x - 30:g} {y - 26:g}l3 -5l3 5l3 -5l3 5M{x + 18:g} {y - 32:g}l3 -5l3 5l3 -5l3 5",
+                           shade(lawn, 0.25), 2), depth=4, width=3))
+
+
+def board():
+    """The 5-win field: thirty-six lawns in a walled yard between the six servers' banners."""
+    chance = random.Random(36)
+    half = BOARD_SIDE * CELL / 2 + 22
+    centre_x, centre_y = cell_centre(0)[0] + 2.5 * CELL, cell_centre(0)[1] + 2.5 * CELL
+    yard = box(centre_x - half, centre_y - half, 2 * half, 2 * half, 18)
+    banners = [place(join(tube("M0 -70V60", WOOD, 7), place(banner(colour), 0, -20, 1.1)), x, y)
+               for (x, y), colour in zip(((250, 240), (250, 420), (250, 600), (1030, 240), (1030, 420), (1030, 600)),
+                                         SERVER_COLOURS)]
+    trees = [place(bush_tree(chance.choice((GREEN, "#4db85c", "#9adc50"))), x, y, chance.uniform(0.3, 0.38))
+             for x, y in sorted(((chance.uniform(20, 1260), chance.uniform(110, 720)) for _ in range(140)),
+                                key=lambda spot: spot[1]) if abs(x - 640) > half + 90 and abs(x - 250) > 60
+             and abs(x - 1030) > 60]
+    return join(fill(box(0, 0, WIDTH, HEIGHT), vertical("#5fb04a", "#4d9a40")),
+                line("".join(f"M{chance.uniform(0, WIDTH):.0f} {chance.uniform(0, HEIGHT):.0f}l3 -5l3 5l3 -5l3 5"
+                             for _ in range(260)), shade("#5fb04a", 0.2), 2),
+                trees, banners, place(fill(yard, INK, 0.25), 0, 10),
+                solid(yard, STONE, courses(centre_x - half, centre_y - half, 2 * half, 2 * half, STONE, 26), depth=8),
+                solid(box(centre_x - half + 14, centre_y - half + 14, 2 * half - 28, 2 * half - 28, 10), shade(WOOD, 0.3),
+                      depth=-4), [board_cell(cell) for cell in range(BOARD_SIDE ** 2)],
+                [place(brazier(), x, y, 0.5) for x in (250, 1030) for y in (150, 690)])
+
+
 def sprites():
     regions = looks()
     for rank in range(3):
         yield f"ui_throne_{rank}", marker(shade(CUSHIONS[rank], 0.15), scaled(throne(rank), 0.84))
         yield f"ui_throne_rank_{rank}", rank_badge(rank)
     yield "ui_siege_map_server", picture(WIDTH, HEIGHT, server_map(regions))
+    yield "ui_siege_board", picture(WIDTH, HEIGHT, board())
     yield "ui_siege_map_clan", picture(WIDTH, HEIGHT, clan_map(regions))
     yield "ui_siege_map_private", picture(WIDTH, HEIGHT, private_map(regions))
