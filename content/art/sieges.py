@@ -3,10 +3,11 @@
 import math
 import random
 
+from armoury import crossed, shield, sword
 from buildings import brazier, courses, ship, tower
 from nature import bush, cloud, island
-from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, PINK, PURPLE, RED, RUBY, SILVER, SKY, STONE,
-                     TEAL, WHITE, WOOD, YELLOW, light, shade)
+from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, NAVY, NIGHT, PINK, PURPLE, RED, RUBY, SILVER, SKY,
+                     STONE, TEAL, WHITE, WOOD, YELLOW, light, mix, shade)
 from shapes import box, curve, disc, oval, polar, polygon, puff, star
 from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube, vertical
 from things import banner, flag
@@ -258,6 +259,20 @@ def board():
                 [place(brazier(), x, y, 0.5) for x in (250, 1030) for y in (150, 690)])
 
 
+def siege_panel():
+    """A stretchable plaque for the shared boss's name and bar, held between two towers that bear the siege's arms."""
+    width, height = 512, 112
+    plaque = box(40, 26, width - 80, height - 34, 12)
+    tower_ = "M4 108V14h12v-10h14v10h12v-10h14v10h12V108Z"
+    end = join(solid(tower_, STONE, courses(4, 14, 64, 94, STONE, 16), depth=4, width=3),
+               place(crossed(sword(3), sword(3)), 36, 60, 0.8), place(shield(3, RED), 36, 64, 0.5))
+    return picture(width, height, place(fill(plaque, INK, 0.35), 0, 4),
+                   inked(plaque, vertical(NAVY, mix(NAVY, NIGHT, 0.7)), 3),
+                   line(box(47, 32, width - 94, height - 46, 8), GOLD, 2, 0.8),
+                   fill(box(47, 32, width - 94, 14, 7), WHITE, 0.08),
+                   end, place(end, width, 0, flip=True), slices=(88, 48, 88, 24))
+
+
 def sprites():
     regions = looks()
     for rank in range(3):
@@ -265,5 +280,6 @@ def sprites():
         yield f"ui_throne_rank_{rank}", rank_badge(rank)
     yield "ui_siege_map_server", picture(WIDTH, HEIGHT, server_map(regions))
     yield "ui_siege_board", picture(WIDTH, HEIGHT, board())
+    yield "ui_siege_panel", siege_panel()
     yield "ui_siege_map_clan", picture(WIDTH, HEIGHT, clan_map(regions))
     yield "ui_siege_map_private", picture(WIDTH, HEIGHT, private_map(regions))
