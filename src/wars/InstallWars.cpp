@@ -16,6 +16,7 @@
 #include "wars/LogbridgeSimpleRankingWindow.h"
 #include "wars/LogbridgeWindow.h"
 #include "wars/PVPManager.h"
+#include "wars/PrivateAzitMapWindow.h"
 #include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
 
@@ -78,6 +79,12 @@ void InstallLogbridge(Node& parent) {
     battle.m_OpenWindow = [&window] { window.OpenWindow(); };
 }
 
+void InstallPrivateHideouts(Node& parent) {
+    PrivateAzitMapWindow& map = Install(parent, Main::m_PrivateAzitMapWindow, "PrivateAzitMapWindow");
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getprivateazittableinfo", map, &PrivateAzitMapWindow::RES_getazittableinfo);
+}
+
 }  // namespace
 
 void InstallWars(Node& parent) {
@@ -87,6 +94,7 @@ void InstallWars(Node& parent) {
     server.On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
     server.On("getazitinfo", hideout, &AzitInfoWindow::RES_getazitinfo);
     server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
+    InstallPrivateHideouts(parent);
     InstallPvP(parent);
     InstallLogbridge(parent);
 
