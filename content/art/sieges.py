@@ -24,9 +24,9 @@ CLAN_ICONS = ((-480, 120), (-320, -160), (-160, 120), (0, -160), (160, 120), (32
 # The world's regions of the windmill fort, mossy watchtower, lighthouse keep, mirage palace, frost gate and furnace
 # bastion; the crown castle has lands of its own.
 CLAN_LOOKS = (0, 1, 2, 3, 6, 9)
-# Where the private hideouts' icons go, on a path that rises and falls; between the shepherd's pasture and the
-# cloud garden lie the world's forest, coast, desert, crystal cave, snow and autumn highlands.
-PRIVATE_ICONS = ((-518, 130), (-370, -150), (-222, 100), (-74, -170), (74, 120), (222, -140), (370, 90), (518, -160))
+# The private hideouts' icons, as their map window places them; between the shepherd's pasture and the cloud garden
+# lie the world's forest, coast, desert, crystal cave, snow and autumn highlands.
+PRIVATE_ICONS = tuple((120 * index - 420, -150 if index % 2 else 130) for index in range(8))
 PRIVATE_LOOKS = (1, 2, 3, 5, 6, 8)
 # The server war's thrones, bronze, silver and gold, for the map window to place its icons 11520 + i on.
 SERVER_ICONS = ((-400, -120), (400, -120), (0, 110))
