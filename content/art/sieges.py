@@ -6,13 +6,14 @@ import random
 from armoury import crossed, shield, sword
 from buildings import brazier, courses, ship, tower
 from nature import bush, cloud, island
-from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, NAVY, NIGHT, PINK, PURPLE, RED, RUBY, SILVER, SKY,
+from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, PINK, PURPLE, RED, RUBY, SILVER, SKY,
                      STONE, TEAL, WHITE, WOOD, YELLOW, light, mix, shade)
 from shapes import box, curve, disc, oval, polar, polygon, puff, star
 from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube, vertical
 from things import banner, flag
 from treasure import crown
 from wars import chair
+from hideouts import sheep
 from world_map import SEA, bush_tree, compass, is_ashore, looks, marker, ragged, winding
 
 WIDTH, HEIGHT = 1280, 720
@@ -100,7 +101,8 @@ def scatter(chance, coast, sites, road, kinds, count=1800):
 
 def clearing(x, y, ground):
     """The trodden ground that a hideout's building stands on."""
-    return join(fill(puff(x, y - 30, 104, 70, 11), light(ground, 0.16)), fill(oval(x, y + 4, 80, 26), shade(ground, 0.16)))
+    return join(fill(puff(x, y - 30, 104, 70, 11), light(ground, 0.16)),
+                fill(oval(x, y + 4, 80, 26), shade(ground, 0.16)))
 
 
 def island_map(seed, icons, regions, landmarks, bays=(), extras=()):
@@ -132,12 +134,6 @@ def crown_land():
     lawn = "#b3a2e6"
     return (lawn, [place(tower(170, GOLD, pane=PINK), -30), place(flag(PURPLE), 46, -40, 1.2)],
             [bush_tree(PURPLE), bush_tree("#7fc060"), place(flag(GOLD), 0, -40, 1.1), bush(GREEN, PINK)])
-
-
-def sheep():
-    wool = puff(0, -34, 40, 26, 9)
-    return join(line("M-20 -10V0M-6 -8V2M10 -8V2M22 -10V0", INK, 6), solid(wool, CREAM, depth=4),
-                solid(oval(40, -40, 15, 12), IRON, depth=2), fill(oval(46, -44, 3, 3), WHITE))
 
 
 def pasture():
@@ -254,8 +250,8 @@ def board():
                              for _ in range(260)), shade("#5fb04a", 0.2), 2),
                 trees, banners, place(fill(yard, INK, 0.25), 0, 10),
                 solid(yard, STONE, courses(centre_x - half, centre_y - half, 2 * half, 2 * half, STONE, 26), depth=8),
-                solid(box(centre_x - half + 14, centre_y - half + 14, 2 * half - 28, 2 * half - 28, 10), shade(WOOD, 0.3),
-                      depth=-4), [board_cell(cell) for cell in range(BOARD_SIDE ** 2)],
+                solid(box(centre_x - half + 14, centre_y - half + 14, 2 * half - 28, 2 * half - 28, 10),
+                      shade(WOOD, 0.3), depth=-4), [board_cell(cell) for cell in range(BOARD_SIDE ** 2)],
                 [place(brazier(), x, y, 0.5) for x in (250, 1030) for y in (150, 690)])
 
 
