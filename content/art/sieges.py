@@ -4,7 +4,7 @@ import math
 import random
 
 from armoury import crossed, shield, sword
-from buildings import brazier, courses, ship, tower
+from buildings import brazier, castle, courses, ship, tower
 from nature import bush, cloud, island
 from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, PINK, PURPLE, RED, RUBY, SILVER, SKY,
                      STONE, TEAL, WHITE, WOOD, YELLOW, light, mix, shade)
@@ -32,6 +32,7 @@ PRIVATE_LOOKS = (1, 2, 3, 5, 6, 8)
 # The server war's thrones, bronze, silver and gold, for the map window to place its icons 11520 + i on.
 SERVER_ICONS = ((-400, -120), (400, -120), (0, 110))
 METALS, CUSHIONS = (BRONZE, SILVER, GOLD), (RED, BLUE, PURPLE)
+STRONGHOLDS = ((150, 250), (350, 190), (560, 640), (720, 640), (930, 190), (1130, 250))
 # The 5-win board: six by six cells of this many units.
 BOARD_SIDE, CELL = 6, 100
 # The roofs of the six servers' strongholds.
@@ -87,12 +88,13 @@ def bands(chance, sites, colours):
     return grounds
 
 
-def scatter(chance, coast, sites, road, kinds, count=1800):
-    """Each region's props, strewn clear of the shore, the road and the icons, the far ones drawn first."""
+def scatter(chance, coast, sites, road, kinds, landmarks, count=1800):
+    """Each region's props, strewn clear of the shore, the road, the icons and the landmarks."""
     spots = []
     for _ in range(count):
         x, y = chance.uniform(50, WIDTH - 50), chance.uniform(BAR + 40, HEIGHT - 20)
         if (all(math.dist((x, y), spot) > 34 for spot in spots) and clear_of(x, y, sites, road, 30)
+                and all(abs(x - at_x) > 50 or not -24 < y - at_y < 60 for at_x, at_y, _, _ in landmarks)
                 and all(is_ashore(x + dx, y + dy, coast) for dx, dy in ((-34, 0), (34, 0), (0, 16), (0, -20)))):
             spots.append((x, y))
     return [(y, place(chance.choice(kinds[band_at(x, sites)]), x, y, chance.uniform(0.22, 0.28)))
@@ -117,7 +119,7 @@ def island_map(seed, icons, regions, landmarks, bays=(), extras=()):
     road = [(ax + (bx - ax) * t / 6, ay + (by - ay) * t / 6) for (ax, ay), (bx, by) in zip(bends, bends[1:])
             for t in range(6)]
     path = curve(bends)
-    props = scatter(chance, coast, sites, road, [look[2] for look in regions])
+    props = scatter(chance, coast, sites, road, [look[2] for look in regions], landmarks)
     standing = [(y, place(drawing, x, y, scale)) for x, y, scale, drawing in landmarks]
     return join(fill(box(0, 0, WIDTH, HEIGHT), SEA), line(waves, light("#6fd2ff"), 2.5, 0.45),
                 place([line(outline, "#4ab4e8", 80), line(outline, "#7cd8f0", 40), line(outline, WHITE, 12),
@@ -213,8 +215,11 @@ def server_map(regions):
     icons = [SERVER_ICONS[rank] for rank in (0, 2, 1)]
     lands = (regions[8], crown_land(), regions[6])
     picked = [war_camps(land, SERVER_COLOURS[2 * index:2 * index + 2]) for index, land in enumerate(lands)]
-    return hideout_map(27, icons, picked, ((180, 0.08, 9),),
-                       [place(ship(), 60, 560, 0.32), place(ship(), 1230, 560, 0.3, flip=True)])
+    # The six servers' strongholds look on from the edges of the field.
+    strongholds = [(x, y, 0.27, castle(colour)) for (x, y), colour in zip(STRONGHOLDS, SERVER_COLOURS)]
+    return island_map(27, icons, picked, strongholds, ((180, 0.08, 9),),
+                      [place(ship(), 60, 560, 0.32), place(ship(), 1230, 560, 0.3, flip=True),
+                       place(cloud(), 1200, 110, 0.6), place(cloud(), 90, 130, 0.5)])
 
 
 def cell_centre(cell):
