@@ -3,15 +3,17 @@
 import math
 import random
 
-from buildings import ship, tower
+from armoury import crossed, shield, sword
+from buildings import brazier, castle, courses, ship, tower
 from nature import bush, cloud, island
-from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, IRON, PINK, PURPLE, RED, RUBY, SILVER, SKY, STONE,
-                     TEAL, WHITE, WOOD, YELLOW, light, shade)
+from palette import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, NAVY, NIGHT, PINK, PURPLE, RED, RUBY, SILVER, SKY,
+                     STONE, TEAL, WHITE, WOOD, YELLOW, light, mix, shade)
 from shapes import box, curve, disc, oval, polar, polygon, puff, star
-from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube
+from svg import clip, fill, glow, icon, inked, join, line, mirrored, picture, place, scaled, solid, tube, vertical
 from things import banner, flag
 from treasure import crown
 from wars import chair
+from hideouts import sheep
 from world_map import SEA, bush_tree, compass, is_ashore, looks, marker, ragged, winding
 
 WIDTH, HEIGHT = 1280, 720
@@ -23,13 +25,16 @@ CLAN_ICONS = ((-480, 120), (-320, -160), (-160, 120), (0, -160), (160, 120), (32
 # The world's regions of the windmill fort, mossy watchtower, lighthouse keep, mirage palace, frost gate and furnace
 # bastion; the crown castle has lands of its own.
 CLAN_LOOKS = (0, 1, 2, 3, 6, 9)
-# Where the private hideouts' icons go, on a path that rises and falls; between the shepherd's pasture and the
-# cloud garden lie the world's forest, coast, desert, crystal cave, snow and autumn highlands.
-PRIVATE_ICONS = ((-518, 130), (-370, -150), (-222, 100), (-74, -170), (74, 120), (222, -140), (370, 90), (518, -160))
+# The private hideouts' icons, as their map window places them; between the shepherd's pasture and the cloud garden
+# lie the world's forest, coast, desert, crystal cave, snow and autumn highlands.
+PRIVATE_ICONS = tuple((120 * index - 420, -150 if index % 2 else 130) for index in range(8))
 PRIVATE_LOOKS = (1, 2, 3, 5, 6, 8)
 # The server war's thrones, bronze, silver and gold, for the map window to place its icons 11520 + i on.
 SERVER_ICONS = ((-400, -120), (400, -120), (0, 110))
 METALS, CUSHIONS = (BRONZE, SILVER, GOLD), (RED, BLUE, PURPLE)
+STRONGHOLDS = ((150, 250), (350, 190), (560, 640), (720, 640), (930, 190), (1130, 250))
+# The 5-win board: six by six cells of this many units.
+BOARD_SIDE, CELL = 6, 100
 # The roofs of the six servers' strongholds.
 SERVER_COLOURS = (RED, BLUE, GREEN, GOLD, PURPLE, TEAL)
 
@@ -83,12 +88,13 @@ def bands(chance, sites, colours):
     return grounds
 
 
-def scatter(chance, coast, sites, road, kinds, count=1800):
-    """Each region's props, strewn clear of the shore, the road and the icons, the far ones drawn first."""
+def scatter(chance, coast, sites, road, kinds, landmarks, count=1800):
+    """Each region's props, strewn clear of the shore, the road, the icons and the landmarks."""
     spots = []
     for _ in range(count):
         x, y = chance.uniform(50, WIDTH - 50), chance.uniform(BAR + 40, HEIGHT - 20)
         if (all(math.dist((x, y), spot) > 34 for spot in spots) and clear_of(x, y, sites, road, 30)
+                and all(abs(x - at_x) > 50 or not -24 < y - at_y < 60 for at_x, at_y, _, _ in landmarks)
                 and all(is_ashore(x + dx, y + dy, coast) for dx, dy in ((-34, 0), (34, 0), (0, 16), (0, -20)))):
             spots.append((x, y))
     return [(y, place(chance.choice(kinds[band_at(x, sites)]), x, y, chance.uniform(0.22, 0.28)))
@@ -97,7 +103,8 @@ def scatter(chance, coast, sites, road, kinds, count=1800):
 
 def clearing(x, y, ground):
     """The trodden ground that a hideout's building stands on."""
-    return join(fill(puff(x, y - 30, 104, 70, 11), light(ground, 0.16)), fill(oval(x, y + 4, 80, 26), shade(ground, 0.16)))
+    return join(fill(puff(x, y - 30, 104, 70, 11), light(ground, 0.16)),
+                fill(oval(x, y + 4, 80, 26), shade(ground, 0.16)))
 
 
 def island_map(seed, icons, regions, landmarks, bays=(), extras=()):
@@ -112,7 +119,7 @@ def island_map(seed, icons, regions, landmarks, bays=(), extras=()):
     road = [(ax + (bx - ax) * t / 6, ay + (by - ay) * t / 6) for (ax, ay), (bx, by) in zip(bends, bends[1:])
             for t in range(6)]
     path = curve(bends)
-    props = scatter(chance, coast, sites, road, [look[2] for look in regions])
+    props = scatter(chance, coast, sites, road, [look[2] for look in regions], landmarks)
     standing = [(y, place(drawing, x, y, scale)) for x, y, scale, drawing in landmarks]
     return join(fill(box(0, 0, WIDTH, HEIGHT), SEA), line(waves, light("#6fd2ff"), 2.5, 0.45),
                 place([line(outline, "#4ab4e8", 80), line(outline, "#7cd8f0", 40), line(outline, WHITE, 12),
@@ -129,12 +136,6 @@ def crown_land():
     lawn = "#b3a2e6"
     return (lawn, [place(tower(170, GOLD, pane=PINK), -30), place(flag(PURPLE), 46, -40, 1.2)],
             [bush_tree(PURPLE), bush_tree("#7fc060"), place(flag(GOLD), 0, -40, 1.1), bush(GREEN, PINK)])
-
-
-def sheep():
-    wool = puff(0, -34, 40, 26, 9)
-    return join(line("M-20 -10V0M-6 -8V2M10 -8V2M22 -10V0", INK, 6), solid(wool, CREAM, depth=4),
-                solid(oval(40, -40, 15, 12), IRON, depth=2), fill(oval(46, -44, 3, 3), WHITE))
 
 
 def pasture():
@@ -214,8 +215,63 @@ def server_map(regions):
     icons = [SERVER_ICONS[rank] for rank in (0, 2, 1)]
     lands = (regions[8], crown_land(), regions[6])
     picked = [war_camps(land, SERVER_COLOURS[2 * index:2 * index + 2]) for index, land in enumerate(lands)]
-    return hideout_map(27, icons, picked, ((180, 0.08, 9),),
-                       [place(ship(), 60, 560, 0.32), place(ship(), 1230, 560, 0.3, flip=True)])
+    # The six servers' strongholds look on from the edges of the field.
+    strongholds = [(x, y, 0.27, castle(colour)) for (x, y), colour in zip(STRONGHOLDS, SERVER_COLOURS)]
+    return island_map(27, icons, picked, strongholds, ((180, 0.08, 9),),
+                      [place(ship(), 60, 560, 0.32), place(ship(), 1230, 560, 0.3, flip=True),
+                       place(cloud(), 1200, 110, 0.6), place(cloud(), 90, 130, 0.5)])
+
+
+def cell_centre(cell):
+    """A board cell's centre on the picture: cell 0 at the top left, six to a row."""
+    row, column = divmod(cell, BOARD_SIDE)
+    return 640 + (column - 2.5) * CELL, (HEIGHT + BAR) / 2 + (row - 2.5) * CELL
+
+
+def board_cell(cell):
+    x, y = cell_centre(cell)
+    lawn = ("#7ccf52", "#66bb48")[(cell // BOARD_SIDE + cell) % 2]
+    tile = box(x - CELL / 2 + 5, y - CELL / 2 + 5, CELL - 10, CELL - 10, 12)
+    return join(solid(tile, lawn, fill(oval(x, y + 24, 34, 11), shade(lawn, 0.12)),
+                      line(f"M{x - 30:g} {y - 26:g}l3 -5l3 5l3 -5l3 5M{x + 18:g} {y - 32:g}l3 -5l3 5l3 -5l3 5",
+                           shade(lawn, 0.25), 2), depth=4, width=3))
+
+
+def board():
+    """The 5-win field: thirty-six lawns in a walled yard between the six servers' banners."""
+    chance = random.Random(36)
+    half = BOARD_SIDE * CELL / 2 + 22
+    centre_x, centre_y = cell_centre(0)[0] + 2.5 * CELL, cell_centre(0)[1] + 2.5 * CELL
+    yard = box(centre_x - half, centre_y - half, 2 * half, 2 * half, 18)
+    banners = [place(join(tube("M0 -70V60", WOOD, 7), place(banner(colour), 0, -20, 1.1)), x, y)
+               for (x, y), colour in zip(((250, 240), (250, 420), (250, 600), (1030, 240), (1030, 420), (1030, 600)),
+                                         SERVER_COLOURS)]
+    trees = [place(bush_tree(chance.choice((GREEN, "#4db85c", "#9adc50"))), x, y, chance.uniform(0.3, 0.38))
+             for x, y in sorted(((chance.uniform(20, 1260), chance.uniform(110, 720)) for _ in range(140)),
+                                key=lambda spot: spot[1]) if abs(x - 640) > half + 90 and abs(x - 250) > 60
+             and abs(x - 1030) > 60]
+    return join(fill(box(0, 0, WIDTH, HEIGHT), vertical("#5fb04a", "#4d9a40")),
+                line("".join(f"M{chance.uniform(0, WIDTH):.0f} {chance.uniform(0, HEIGHT):.0f}l3 -5l3 5l3 -5l3 5"
+                             for _ in range(260)), shade("#5fb04a", 0.2), 2),
+                trees, banners, place(fill(yard, INK, 0.25), 0, 10),
+                solid(yard, STONE, courses(centre_x - half, centre_y - half, 2 * half, 2 * half, STONE, 26), depth=8),
+                solid(box(centre_x - half + 14, centre_y - half + 14, 2 * half - 28, 2 * half - 28, 10),
+                      shade(WOOD, 0.3), depth=-4), [board_cell(cell) for cell in range(BOARD_SIDE ** 2)],
+                [place(brazier(), x, y, 0.5) for x in (250, 1030) for y in (150, 690)])
+
+
+def siege_panel():
+    """A stretchable plaque for the shared boss's name and bar, held between two towers that bear the siege's arms."""
+    width, height = 512, 112
+    plaque = box(40, 26, width - 80, height - 34, 12)
+    tower_ = "M4 108V14h12v-10h14v10h12v-10h14v10h12V108Z"
+    end = join(solid(tower_, STONE, courses(4, 14, 64, 94, STONE, 16), depth=4, width=3),
+               place(crossed(sword(3), sword(3)), 36, 60, 0.8), place(shield(3, RED), 36, 64, 0.5))
+    return picture(width, height, place(fill(plaque, INK, 0.35), 0, 4),
+                   inked(plaque, vertical(NAVY, mix(NAVY, NIGHT, 0.7)), 3),
+                   line(box(47, 32, width - 94, height - 46, 8), GOLD, 2, 0.8),
+                   fill(box(47, 32, width - 94, 14, 7), WHITE, 0.08),
+                   end, place(end, width, 0, flip=True), slices=(88, 48, 88, 24))
 
 
 def sprites():
@@ -224,5 +280,7 @@ def sprites():
         yield f"ui_throne_{rank}", marker(shade(CUSHIONS[rank], 0.15), scaled(throne(rank), 0.84))
         yield f"ui_throne_rank_{rank}", rank_badge(rank)
     yield "ui_siege_map_server", picture(WIDTH, HEIGHT, server_map(regions))
+    yield "ui_siege_board", picture(WIDTH, HEIGHT, board())
+    yield "ui_siege_panel", siege_panel()
     yield "ui_siege_map_clan", picture(WIDTH, HEIGHT, clan_map(regions))
     yield "ui_siege_map_private", picture(WIDTH, HEIGHT, private_map(regions))

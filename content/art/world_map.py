@@ -3,12 +3,12 @@
 import math
 import random
 
-from buildings import (castle, clock_tower, cogwheel, column, gabled_house, grave, lighthouse, long_house, pyramid,
+from buildings import (castle, clock_tower, cogwheel, column, grave, lighthouse, long_house, pyramid,
                        ship, temple, tower, windmill, workshop)
 from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island, mesa, mountain, mushroom, palm, pine,
                     rock, stalagmite, tree, volcano)
 from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
-                     TIERS, WHITE, light, shade)
+                     WHITE, light, shade)
 from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle
 from shapes import box, curve, disc, oval, polar, puff, star
 from svg import clip, fill, inked, join, line, picture, place, scaled, tinted
@@ -175,9 +175,6 @@ def sprites():
         yield f"area_{index}", marker(ground, landmark)
     for server, roof in enumerate((RED, BLUE, GREEN, GOLD, PURPLE, TEAL)):
         yield f"server{server}", marker(GREEN, scaled(castle(roof), 0.62))
-    for number, colour in enumerate((*TIERS, SKY, GOLD), 1):
-        yield f"ui_guildworld_{number}", marker(GREEN, scaled(castle(colour, STONE), 0.44 + number * 0.024))
-        yield f"ui_personalworld_{number}", marker(GREEN, scaled(gabled_house(colour), 0.84))
     yield "serverempty", marker(STONE, scaled(castle(STONE, STONE, IRON), 0.62))
     yield "ui_GuildBossTown0", marker(BASALT, scaled(dread_castle(), 0.6))
     yield "ui_GuildBossTown_off", marker(STONE, tinted(scaled(dread_castle(), 0.6), STONE, 0.6))
