@@ -4,6 +4,7 @@
 
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
+#include "battle/unit/Heron.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
 #include "net/UserData.h"
@@ -18,7 +19,8 @@
 namespace crownlane {
 namespace {
 
-/// The veteran with a hideout's detail open, past the map's first talk; no battle has been fought yet, so no boss is recorded.
+/// The veteran with a hideout's detail open, past the map's first talk; no battle has been fought yet, so no boss is
+/// recorded.
 AzitInfoWindow& OpenHideout(Driver& driver, int index) {
     driver.Run("login\nwait 2");
     Main::m_AzitMapWindow->OpenWindow();
@@ -112,6 +114,32 @@ TEST(AzitInfoWindow, TheTestAttackFightsTheHideoutsPracticeBossSendsNothingAndLe
     for (const char* command : {"startazit", "reportreducehp", "endazit"}) {
         EXPECT_EQ(sent.find(command), std::string::npos) << command;
     }
+}
+
+TEST(AzitInfoWindow, InBattleTheSharedBossFallsBetweenHitsAndNeverRises) {
+    std::ostringstream requests;
+    Driver driver({.m_Veteran = true, .m_Output = &requests});
+    driver.Run(
+        "login\nwait 2\ntap 6113\ntap 15317\nuntil 9520\ntalk\nwait 1.5\ntap 9520\nuntil 6403\nwait 1\ntap 6413\n"
+        "wait 1\ntap 6401\nskip 2400\ntap 9501\ntap 15317\nuntil 9520\nwait 1.5\ntap 9520\nuntil 6403\nwait 1\n"
+        "tap 6414\nuntil 14500\ntap 14580\nrequests\ntap 14525\nuntil 8500");
+    const BattleManager& battle = *Main::m_BattleManager;
+    ASSERT_TRUE(driver.PlayUntil([&battle] { return battle.m_AzitBattleBoss != nullptr; }, 60));
+    const Heron& boss = *battle.m_AzitBattleBoss;
+    EXPECT_EQ(boss.m_CharStateValue.m_DefaultHP, static_cast<double>(battle.m_ClientStageStartInfo.m_RaidBossMaxHP));
+    double last = boss.m_CharStateValue.m_CurHP;
+    for (int step = 0; step < 50 && battle.m_AzitBattleBoss; ++step) {
+        driver.Play(0.2);
+        EXPECT_LE(boss.m_CharStateValue.m_CurHP, last) << step;
+        last = boss.m_CharStateValue.m_CurHP;
+    }
+    EXPECT_LT(last, boss.m_CharStateValue.m_DefaultHP);
+    driver.Run("requests");
+    const std::string sent = requests.str();
+    const size_t report = sent.find("\"select\":\"reportreducehp\"");
+    ASSERT_NE(report, std::string::npos);
+    EXPECT_NE(sent.find("\"ClanIndex\"", report), std::string::npos);
+    EXPECT_NE(sent.find("\"reportAttackPoint\"", report), std::string::npos);
 }
 
 }  // namespace
