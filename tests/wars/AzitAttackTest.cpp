@@ -9,6 +9,7 @@
 #include "frame/Main.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
+#include "social/ClanData.h"
 #include "tables/data/GameTableManager.h"
 #include "tools/drive/Driver.h"
 #include "wars/AzitInfoWindow.h"
@@ -55,6 +56,32 @@ TEST(AzitInfoWindow, AnAcceptedStartOpensTheBattleOnTheServersBossAndARefusedOne
     EXPECT_EQ(Main::m_Stage->m_StageType, StageType::Azit);
     EXPECT_FALSE(detail.m_isVisible);
     EXPECT_FALSE(Main::m_AzitMapWindow->m_isVisible);
+}
+
+TEST(AzitInfoWindow, TheAttackGateWantsAClanAndTheAttackPriceBeforeItAsks) {
+    std::ostringstream requests;
+    Driver driver({.m_Veteran = true, .m_Output = &requests});
+    AzitInfoWindow& detail = OpenHideout(driver, 0);
+    driver.Run("tap 6414\nuntil 14500\ntap 14580\nrequests");
+    ASSERT_GT(detail.m_iAttackPrice, 0);
+    UserInfo& me = Main::m_UserData->m_UserInfo;
+    const int clan = me.m_MyClanIndex;
+    const struct {
+        int m_Clan;
+        std::int64_t m_Gold;
+        const char* m_Text;
+        bool m_Asks;
+    } cases[] = {{kNoClan, detail.m_iAttackPrice, "@169", false},
+                 {clan, detail.m_iAttackPrice - 1, "@125", false},
+                 // Between battles the server refuses.
+                 {clan, detail.m_iAttackPrice, "@170", true}};
+    for (const auto& c : cases) {
+        requests.str("");
+        me.m_MyClanIndex = c.m_Clan;
+        Main::m_UserData->m_GoldController.SetValue(c.m_Gold);
+        driver.Run(std::string("tap 14525\nexpect 7301 ") + c.m_Text + "\nrequests\nwait 3");
+        EXPECT_EQ(requests.str().find("startazit") != std::string::npos, c.m_Asks) << c.m_Text;
+    }
 }
 
 TEST(AzitInfoWindow, ARefusedEndCountsTheStartAndALostBattleShowsTheBossWholeAtTheStartsMaximum) {
