@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/Settings.h"
 
@@ -11,8 +13,8 @@ namespace crownlane {
 /// `crownlane-server` as a process of its own, on a free loopback port.
 class ServerProcess {
 public:
-    /// Returns once it listens.
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    /// Returns once it listens. `options` go to the server as they stand.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {});
     ~ServerProcess() { Kill(); }
     ServerProcess(const ServerProcess&) = delete;
 
