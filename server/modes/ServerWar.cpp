@@ -85,7 +85,8 @@ WarEntry SeededRegistration(Call& call, const WarKind& kind, const WarSide& side
 }
 
 /// What the entrant's seeded players take of its boss over a whole battle, as a share of its hit points. A seeded
-/// clan may take the bronze throne alone but never the golden one, and a player's seeded clanmates only help him.
+/// clan may take the bronze throne alone, late in a battle, but never the golden one; a player's seeded clanmates carry
+/// most of his clan's fight for the bronze one, sooner than any seeded clan, and his attack does the rest.
 double SeededShare(const WarKind& kind, const WarSide& side, int battle, int target) {
     if (side.m_Seeded == 0) return 0;
     Random chance = Chance(kind, battle, side.m_Server, side.m_Index, 2);
@@ -93,7 +94,7 @@ double SeededShare(const WarKind& kind, const WarSide& side, int battle, int tar
     constexpr std::array kThroneScale{1.0, 0.6, 0.35};
     const double scale = kThroneScale[std::clamp<size_t>(target, 0, kThroneScale.size() - 1)];
     const double share =
-        side.IsSeeded() ? chance.Range(0.4f, 1.6f) : chance.Range(0.2f, 0.4f) * side.m_Seeded / side.m_Members;
+        side.IsSeeded() ? chance.Range(0.3f, 1.1f) : chance.Range(1.7f, 2.0f) * side.m_Seeded / side.m_Members;
     return share * scale;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "protocol/RequestPacket.h"
 #include "server/core/Clan.h"
 #include "server/modes/ServerWar.h"
+#include "tests/support/SiegeDamage.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -126,6 +128,17 @@ TEST_F(ServerWars, AClanRegistersPaysFightsAndTakesTheBronzeThrone) {
     EXPECT_EQ(m_Server.Me().Rubies(), rubies) << "the fee comes from the game server";
     EXPECT_EQ(m_Server.Send("comsumeserverbattleregruby").Row().Long(1), rubies - 300);
     EXPECT_EQ(m_Server.Send("comsumeserverbattleregruby").m_Result, "0") << "once";
+    const std::vector<ReplyRow> detail = Rows(Clans("getazitinfo", {{"AzitIndex", 0}, {"ServerIndex", 0}}));
+    ASSERT_GE(detail.size(), 2u);
+    EXPECT_EQ(detail[0].Size(), 9u);
+    const auto own = std::ranges::find_if(
+        detail, [&](const ReplyRow& row) { return row.Size() == 11 && row.Int(1) == m_Clan && row.Int(10) == 0; });
+    ASSERT_NE(own, detail.end()) << "the clan's row names its world last";
+    m_Server.Arrange([&](Call& call) {
+        const Clan& clan = *call.world.FindClan(m_Clan);
+        EXPECT_EQ(own->Text(2), clan.m_Name) << "from the records, not the request";
+        EXPECT_EQ(own->Int(6), static_cast<int>(clan.m_Members.size()));
+    });
 
     ToBattle();
     const int count = StartCount();
@@ -141,6 +154,7 @@ TEST_F(ServerWars, AClanRegistersPaysFightsAndTakesTheBronzeThrone) {
     EXPECT_EQ(end.Long(2), whole);
     EXPECT_EQ(end.Int(3), 0);
     EXPECT_EQ(end.Int(4), 1);
+    EXPECT_LE(end.Long(5), whole) << "a report above the boss's hit points is cut";
     EXPECT_EQ(StartCount(), count);
 
     const ReplyRow owner = Rows(Clans("getazittableinfo", {{"ClanIndex", m_Clan}, {"ServerIndex", 0}}))[1];
@@ -222,11 +236,69 @@ TEST_F(ServerWars, TheBoardStartsHeldByManyWorldsAndAPlayerTakesACell) {
     EXPECT_EQ(m_Server.Me().m_Mails.back().m_Amount, kBoardWar.m_CellRubies);
 }
 
+TEST_F(ServerWars, SeededEntrantsOfAllWorldsFightOnTheClockTheSameWayEachTime) {
+    const auto owners = [](TestServer& server) {
+        int clan = -1;
+        server.Arrange([&](Call& call) { clan = call.world.ClanOf(call.account.m_Identity.m_ID)->m_Index; });
+        std::vector<std::pair<int, int>> held;
+        for (const int address : {kBattleAddress, kFiveWinAddress}) {
+            const std::vector<ReplyRow> rows =
+                Rows(server.Send("getazittableinfo",
+                                 {{"ClanIndex", clan}, {"UserIndex", server.m_UserID}, {"ServerIndex", 0}}, address));
+            for (size_t row = 1; row < rows.size(); ++row) held.emplace_back(rows[row].Int(1), rows[row].Int(2));
+        }
+        return held;
+    };
+    TestServer first{TestServer::kVeteran};
+    TestServer again{TestServer::kVeteran};
+    const std::vector<std::pair<int, int>> before = owners(first);
+    for (TestServer* server : {&first, &again}) {
+        for (int battle = 0; battle < 8; ++battle) {
+            server->m_Clock.Advance(kCycle);
+            owners(*server);
+        }
+    }
+    const std::vector<std::pair<int, int>> held = owners(first);
+    ASSERT_EQ(held.size(), 39u);
+    EXPECT_EQ(owners(again), held) << "a seed repeats the worlds";
+    std::set<int> thrones;
+    for (int throne = 0; throne < 3; ++throne) thrones.insert(held[throne].first);
+    EXPECT_NE(thrones, std::set<int>{-1}) << "seeded clans take thrones";
+    EXPECT_NE(held, before) << "seeded players take cells";
+}
+
+// One attack of the damage that the test SiegeBalance measures in the real battle, played against the thrones.
+TEST_F(ServerWars, AVeteransClanTakesTheBronzeThroneInOneBattleAndNobodyTakesTheGoldenOne) {
+    const auto holder = [&](int throne) {
+        return Rows(Clans("getazittableinfo", {{"ClanIndex", m_Clan}, {"ServerIndex", 0}}))[throne + 1];
+    };
+    const auto attack = [&](int throne, std::int64_t damage) {
+        ASSERT_TRUE(RegisterClan(throne).IsOk());
+        ASSERT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
+        ToBattle();
+        ASSERT_TRUE(StartClan(throne).IsOk());
+        ReportClan(damage);
+        ASSERT_TRUE(EndClan(damage).IsOk());
+        PastBattle();
+    };
+    attack(0, kVeteranAtWars.m_Least);
+    EXPECT_EQ(holder(0).Int(1), 0);
+    EXPECT_EQ(holder(0).Int(2), m_Clan) << "with his seeded clanmates";
+
+    attack(2, kVeteranAtWars.m_Most);
+    for (int battle = 0; battle < 6; ++battle) {
+        EXPECT_EQ(holder(2).Int(2), -1) << "after battle " << battle;
+        m_Server.m_Clock.Advance(kCycle);
+    }
+}
+
 /// A player of another world, signed in beside the veteran.
 struct Stranger {
     ReplyPacket Send(const std::string& command, const std::vector<TestServer::Key>& keys, int address) {
         RequestPacket request;
-        request.Add(RequestKey::kCommand, command).Add(RequestKey::kUserID, m_ID);
+        request.Add(RequestKey::kCommand, command);
+        // As the client sends it, the board's end names no "UserID".
+        if (command != "endazit" || address != kFiveWinAddress) request.Add(RequestKey::kUserID, m_ID);
         for (const TestServer::Key& key : keys) request.Add(key.m_Name, key.m_Value);
         request.Add(RequestKey::kLoginUserID, m_ID).Add(RequestKey::kLoginKey, m_Key);
         return m_Server->m_Backend->Answer(address, request);
