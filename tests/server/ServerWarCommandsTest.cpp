@@ -380,6 +380,33 @@ TEST_F(ServerWars, PlayersOfTwoWorldsSeeOneBoardAndOneThroneListAfterARestart) {
     for (size_t row = 1; row < thrones.size(); ++row) EXPECT_EQ(thronesAgain[row].Text(3), thrones[row].Text(3));
 }
 
+TEST_F(ServerWars, TheBoardsWinnerIsNamedWhenTheBattleEndsAndItsPlayersArePaidOnce) {
+    const auto map = [&] { return Board("getazittableinfo", {{"UserIndex", m_Server.m_UserID}, {"ServerIndex", 0}}); };
+    map();
+    m_Server.Arrange([&](Call& call) {
+        std::vector<WarHold>& holds = call.realm->EditWars().m_Board.m_Holds;
+        for (int cell = 0; cell < 30; ++cell) holds[cell] = {.m_Server = 0, .m_Entrant = m_Server.m_UserID};
+    });
+    ToBattle();
+    const int battle = map().Row().Int(1);
+    const std::vector<TestServer::Key> keys{
+        {"ServerIndex", 0}, {"OwnerServerIndex", 0}, {"AzitBattleUniqueIndex", battle}};
+    EXPECT_TRUE(Refuses(0, "getserver5winbattleserverreward", keys, "0")) << "during the battle";
+    PastBattle();
+    const ReplyRow header = map().Row();
+    EXPECT_EQ(header.Int(4), 0) << "the last winner";
+    const TestServer::Keys after{{"ServerIndex", 0}, {"OwnerServerIndex", 0}, {"AzitBattleUniqueIndex", battle + 1}};
+    const std::int64_t rubies = m_Server.Me().Rubies();
+    EXPECT_EQ(m_Server.Send("getserver5winbattleserverreward", after).Row().Long(1),
+              rubies + kBoardWar.m_BoardServerRubies);
+    EXPECT_TRUE(m_Server.Refuses("getserver5winbattleserverreward", after)) << "once a battle";
+
+    m_Server.Restart();
+    m_Server.Login();
+    EXPECT_EQ(map().Row().Int(4), 0) << "kept";
+    EXPECT_EQ(m_Server.Me().Rubies(), rubies + kBoardWar.m_BoardServerRubies);
+}
+
 TEST_F(ServerWars, TheBoardsWinnerHasFiveInALineElseMostCells) {
     struct Case {
         const char* m_Name;
