@@ -54,8 +54,8 @@ void Journey::Choose(std::string_view setting, const std::vector<std::string>& v
             require(size.has_value());
             m_Sizes.push_back(*size);
         }
-    } else if (setting == "after") {
-        // For tools/drive/play-pair, which starts the script no sooner than that many seconds after its server.
+    } else if (setting == "after" || setting == "sieges") {
+        // For tools/drive/play-pair, which waits for that moment of its server, or starts the server so.
         require(ParseLong(values[0]).has_value());
     } else {
         require(setting == "seed" && ParseLong(values[0]));
