@@ -13,8 +13,8 @@ namespace crownlane {
 /// `crownlane-server` as a process of its own, on a free loopback port.
 class ServerProcess {
 public:
-    /// Returns once it listens. `options` go to the server as they stand.
-    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {});
+    /// Returns once it listens. The arguments come after those that choose the port and the folder.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {});
     ~ServerProcess() { Kill(); }
     ServerProcess(const ServerProcess&) = delete;
 
