@@ -18,6 +18,7 @@
 #include "wars/PVPManager.h"
 #include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
+#include "wars/ServerBattleInstall.h"
 
 namespace crownlane {
 
@@ -89,6 +90,8 @@ void InstallWars(Node& parent) {
     server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
     InstallPvP(parent);
     InstallLogbridge(parent);
+    InstallServerBattle(parent);
+    InstallServer5WinBattle(parent);
 
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
 }

@@ -13,13 +13,15 @@ struct SiegeMapMember {
     const char* m_Layout;
     int m_CloseId;
     int m_CountdownId;
-    /// The sliding time tab: its button and object, and its label.
+    /// The sliding time tab: its button and object, and its label; `kNoTab` for a map without one.
     int m_TabId;
     int m_TabLabelId;
     int m_FirstIconId;
     int m_IconCount;
     const char* m_TableCommand;
 };
+
+inline constexpr int kNoTab = 0;
 
 /// The map of a siege's targets: the battle's state and times, the countdown to the next battle, and the time tab.
 class SiegeMapWindow : public Window {
