@@ -10,7 +10,7 @@ void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
 void AddBoardCommands(Commands& commands);
 void AddChatCommands(Commands& commands);
-void AddClanCommands(Commands& commands);
+void AddClanCommands(Commands& commands, const SiegeSchedule& sieges);
 void AddClanBossCommands(Commands& commands);
 void AddRubyMineCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
@@ -57,7 +57,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddAchievementCommands(commands);
     AddBoardCommands(commands);
     AddChatCommands(commands);
-    AddClanCommands(commands);
+    AddClanCommands(commands, sieges);
     AddClanBossCommands(commands);
     AddRubyMineCommands(commands);
     AddDayDungeonCommands(commands);

@@ -18,12 +18,14 @@ import crests
 import currencies
 import dungeons
 import friends
+import hideouts
 import interiors
 import items
 import kit
 import marks
 import mines
 import regions
+import sieges
 import skills
 import title
 import tower
@@ -33,7 +35,7 @@ import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
             world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
-            chatter, broadcast, wars)
+            chatter, broadcast, wars, hideouts, sieges)
 
 
 def main(data_folder):

@@ -266,12 +266,19 @@ struct PlayerSieges {
     /// The last battle in which the player attacked a clan hideout, or a private one.
     int m_ClanAttackBattle = 0;
     int m_PrivateAttackBattle = 0;
+    /// What the player's attack took of his clan's boss in `m_ClanAttackBattle`.
+    std::int64_t m_ClanAttackPoints = 0;
     SiegeEntry m_Private;
     SiegeHold m_PrivateHeld;
     /// Private hideouts taken on the day `m_WinDay`.
     int m_WinDay = 0;
     int m_Wins = 0;
-    STORED_FIELDS(PlayerSieges, m_ClanAttackBattle, m_PrivateAttackBattle, m_Private, m_PrivateHeld, m_WinDay, m_Wins);
+
+    /// A player enters a clan hideout battle once, by its one attack.
+    int ClanEntries() const { return m_ClanAttackBattle > 0 ? 1 : 0; }
+
+    STORED_FIELDS(PlayerSieges, m_ClanAttackBattle, m_PrivateAttackBattle, m_ClanAttackPoints, m_Private, m_PrivateHeld,
+                  m_WinDay, m_Wins);
 };
 
 struct RankedScore {

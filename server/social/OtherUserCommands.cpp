@@ -9,17 +9,18 @@ namespace {
 
 enum FriendType { kFriend, kRequestFriend, kClanMember, kClanWantJoinUser, kLastFriendType = kClanWantJoinUser };
 
-/// The hideout figures stay 0 until those battles are fought.
 auto OtherUserFields(const Call& call, const Account& player) {
     const Progress& progress = player.m_Progress;
     const Decks& decks = player.m_Decks;
     const Belongings& owned = player.m_Belongings;
+    const PlayerSieges& sieges = player.m_Sieges;
     const Membership clan = MembershipOf(call.world, player.m_Identity.m_ID, call.now);
     return std::tuple(player.m_Identity.m_ID, player.m_NickName, clan.m_Level, clan.m_Name, progress.m_Exp,
-                      progress.m_MasterCharIndex, progress.m_MasterGrade, 0, 0, 0, clan.m_JoinDay,
-                      LastSeen(player, call.now), decks.m_MaxBattleRating, decks.m_BattleRating, decks.m_Party,
-                      player.Char4Infos(), owned.m_PrincessCostume, owned.m_RovoduvadCostume, decks.m_Pet,
-                      owned.m_PetExp, owned.m_Equipment, player.m_Greeting);
+                      progress.m_MasterCharIndex, progress.m_MasterGrade, sieges.m_ClanAttackPoints,
+                      sieges.m_ClanAttackBattle, sieges.ClanEntries(), clan.m_JoinDay, LastSeen(player, call.now),
+                      decks.m_MaxBattleRating, decks.m_BattleRating, decks.m_Party, player.Char4Infos(),
+                      owned.m_PrincessCostume, owned.m_RovoduvadCostume, decks.m_Pet, owned.m_PetExp, owned.m_Equipment,
+                      player.m_Greeting);
 }
 
 /// The cross-server, clan boss and mine figures stay 0 until those battles are fought.

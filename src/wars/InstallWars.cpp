@@ -10,12 +10,15 @@
 #include "protocol/LoginReply.h"
 #include "wars/AzitInfoWindow.h"
 #include "wars/AzitMapWindow.h"
+#include "wars/AzitMember.h"
+#include "wars/AzitResultWindow.h"
 #include "wars/ChangePvPMessageWindow.h"
 #include "wars/LogBridgeManager.h"
 #include "wars/LogbridgeResultWindow.h"
 #include "wars/LogbridgeSimpleRankingWindow.h"
 #include "wars/LogbridgeWindow.h"
 #include "wars/PVPManager.h"
+#include "wars/PrivateAzitMapWindow.h"
 #include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
 #include "wars/ServerBattleInstall.h"
@@ -79,15 +82,22 @@ void InstallLogbridge(Node& parent) {
     battle.m_OpenWindow = [&window] { window.OpenWindow(); };
 }
 
+void InstallPrivateHideouts(Node& parent) {
+    PrivateAzitMapWindow& map = Install(parent, Main::m_PrivateAzitMapWindow, "PrivateAzitMapWindow");
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    server.On("getprivateazittableinfo", map, &PrivateAzitMapWindow::RES_getazittableinfo);
+}
+
 }  // namespace
 
 void InstallWars(Node& parent) {
     AzitMapWindow& hideouts = Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
-    AzitInfoWindow& hideout = Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
+    Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
-    server.On("getazitinfo", hideout, &AzitInfoWindow::RES_getazitinfo);
-    server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
+    Install(parent, Main::m_AzitResultWindow, "AzitResultWindow");
+    InstallSiege(kClanHideouts);
+    InstallPrivateHideouts(parent);
     InstallPvP(parent);
     InstallLogbridge(parent);
     InstallServerBattle(parent);

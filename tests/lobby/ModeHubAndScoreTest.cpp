@@ -119,7 +119,7 @@ TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     game.Play(0.5f);
     EXPECT_FALSE(game.Shows("Power +1"));
     // Modes whose windows are still to come.
-    for (const ArenaWindowOpenType type : {ArenaWindowOpenType::PrivateAzit}) {
+    for (const ArenaWindowOpenType type : {ArenaWindowOpenType::ServerBattle, ArenaWindowOpenType::Server5WinBattle}) {
         EXPECT_FALSE(hub.Find<Button>(ArenaButtonId(type)).IsEnabled()) << static_cast<int>(type);
     }
     EXPECT_EQ(hub.m_TabBtns[0], &hub.Find<Button>(ArenaButtonId(ArenaWindowOpenType::DayDungeon)));

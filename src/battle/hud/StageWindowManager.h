@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "battle/GroupSlot.h"
 #include "frame/Window.h"
@@ -38,6 +39,8 @@ public:
     void SetStageTypeRubyDungeonUI();
     void SetStageTypePvPUI();
     void SetStageTypeAzitUI();
+    /// The siege panel names the target, and says when the battle is only practice.
+    void SetSiegeTitle(const std::string& target, bool practice);
     void SetStageTypeLogBridgeUI();
     void SetStageTypeTestTowerUI();
     void ShowTimeAttack();

@@ -30,6 +30,11 @@ void StageWindowManager::SetStageTypeRaidUI() { ShowModePanel(kRaidRoot, true); 
 void StageWindowManager::SetStageTypeRubyDungeonUI() { ShowModePanel(Node::kNoId, true); }
 void StageWindowManager::SetStageTypePvPUI() { ShowModePanel(kVersusRoot, false); }
 void StageWindowManager::SetStageTypeAzitUI() { ShowModePanel(kSiegeRoot, true); }
+
+void StageWindowManager::SetSiegeTitle(const std::string& target, bool practice) {
+    Find<Label>(kSiegeTarget).SetText(target);
+    FindNode(kSiegePractice).SetActive(practice);
+}
 void StageWindowManager::SetStageTypeLogBridgeUI() { ShowModePanel(kVersusRoot, false); }
 
 void StageWindowManager::SetStageTypeNormalUI() {

@@ -20,7 +20,6 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
-    // TODO(modes): open the private hideout map
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
     {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
     {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},

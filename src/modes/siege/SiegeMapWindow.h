@@ -8,6 +8,8 @@ namespace crownlane {
 
 class Label;
 
+inline constexpr int kNoTab = 0;
+
 /// What one siege's map differs in: its layout's ids and the command that asks for its targets.
 struct SiegeMapMember {
     const char* m_Layout;

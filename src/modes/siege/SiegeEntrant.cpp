@@ -1,0 +1,99 @@
+#include "modes/siege/SiegeEntrant.h"
+
+#include "base/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Gauge.h"
+#include "engine/widgets/Label.h"
+#include "frame/Main.h"
+#include "frame/ShowText.h"
+#include "frame/Text.h"
+#include "modes/siege/SiegeFigures.h"
+#include "net/UserData.h"
+#include "protocol/ReplyRow.h"
+#include "social/ClanRowLook.h"
+
+namespace crownlane {
+namespace {
+
+constexpr int kClanSeats = 20;
+
+template <class Widget>
+Widget* Part(Node& node, std::string_view name) {
+    Node* found = node.Find(name);
+    return found ? found->Get<Widget>() : nullptr;
+}
+
+void SetText(Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+SiegeEntrant ReadEntrant(const ReplyRow& row, const SiegeEntrantRow& layout) {
+    const auto number = [&row](int field, auto fallback) -> decltype(fallback) {
+        if (field < 0) return fallback;
+        if constexpr (sizeof(fallback) == sizeof(std::int64_t)) return row.Long(field);
+        return row.Int(field);
+    };
+    const auto text = [&row](int field) { return field < 0 ? std::string() : row.Text(field); };
+    return {.m_Index = number(layout.m_Index, 0),
+            .m_ID = text(layout.m_ID),
+            .m_Name = text(layout.m_Name),
+            .m_MasterNickName = text(layout.m_Master),
+            .m_Level = number(layout.m_Level, 0),
+            .m_Point = number(layout.m_Point, std::int64_t{0}),
+            .m_MemberCnt = number(layout.m_Members, 0),
+            .m_LeftHP = number(layout.m_LeftHP, std::int64_t{0}),
+            .m_MaxHP = number(layout.m_MaxHP, std::int64_t{0}),
+            .m_AttackerCnt = number(layout.m_Attackers, 0),
+            .m_AttackCnt = number(layout.m_Attacks, 0),
+            .m_WinCnt = number(layout.m_Wins, 0),
+            .m_ServerIndex = number(layout.m_Server, -1),
+            .m_EntryIndex = number(layout.m_Entry, 0)};
+}
+
+int LeftHPSort(const SiegeEntrant& a, const SiegeEntrant& b) {
+    if (a.m_LeftHP < b.m_LeftHP) return 1;
+    return a.m_LeftHP > b.m_LeftHP ? -1 : 0;
+}
+
+void SiegeEntrantSlot::Bind(Node& node) {
+    m_Node = &node;
+    m_RankingLabel = Part<Label>(node, "Ranking");
+    m_ClanLevel = Part<Label>(node, "Level");
+    m_ClanNameLabel = Part<Label>(node, "ClanName");
+    m_ClanMasterNickName = Part<Label>(node, "Master");
+    m_ClanMemberCntLabel = Part<Label>(node, "Members");
+    m_ConquerPercentLabel = Part<Label>(node, "Percent");
+    m_CurRegAzitAttackMemberCntLabel = Part<Label>(node, "Attackers");
+    m_LeftHPLabel = Part<Label>(node, "HitPoints");
+    m_ConquerGauge = Part<Gauge>(node, "Gauge");
+}
+
+void SiegeEntrantSlot::SetData(const SiegeEntrant& entrant, SiegeOwner owner, bool own) {
+    m_pEntrant = &entrant;
+    const UserInfo& me = Main::m_UserData->m_UserInfo;
+    const std::int64_t left = entrant.m_LeftHP;
+    const std::int64_t max = entrant.m_MaxHP;
+    const float share = ConquerShare(left, max);
+    SetText(m_RankingLabel, "");
+    if (owner == SiegeOwner::Clan) {
+        SetText(m_ClanLevel, Format("Lv.{0}", entrant.m_Level));
+        DrawName(*m_ClanNameLabel, entrant.m_Name, me.m_MyClanName);
+        DrawName(*m_ClanMasterNickName, entrant.m_MasterNickName, me.m_NickName);
+        SetText(m_ClanMemberCntLabel, Format("{0} / {1}", entrant.m_MemberCnt, kClanSeats));
+        SetText(m_CurRegAzitAttackMemberCntLabel, FormatText(Text::AttackerCount, entrant.m_AttackerCnt));
+    } else {
+        SetText(m_ClanLevel, "");
+        // A player's own name is drawn in yellow, whatever it reads.
+        DrawName(*m_ClanNameLabel, entrant.m_Name, own ? entrant.m_Name : std::string());
+        SetText(m_ClanMasterNickName, Format("{0}", entrant.m_WinCnt));
+        SetText(m_ClanMemberCntLabel, Format("{0}", entrant.m_AttackCnt));
+    }
+    m_ConquerGauge->SetValue(share);
+    SetText(m_ConquerPercentLabel, Format("{0:N0}%", share * 100));
+    SetText(m_LeftHPLabel, Format("{0:N0} / {1:N0}", max - left, max));
+    m_Node->SetName(RegisteredRowName(own, left, max));
+}
+
+}  // namespace crownlane
