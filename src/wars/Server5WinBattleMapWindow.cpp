@@ -24,14 +24,6 @@
 namespace crownlane {
 namespace {
 
-constexpr SiegeMapMember kBoard{.m_Layout = "Server5WinBattleMapWindow",
-                                .m_CloseId = 12601,
-                                .m_CountdownId = 12602,
-                                .m_TabId = kNoTab,
-                                .m_TabLabelId = kNoTab,
-                                .m_FirstIconId = 12611,
-                                .m_IconCount = Server5WinBattleMapWindow::kIconCount,
-                                .m_TableCommand = "getazittableinfo"};
 constexpr int kServerRewardId = 12603;
 constexpr int kLastWinnerId = 12605;
 constexpr int kNoOwner = -1;
@@ -85,7 +77,7 @@ void Server5WinBattleIcon::ClickBtn() {
     if (m_pAZT) Main::m_Server5WinBattleMapWindow->SetMapFocus(*this);
 }
 
-Server5WinBattleMapWindow::Server5WinBattleMapWindow() : SiegeMapWindow(kBoard) {}
+Server5WinBattleMapWindow::Server5WinBattleMapWindow() : SiegeMapWindow(kMember) {}
 
 void Server5WinBattleMapWindow::InitGUI() {
     SiegeMapWindow::InitGUI();

@@ -33,6 +33,14 @@ struct Server5WinBattleIcon {
 class Server5WinBattleMapWindow final : public SiegeMapWindow {
 public:
     static constexpr int kIconCount = 36;
+    static constexpr SiegeMapMember kMember{.m_Layout = "Server5WinBattleMapWindow",
+                                            .m_CloseId = 12601,
+                                            .m_CountdownId = 12602,
+                                            .m_TabId = kNoTab,
+                                            .m_TabLabelId = kNoTab,
+                                            .m_FirstIconId = 12611,
+                                            .m_IconCount = kIconCount,
+                                            .m_TableCommand = "getazittableinfo"};
 
     Server5WinBattleMapWindow();
 

@@ -22,14 +22,6 @@
 namespace crownlane {
 namespace {
 
-constexpr SiegeMapMember kThrones{.m_Layout = "ServerBattleMapWindow",
-                                  .m_CloseId = 11501,
-                                  .m_CountdownId = 11502,
-                                  .m_TabId = kNoTab,
-                                  .m_TabLabelId = kNoTab,
-                                  .m_FirstIconId = 11520,
-                                  .m_IconCount = ServerBattleMapWindow::kIconCount,
-                                  .m_TableCommand = "getazittableinfo"};
 constexpr int kNoOwner = -1;
 constexpr int kBattleOn = 1;
 
@@ -57,7 +49,7 @@ void ServerBattleIcon::SetData(ServerBattleTable& record) {
 void ServerBattleIcon::UpdateWindow() {
     if (!m_pAZT) return;
     const UserData& user = *Main::m_UserData;
-    m_BuildingSprite->SetSprite(m_pAZT->m_ImageFileName);
+    m_BuildingSprite->SetSprite(Format("ui_throne_{0}", m_pAZT->m_Index));
     m_NameLabel->SetText(m_pAZT->m_Name[user.m_SelectedLanguageIndex]);
     m_GuildLevelLabel->SetText(Format("Lv.{0}", m_pAZT->m_AzitMonsterLevel));
     const bool owned = m_pAZT->m_OwnerServerIndex != kNoOwner;
@@ -76,7 +68,7 @@ void ServerBattleIcon::ClickServerRewardBtn() {
     Main::m_ServerBattleMapWindow->ClickServerRewardBtn(*this);
 }
 
-ServerBattleMapWindow::ServerBattleMapWindow() : SiegeMapWindow(kThrones) {}
+ServerBattleMapWindow::ServerBattleMapWindow() : SiegeMapWindow(kMember) {}
 
 void ServerBattleMapWindow::InitGUI() {
     SiegeMapWindow::InitGUI();

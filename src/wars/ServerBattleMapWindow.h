@@ -33,6 +33,14 @@ struct ServerBattleIcon {
 class ServerBattleMapWindow final : public SiegeMapWindow {
 public:
     static constexpr int kIconCount = 3;
+    static constexpr SiegeMapMember kMember{.m_Layout = "ServerBattleMapWindow",
+                                            .m_CloseId = 11501,
+                                            .m_CountdownId = 11502,
+                                            .m_TabId = kNoTab,
+                                            .m_TabLabelId = kNoTab,
+                                            .m_FirstIconId = 11520,
+                                            .m_IconCount = kIconCount,
+                                            .m_TableCommand = "getazittableinfo"};
 
     ServerBattleMapWindow();
 

@@ -59,16 +59,16 @@ std::vector<War> BothWars() {
         {"thrones", &*Main::m_ServerBattleMapWindow,
          [&thrones] { thrones.OpenWindow(*Main::m_GameTableManager->Find_SBT_Table(0)); },
          [&thrones](const std::string& rows) { thrones.RES_getazitinfo(Reply("getazitinfo?1&" + rows)); },
-         "1`77`Empty`Who`1`0`1`5`0`0`4&", [&thrones](size_t i) { return thrones.m_SlotList.Slots()[i].m_Node->Name(); },
-         [&thrones](size_t i) { return thrones.m_SlotList.Slots()[i].m_ConquerPercentLabel->Text(); },
+         "1`77`Empty`Who`1`0`1`5`0`0`4&", [&thrones](size_t i) { return thrones.m_SlotList[i].m_Node->Name(); },
+         [&thrones](size_t i) { return thrones.m_SlotList[i].m_ConquerPercentLabel->Text(); },
          [&thrones]() -> Label& { return thrones.StateLabel(); },
          [&thrones](const std::string& reply) { thrones.RES_endazit(Reply(reply)); },
          [&thrones] { return thrones.m_AzitResultInfo; }, &BattleManager::m_ServerBattleBoss},
         {"board", &*Main::m_Server5WinBattleMapWindow,
          [&board] { board.OpenWindow(*Main::m_GameTableManager->Find_SFB_Table(0)); },
          [&board](const std::string& rows) { board.RES_getazitinfo(Reply("getazitinfo?1&" + rows)); },
-         "1`77`Who`5`0`4&", [&board](size_t i) { return board.m_SlotList.Slots()[i].m_Node->Name(); },
-         [&board](size_t i) { return board.m_SlotList.Slots()[i].m_ConquerPercentLabel->Text(); },
+         "1`77`Who`5`0`4&", [&board](size_t i) { return board.m_SlotList[i].m_Node->Name(); },
+         [&board](size_t i) { return board.m_SlotList[i].m_ConquerPercentLabel->Text(); },
          [&board]() -> Label& { return board.StateLabel(); },
          [&board](const std::string& reply) { board.RES_endazit(Reply(reply)); },
          [&board] { return board.m_AzitResultInfo; }, &BattleManager::m_Server5WinBattleBoss},
@@ -77,6 +77,14 @@ std::vector<War> BothWars() {
 
 void LogIn(Driver& driver) {
     driver.Run("login\nwait 2");
+    driver.GetWiretap().TakeRequests();
+}
+
+/// Opens a window whose request is then lost, so that it holds no connection.
+void OpenQuietly(Driver& driver, const std::function<void()>& open) {
+    driver.Run("lose getazitinfo");
+    open();
+    driver.Run("wait 1");
     driver.GetWiretap().TakeRequests();
 }
 
@@ -170,14 +178,13 @@ TEST(ServerBattleInfoWindow, TheOwnEntryNeedsClanAndServerAndARegistrationPaysBe
     UserData& user = *Main::m_UserData;
     user.m_UserInfo.m_MyClanIndex = 12;
     user.m_SelectedServerIndex = 0;
-    // Set rather than opened, so that no request of the opening holds the connection.
-    detail.m_pCurAZT = Main::m_GameTableManager->Find_SBT_Table(1);
+    OpenQuietly(driver, [&detail] { detail.OpenWindow(*Main::m_GameTableManager->Find_SBT_Table(1)); });
     // Another server's clan of our index: it sorts with ours, but is not our registration.
     detail.RES_getazitinfo(
         Reply("getazitinfo?1&1`0`2026-12-29 20:00:00`2026-12-29 "
               "21:00:00`-1`-1``2`Old&1`12`Twin`Her`3`0`8`900`1000`1`4&2`30`Theirs`You`5`0`9`100`1000`4`1&"));
-    EXPECT_EQ(detail.m_SlotList.Slots()[0].m_Node->Name(), "00000");
-    EXPECT_EQ(detail.m_SlotList.Slots()[1].m_Node->Name(), "09910");
+    EXPECT_EQ(detail.m_SlotList[0].m_Node->Name(), "00000");
+    EXPECT_EQ(detail.m_SlotList[1].m_Node->Name(), "09910");
     EXPECT_FALSE(detail.isExistReg());
     const std::string holder = "(" + CommonFuctions::GetServerName(-1) + ") ";
     EXPECT_EQ(detail.Find<Label>(11404).Text(), holder) << "kept: a throne without a holder";
@@ -247,14 +254,14 @@ TEST(Server5WinBattleInfoWindow, OnlyTheOwnEntryOfOnesServerMayAttackAndTheEndGo
     UserData& user = *Main::m_UserData;
     user.m_UserInfo.m_RecomCode = 40;
     user.m_SelectedServerIndex = 1;
-    detail.m_pCurAZT = Main::m_GameTableManager->Find_SFB_Table(3);
+    OpenQuietly(driver, [&detail] { detail.OpenWindow(*Main::m_GameTableManager->Find_SFB_Table(3)); });
     detail.RES_getazitinfo(
         Reply("getazitinfo?1&3`1`2026-12-29 20:00:00`2026-12-29 21:00:00`-1`-1``1`&1`40`Namesake`500`1000`2&"));
     detail.ClickAttackBtn();
     EXPECT_FALSE(Sent(driver, "startazit")) << "the same index on another server";
     detail.RES_getazitinfo(
         Reply("getazitinfo?1&3`1`2026-12-29 20:00:00`2026-12-29 21:00:00`-1`-1``1`&1`40`Me`500`1000`1&"));
-    EXPECT_EQ(detail.m_SlotList.Slots()[0].m_Node->Name(), "00000");
+    EXPECT_EQ(detail.m_SlotList[0].m_Node->Name(), "00000");
     driver.Run("lose startazit");
     detail.ClickAttackBtn();
     EXPECT_TRUE(Sent(driver, "startazit", "\"AttackAzitIndex\":\"3\",\"UserIndex\":\"40\",\"ServerIndex\":\"1\""));

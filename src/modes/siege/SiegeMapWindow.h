@@ -23,8 +23,6 @@ struct SiegeMapMember {
     const char* m_TableCommand;
 };
 
-inline constexpr int kNoTab = 0;
-
 /// The map of a siege's targets: the battle's state and times, the countdown to the next battle, and the time tab.
 class SiegeMapWindow : public Window {
 public:
