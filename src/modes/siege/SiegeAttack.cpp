@@ -50,11 +50,11 @@ void SiegeInfoWindow::EnterBattle(StageType type, std::int64_t bossHP) {
     m_Member.m_MapWindow().CloseWindow();
     CloseWindow();
     Main::m_BattleManager->ResetGroupInfo();
-    OpenAzitStage();
     const std::optional<SiegeTarget> target = CurrentTarget();
     Main::m_StageWindowManager->SetSiegeTitle(
         target ? (*target->m_Name)[Main::m_UserData->m_SelectedLanguageIndex] : std::string(),
         type != m_Member.m_StageType);
+    OpenAzitStage();
 }
 
 void SiegeInfoWindow::OpenAzitStage() {
