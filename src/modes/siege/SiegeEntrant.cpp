@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
+#include "frame/CommonFuctions.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "frame/Text.h"
@@ -16,6 +17,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kClanSeats = 20;
+constexpr int kNoServer = -1;
 
 template <class Widget>
 Widget* Part(Node& node, std::string_view name) {
@@ -75,14 +77,18 @@ void SiegeEntrantSlot::SetData(const SiegeEntrant& entrant, SiegeOwner owner, bo
     const std::int64_t max = entrant.m_MaxHP;
     const float share = ConquerShare(left, max);
     SetText(m_RankingLabel, "");
+    // Between servers the level's place names the entrant's server.
+    const bool fromServer = entrant.m_ServerIndex != kNoServer;
+    const std::string server =
+        fromServer ? FormatText(Text::ServerName, CommonFuctions::GetServerName(entrant.m_ServerIndex)) : "";
     if (owner == SiegeOwner::Clan) {
-        SetText(m_ClanLevel, Format("Lv.{0}", entrant.m_Level));
+        SetText(m_ClanLevel, fromServer ? server : Format("Lv.{0}", entrant.m_Level));
         DrawName(*m_ClanNameLabel, entrant.m_Name, me.m_MyClanName);
         DrawName(*m_ClanMasterNickName, entrant.m_MasterNickName, me.m_NickName);
         SetText(m_ClanMemberCntLabel, Format("{0} / {1}", entrant.m_MemberCnt, kClanSeats));
         SetText(m_CurRegAzitAttackMemberCntLabel, FormatText(Text::AttackerCount, entrant.m_AttackerCnt));
     } else {
-        SetText(m_ClanLevel, "");
+        SetText(m_ClanLevel, server);
         // A player's own name is drawn in yellow, whatever it reads.
         DrawName(*m_ClanNameLabel, entrant.m_Name, own ? entrant.m_Name : std::string());
         SetText(m_ClanMasterNickName, Format("{0}", entrant.m_WinCnt));
