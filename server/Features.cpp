@@ -10,7 +10,7 @@ void AddInnCommands(Commands& commands);
 void AddAchievementCommands(Commands& commands);
 void AddBoardCommands(Commands& commands);
 void AddChatCommands(Commands& commands);
-void AddClanCommands(Commands& commands);
+void AddClanCommands(Commands& commands, const SiegeSchedule& sieges);
 void AddClanBossCommands(Commands& commands);
 void AddRubyMineCommands(Commands& commands);
 void AddDayDungeonCommands(Commands& commands);
@@ -47,6 +47,7 @@ void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
 void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
 void AddSiegeCommands(Commands& commands, const SiegeSchedule& schedule);
+void AddServerWarCommands(Commands& commands, const SiegeSchedule& schedule);
 
 Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss, const SiegeSchedule& sieges) {
     Commands commands;
@@ -57,7 +58,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddAchievementCommands(commands);
     AddBoardCommands(commands);
     AddChatCommands(commands);
-    AddClanCommands(commands);
+    AddClanCommands(commands, sieges);
     AddClanBossCommands(commands);
     AddRubyMineCommands(commands);
     AddDayDungeonCommands(commands);
@@ -94,6 +95,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddWeaponCommands(commands);
     AddWorldBossCommands(commands, worldBoss);
     AddSiegeCommands(commands, sieges);
+    AddServerWarCommands(commands, sieges);
     return commands;
 }
 

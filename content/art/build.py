@@ -18,13 +18,16 @@ import crests
 import currencies
 import dungeons
 import friends
+import hideouts
 import interiors
 import items
 import kit
 import marks
 import mines
 import regions
+import sieges
 import skills
+import thrones
 import title
 import tower
 import towns
@@ -33,7 +36,7 @@ import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
             world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
-            chatter, broadcast, wars)
+            chatter, broadcast, wars, hideouts, sieges, thrones)
 
 
 def main(data_folder):

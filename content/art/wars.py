@@ -15,12 +15,12 @@ from treasure import glint
 BANNERS = (RED, PURPLE, SKY, GOLD, RUBY, ORANGE, PURPLE, SKY, RED)
 
 
-def chair(colour=RUBY):
+def chair(colour=RUBY, frame=BRONZE):
     """A high-backed seat with a cushion, its feet at the origin, about 90 wide and 150 high."""
     back = "M-34 -60L-40 -150Q0 -172 40 -150L34 -60Z"
-    return join(solid(box(-44, -64, 88, 18, 6), shade(BRONZE, 0.1)),
-                solid("M-38 -46H38L32 0H22L20 -30H-20L-22 0H-32Z", shade(BRONZE, 0.2)),
-                solid(back, BRONZE), solid("M-24 -70L-28 -138Q0 -152 28 -138L24 -70Z", colour),
+    return join(solid(box(-44, -64, 88, 18, 6), shade(frame, 0.1)),
+                solid("M-38 -46H38L32 0H22L20 -30H-20L-22 0H-32Z", shade(frame, 0.2)),
+                solid(back, frame), solid("M-24 -70L-28 -138Q0 -152 28 -138L24 -70Z", colour),
                 fill(star(0, -112, 12, 5), GOLD), solid(box(-40, -70, 80, 14, 7), light(colour, 0.2)))
 
 

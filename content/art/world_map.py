@@ -3,12 +3,12 @@
 import math
 import random
 
-from buildings import (castle, clock_tower, cogwheel, column, gabled_house, grave, lighthouse, long_house, pyramid,
+from buildings import (castle, clock_tower, cogwheel, column, grave, lighthouse, long_house, pyramid,
                        ship, temple, tower, windmill, workshop)
 from nature import (SNOW, cactus, cloud, crystal, dead_tree, great_tree, island, mesa, mountain, mushroom, palm, pine,
                     rock, stalagmite, tree, volcano)
 from palette import (BARK, BLUE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, SKY, STEEL, STONE, TEAL,
-                     TIERS, WHITE, light, shade)
+                     WHITE, light, shade)
 from regions import BASALT, CAVE_ROCK, MARBLE, SANDSTONE, dread_castle
 from shapes import box, curve, disc, oval, polar, puff, star
 from svg import clip, fill, inked, join, line, picture, place, scaled, tinted
@@ -74,30 +74,33 @@ def ragged(points, chance):
         yield (x + next_x) / 2 + chance.uniform(-17, 17), (y + next_y) / 2 + chance.uniform(-17, 17)
 
 
-def is_ashore(x, y):
-    edges = zip(COAST, COAST[1:] + COAST[:1])
+def is_ashore(x, y, coast=COAST):
+    edges = zip(coast, coast[1:] + coast[:1])
     return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges) % 2
 
 
-def region_at(x, y):
+def region_at(x, y, areas=AREAS, skipped=SKY_REGION):
     """The nearest area on the ground."""
-    return min((i for i in range(len(AREAS)) if i != SKY_REGION), key=lambda i: math.dist((x, y), AREAS[i]))
+    return min((i for i in range(len(areas)) if i != skipped), key=lambda i: math.dist((x, y), areas[i]))
 
 
-def territory(index, chance):
+def territory(index, chance, areas=AREAS, skipped=SKY_REGION):
     """The land nearest to an area, with a wavering border that overlaps its neighbours a little."""
     def border(turn):
-        reach = next((r for r in range(60, 420, 8) if region_at(*polar(*AREAS[index], r, turn)) != index), 420)
-        return polar(*AREAS[index], reach + chance.uniform(8, 26), turn)
+        def outside(reach):
+            return region_at(*polar(*areas[index], reach, turn), areas, skipped) != index
+        reach = next((r for r in range(60, 420, 8) if outside(r)), 420)
+        return polar(*areas[index], reach + chance.uniform(8, 26), turn)
     return curve(map(border, range(0, 360, 10)), closed=True)
 
 
-def terrain(index, colour, chance):
+def terrain(index, colour, chance, areas=AREAS, skipped=SKY_REGION):
     """A region's ground: a lighter clearing round the marker, and tufts."""
-    x, y = AREAS[index]
-    outline = territory(index, chance)
+    x, y = areas[index]
+    outline = territory(index, chance, areas, skipped)
     spots = [(x + chance.uniform(-260, 260), y + chance.uniform(-200, 200)) for _ in range(70)]
-    tufts = "".join(f"M{px:.0f} {py:.0f}l3 -5l3 5l3 -5l3 5" for px, py in spots if region_at(px, py) == index)
+    tufts = "".join(f"M{px:.0f} {py:.0f}l3 -5l3 5l3 -5l3 5" for px, py in spots
+                    if region_at(px, py, areas, skipped) == index)
     return join(line(outline, colour, 20, 0.4), fill(outline, colour),
                 fill(puff(x, y, 104, 62, 11), light(colour, 0.16)),
                 line(tufts, shade(colour, 0.18), 2))
@@ -172,9 +175,6 @@ def sprites():
         yield f"area_{index}", marker(ground, landmark)
     for server, roof in enumerate((RED, BLUE, GREEN, GOLD, PURPLE, TEAL)):
         yield f"server{server}", marker(GREEN, scaled(castle(roof), 0.62))
-    for number, colour in enumerate((*TIERS, SKY, GOLD), 1):
-        yield f"ui_guildworld_{number}", marker(GREEN, scaled(castle(colour, STONE), 0.44 + number * 0.024))
-        yield f"ui_personalworld_{number}", marker(GREEN, scaled(gabled_house(colour), 0.84))
     yield "serverempty", marker(STONE, scaled(castle(STONE, STONE, IRON), 0.62))
     yield "ui_GuildBossTown0", marker(BASALT, scaled(dread_castle(), 0.6))
     yield "ui_GuildBossTown_off", marker(STONE, tinted(scaled(dread_castle(), 0.6), STONE, 0.6))

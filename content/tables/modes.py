@@ -56,9 +56,15 @@ def raid_bosses():
     return numbered((10 * rank, RAID_MAP, boss.index, boss.face, boss.name) for rank, boss in enumerate(bosses, 1))
 
 
+# The hideouts' levels set their bosses' hit points: a veteran with two clanmates takes the lowest in one battle, while
+# the highest takes some seven such attacks in one battle. Only up to level 90 does a level raise its boss's strength.
+CLAN_HIDEOUT_LEVELS = [35, 45, 55, 65, 75, 85, 90]
+
+
 @table("AZT", "index level item_bonus gold_bonus exp_bonus name*4")
 def clan_hideouts():
-    return numbered((60 + 5 * rank, (5 + 5 * rank,) * 3, name) for rank, name in enumerate(CLAN_HIDEOUTS))
+    return numbered((level, (5 + 5 * rank,) * 3, name)
+                    for rank, (level, name) in enumerate(zip(CLAN_HIDEOUT_LEVELS, CLAN_HIDEOUTS)))
 
 
 @table("PAZ", "index level hit_points rubies weapon_points picture name*4")
@@ -70,7 +76,7 @@ def private_hideouts():
 
 @table("SBT", "index level name*4 picture")
 def server_targets():
-    return numbered((45 + 10 * rank, name, f"icon_rank{3 - rank}") for rank, name in enumerate(SERVER_TARGETS))
+    return numbered((45 + 10 * rank, name, f"ui_throne_rank_{rank}") for rank, name in enumerate(SERVER_TARGETS))
 
 
 @table("SFB", "index filler")

@@ -37,15 +37,14 @@ ACHIEVEMENTS = [
     (10, 15, Text("용사 성장", "Grow heroes", "勇者を育てる")),
 ]
 
-# (reward, its amount, count asked for, listed, icon, text), in the order of the server's quests. The raid and PvP
-# quests wait for their modes.
+# (reward, its amount, count asked for, listed, icon, text), in the order of the server's quests.
 DAILY_QUESTS = [
     (GOLD, 5_000, 10, True, "hub_battle", Text("스테이지 클리어", "Clear stages", "ステージをクリア")),
     (RUBIES, 10, 3, True, "item_feather_2", Text("용사 소환", "Summon heroes", "勇者を召喚")),
     (GOLD, 3_000, 3, True, "icon_feed", Text("용사 레벨 업", "Level up heroes", "勇者をレベルアップ")),
     (ENCHANT_STONES, 5, 1, True, "hub_day_dungeon", Text("요일 던전 도전", "Enter the weekday dungeon", "曜日ダンジョンに挑戦")),
     (RUBIES, 15, 3, True, "hub_pvp", Text("PvP 도전", "Fight in PvP", "PvPに挑戦")),
-    (RUBIES, 15, 1, False, "hub_boss", Text("레이드 도전", "Fight a raid", "レイドに挑戦")),
+    (RUBIES, 15, 1, True, "hub_boss", Text("레이드 도전", "Fight a raid", "レイドに挑戦")),
     (ENCHANT_STONES, 5, 1, True, "hub_tower", Text("시험의 탑 도전", "Enter the test tower", "試練の塔に挑戦")),
     (GOLD, 2_000, 1, True, "hub_shop", Text("상점에서 구매", "Buy in the shop", "ショップで購入")),
     (RUBIES, 5, 2, True, "hub_mine", Text("채굴 보상 받기", "Collect from the mines", "採掘報酬を受け取る")),

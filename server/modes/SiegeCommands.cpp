@@ -127,6 +127,7 @@ Reply Start(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
     int& attacked = kind.m_ForClans ? own.m_ClanAttackBattle : own.m_PrivateAttackBattle;
     Require(attacked != battle.m_Index, "7");
     attacked = battle.m_Index;
+    if (kind.m_ForClans) own.m_ClanAttackPoints = 0;
     ++entry.m_Attacks;
     const StartedStage& started =
         BeginBossFight(call, kind.m_Mode, target.m_Index, kind.m_ForClans ? entrant : 0, target.m_MaxHP);
@@ -156,6 +157,7 @@ std::int64_t FightHitPoints(const Call& call, const SiegeKind& kind, const Siege
 std::int64_t Hit(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule, const Fight& fight,
                  std::int64_t taken) {
     EditEntry(call, kind, fight.m_Entrant).m_Damage += taken;
+    if (kind.m_ForClans) call.account.m_Sieges.m_ClanAttackPoints += taken;
     const std::int64_t left = FightHitPoints(call, kind, schedule, fight);
     if (left == 0) Take(call, kind, fight.m_Entrant, fight.m_Target.m_Index, fight.m_Battle);
     return left;

@@ -253,6 +253,19 @@ void Take(Call& call, const SiegeKind& kind, int entrant, int target, int battle
     ++own.m_Wins;
 }
 
+ClanSiegeFigures ClanFiguresOf(const Call& call, const SiegeSchedule& schedule, int clan) {
+    const Entrant entrant = EntrantOf(call, kClanHideouts, schedule, clan);
+    const SiegeEntry& entry = entrant.m_Entry;
+    ClanSiegeFigures figures{.m_Battle = entry.m_Battle,
+                             .m_Target = entry.m_Target,
+                             .m_Attacks = entry.m_Attacks,
+                             .m_Held = entrant.m_Held->m_Target};
+    if (entry.m_Target >= 0) {
+        figures.m_HitPointsLeft = HitPointsLeft(TargetOf(call, kClanHideouts, entry.m_Target), entry, entry.m_Battle);
+    }
+    return figures;
+}
+
 void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
     const SiegeBattle now = SiegeBattleAt(schedule, call.now);
     if (now.m_Index > 1) SettleFalls(call, kind, SiegeBattleOf(schedule, now.m_Index - 1));

@@ -80,6 +80,17 @@ SiegeEntry& EditEntry(Call& call, const SiegeKind& kind, int entrant);
 /// The first entrant to bring its boss to 0 in a battle takes the target from whoever held it.
 void Take(Call& call, const SiegeKind& kind, int entrant, int target, int battle);
 
+/// A clan's part in the hideouts as its own record shows it: its registration, what its boss has left in that battle
+/// and how many of its members attacked there, and the hideout that it holds (-1 for none).
+struct ClanSiegeFigures {
+    int m_Battle = 0;
+    int m_Target = -1;
+    std::int64_t m_HitPointsLeft = 0;
+    int m_Attacks = 0;
+    int m_Held = -1;
+};
+ClanSiegeFigures ClanFiguresOf(const Call& call, const SiegeSchedule& schedule, int clan);
+
 /// Before each command: the seeded entrants' bosses that fell by now take their targets, and the holders of a battle
 /// that is over are paid once by mail.
 void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule);

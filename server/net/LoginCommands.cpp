@@ -154,6 +154,10 @@ void WriteClan(const Call& call, LoginReply& reply) {
     reply.m_ClanName = clan.m_Name;
     reply.m_ClanJoinDay = clan.m_JoinDay;
     reply.m_ClanRewardWaits = clan.m_RewardWaits ? 1 : 0;
+    const PlayerSieges& sieges = call.account.m_Sieges;
+    reply.m_AzitBattlePoint = sieges.m_ClanAttackPoints;
+    reply.m_LastAzitBattle = sieges.m_ClanAttackBattle;
+    reply.m_AzitBattleEnterCount = sieges.ClanEntries();
 }
 
 Reply Login(Call& call, const SiegeSchedule& sieges) {

@@ -70,6 +70,7 @@ void AddQuestCommands(Commands& commands) {
     OnEach(commands, {"startdaydungeon"}, kEnterWeekdayDungeon);
     OnEach(commands, {"starttesttower"}, kEnterTower);
     OnEach(commands, {"startpvp"}, kFightPvP);
+    OnEach(commands, {"startraid"}, kFightRaid);
     OnEach(commands, {"buygold", "buyticket", "buysummonstone", "buymitbox", "buypotion"}, kBuyInShop);
     OnEach(commands, {"getminingTicket", "getminingkriptonite"}, kCollectMines);
     OnEach(commands, {"trycardgame"}, kPlayCardGame);

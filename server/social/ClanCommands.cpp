@@ -4,6 +4,7 @@
 #include "server/core/Calendar.h"
 #include "server/core/Commands.h"
 #include "server/core/TextChecks.h"
+#include "server/modes/SiegeWorld.h"
 #include "server/net/NameCheck.h"
 #include "server/social/ClanWorld.h"
 #include "tables/data/ClanRules.h"
@@ -22,7 +23,6 @@ constexpr const char* kAlreadyAsked = "13";
 constexpr const char* kNoClanFound = "-2";
 constexpr int kLongestClanName = 12;
 constexpr size_t kListedClans = 50;
-constexpr int kNoHideout = -1;
 
 int Me(const Call& call) { return call.account.m_Identity.m_ID; }
 
@@ -63,13 +63,15 @@ ClanMember& MyMembership(Clan& clan, const Call& call) {
     return member;
 }
 
-Reply MyClanInfo(Call& call) {
+Reply MyClanInfo(Call& call, const SiegeSchedule& sieges) {
     const Clan* clan = call.world.ClanOf(Me(call));
     if (!clan) return Refuse(call.Int("ClanIndex") == -1 ? kNoClanAsked : kNoClan);
+    const ClanSiegeFigures siege = ClanFiguresOf(call, sieges, clan->m_Index);
     return Row(clan->m_Index, clan->m_Name, clan->m_SecurityCode, Day(clan->m_CreatedAt), clan->Level(), clan->m_Points,
-               clan->m_Members.size(), clan->m_MasterID, NickNameOf(call, clan->m_MasterID), 0, 0, 0, 0, kNoHideout,
-               clan->m_Notice, clan->m_CoMasterID ? WireText(clan->m_CoMasterID) : "",
-               NickNameOf(call, clan->m_CoMasterID), clan->m_MineGauge, clan->m_MineStock);
+               clan->m_Members.size(), clan->m_MasterID, NickNameOf(call, clan->m_MasterID), siege.m_Battle,
+               siege.m_Target, siege.m_HitPointsLeft, siege.m_Attacks, siege.m_Held, clan->m_Notice,
+               clan->m_CoMasterID ? WireText(clan->m_CoMasterID) : "", NickNameOf(call, clan->m_CoMasterID),
+               clan->m_MineGauge, clan->m_MineStock);
 }
 
 /// A clan name follows the rules of a nickname, and must not pass for another clan's.
@@ -147,7 +149,7 @@ Reply ClanRows(const Call& call, std::vector<const Clan*> clans) {
     for (const Clan* clan : clans | std::views::take(kListedClans)) {
         reply.AddRow(clan->m_Index, clan->m_Name, Day(clan->m_CreatedAt), clan->Level(), clan->m_Points,
                      clan->m_Members.size(), LastConnection(call.world, *clan, call.now),
-                     NickNameOf(call, clan->m_MasterID), kNoHideout);
+                     NickNameOf(call, clan->m_MasterID), clan->m_Held.m_Target);
     }
     return reply;
 }
@@ -226,9 +228,9 @@ Reply ChangeClanCoMaster(Call& call) {
 
 }  // namespace
 
-void AddClanCommands(Commands& commands) {
+void AddClanCommands(Commands& commands, const SiegeSchedule& sieges) {
     CommandTable& game = commands.m_Game;
-    game["myclaninfo"] = MyClanInfo;
+    game["myclaninfo"] = [sieges](Call& call) { return MyClanInfo(call, sieges); };
     game["createclan"] = CreateClan;
     game["changeclannotice"] = ChangeClanNotice;
     game["leaveclan"] = LeaveClan;
@@ -244,6 +246,8 @@ void AddClanCommands(Commands& commands) {
     game["changeclanmaster"] = ChangeClanMaster;
     game["changeclancomaster"] = ChangeClanCoMaster;
     commands.m_BeforeEach.push_back(SettleClans);
+    // The wars look at every world's clans, also those of a world where nobody has played yet.
+    commands.m_OnSeeded.push_back(SettleClans);
 }
 
 }  // namespace crownlane::server

@@ -58,7 +58,15 @@ void RewardTextManager::AddRewardText(std::string_view message) {
         free != m_RewardTextList.end()
             ? *free
             : m_RewardTextList.emplace_back(&m_RewardTextPrefab->Clone(*m_DamageShowRoot).Add<RewardText>());
+    Node& layer = m_InLobby && m_LobbyPlace && m_LobbyPlace->IsShown() ? *m_LobbyPlace : *m_DamageShowRoot;
+    if (text->GetNode().Parent() != &layer) text->GetNode().SetParent(layer);
     text->initialize(message, GetEmptyDamageSpaceIndex());
+}
+
+void RewardTextManager::InLobby(const std::function<void()>& raise) {
+    m_InLobby = true;
+    raise();
+    m_InLobby = false;
 }
 
 int RewardTextManager::GetEmptyDamageSpaceIndex() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "frame/GuiComponent.h"
@@ -45,6 +46,11 @@ public:
     void Lodge(Node& place);
     /// Back over the whole screen.
     void Unlodge();
+    /// The lobby's own layer, which every window that covers the lobby covers too.
+    void SetLobbyPlace(Node& place) { m_LobbyPlace = &place; }
+    /// The texts that `raise` adds rise in the lobby's layer while the lobby shows: for what the lobby counts on its
+    /// own, such as the free ticket's clock, which ticks on under any window.
+    void InLobby(const std::function<void()>& raise);
 
 private:
     static constexpr int kSlotCount = 200;
@@ -56,6 +62,8 @@ private:
     /// Where the texts rise when no window keeps them a place.
     Node* m_Home = nullptr;
     Node* m_RewardTextPrefab = nullptr;
+    Node* m_LobbyPlace = nullptr;
+    bool m_InLobby = false;
     std::vector<RewardText*> m_RewardTextList;
     /// The game time until which each stacking slot is taken.
     std::array<double, kSlotCount> m_fDamageSpaceCoolTime{};

@@ -6,7 +6,7 @@
 
 namespace crownlane {
 
-bool Refused(const ReplyPacket& reply, std::initializer_list<RefusalText> texts) {
+bool Refused(const ReplyPacket& reply, std::span<const RefusalText> texts) {
     if (reply.IsOk()) return false;
     if (const auto listed = std::ranges::find(texts, reply.m_Result, &RefusalText::m_Result); listed != texts.end()) {
         ShowText(listed->m_Text);

@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/OptionWindow.h"
@@ -14,39 +13,16 @@
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
 #include "protocol/RequestPacket.h"
-#include "social/ClanRowLook.h"
 #include "tables/data/GameTableManager.h"
 #include "wars/AzitInfoWindow.h"
+#include "wars/AzitMember.h"
 
 namespace crownlane {
 namespace {
 
-constexpr SiegeMapMember kHideouts{.m_Layout = "AzitMapWindow",
-                                   .m_CloseId = 9501,
-                                   .m_CountdownId = 9502,
-                                   .m_TabId = 9510,
-                                   .m_TabLabelId = 9511,
-                                   .m_FirstIconId = 9520,
-                                   .m_IconCount = AzitMapWindow::kIconCount,
-                                   .m_TableCommand = "getazittableinfo"};
 constexpr int kNoOwner = -1;
 
-template <class Widget>
-Widget& Part(Node& node, std::string_view name) {
-    return *node.Find(name)->Get<Widget>();
-}
-
 }  // namespace
-
-void AzitIcon::Bind(Node& node) {
-    m_BuildingSprite = &Part<Sprite>(node, "Building");
-    m_NameLabel = &Part<Label>(node, "Name");
-    m_GuildLevelLabel = &Part<Label>(node, "Level");
-    m_OwnerClanNameLabel = &Part<Label>(node, "Owner");
-    m_BallonTipRoot = node.Find("Balloon");
-    m_ClanStateLabel = &Part<Label>(node, "BalloonText");
-    m_BallonTipRoot->SetActive(false);
-}
 
 void AzitIcon::SetData(AzitTable& record) {
     m_pAZT = &record;
@@ -56,25 +32,20 @@ void AzitIcon::SetData(AzitTable& record) {
 void AzitIcon::UpdateWindow() {
     if (!m_pAZT) return;
     const UserData& user = *Main::m_UserData;
-    m_BuildingSprite->SetSprite(Format("ui_guildworld_{0}", m_pAZT->m_Index + 1));
-    m_NameLabel->SetText(m_pAZT->m_Name[user.m_SelectedLanguageIndex]);
-    m_GuildLevelLabel->SetText(Format("Lv.{0}", m_pAZT->m_AzitMonsterLevel));
-    m_OwnerClanNameLabel->SetText(m_pAZT->m_OwnerClanName);
-    DrawName(*m_OwnerClanNameLabel, m_pAZT->m_OwnerClanName, user.m_UserInfo.m_MyClanName);
-
     const AzitMapWindow& map = *Main::m_AzitMapWindow;
     const ClanData& clan = user.m_MyClanData;
-    const int text = BalloonText(map.m_AzitBattleState, map.m_AzitBattleUniqueIndex, clan.m_CurRegAzitBattleUniqueIndex,
-                                 clan.m_CurRegAttackAzitIndex, m_pAZT->m_Index, m_pAZT->m_OwnerClanIndex != kNoOwner);
-    m_BallonTipRoot->SetActive(text != 0);
-    if (text != 0) m_ClanStateLabel->SetText(ErrorList::GetErrorText(text));
+    const std::string& owner = m_pAZT->m_OwnerClanName;
+    Draw(Format("ui_guildworld_{0}", m_pAZT->m_Index + 1), m_pAZT->m_Name[user.m_SelectedLanguageIndex],
+         m_pAZT->m_AzitMonsterLevel, owner, !owner.empty() && owner == user.m_UserInfo.m_MyClanName,
+         BalloonText(map.m_AzitBattleState, map.m_AzitBattleUniqueIndex, clan.m_CurRegAzitBattleUniqueIndex,
+                     clan.m_CurRegAttackAzitIndex, m_pAZT->m_Index, m_pAZT->m_OwnerClanIndex != kNoOwner));
 }
 
 void AzitIcon::ClickBtn() {
     if (m_pAZT) Main::m_AzitMapWindow->SetMapFocus(*this);
 }
 
-AzitMapWindow::AzitMapWindow() : SiegeMapWindow(kHideouts) {}
+AzitMapWindow::AzitMapWindow() : SiegeMapWindow(kClanHideouts.m_Map) {}
 
 void AzitMapWindow::InitGUI() {
     SiegeMapWindow::InitGUI();

@@ -2,31 +2,22 @@
 
 #include <array>
 
+#include "modes/siege/SiegeIcon.h"
 #include "modes/siege/SiegeMapWindow.h"
 
 namespace crownlane {
 
-class Label;
-class Node;
-class Sprite;
 struct AzitTable;
 struct ReplyPacket;
 
 /// A hideout's marker on the map: its painting, name, level, owner, and the balloon over the one the clan registered
 /// for.
-struct AzitIcon {
-    void Bind(Node& node);
+struct AzitIcon : SiegeIcon {
     void SetData(AzitTable& record);
     void UpdateWindow();
     void ClickBtn();
 
     AzitTable* m_pAZT = nullptr;
-    Sprite* m_BuildingSprite = nullptr;
-    Label* m_NameLabel = nullptr;
-    Label* m_GuildLevelLabel = nullptr;
-    Label* m_OwnerClanNameLabel = nullptr;
-    Node* m_BallonTipRoot = nullptr;
-    Label* m_ClanStateLabel = nullptr;
 };
 
 /// The map of the seven clan hideouts.

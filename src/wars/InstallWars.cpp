@@ -10,14 +10,21 @@
 #include "protocol/LoginReply.h"
 #include "wars/AzitInfoWindow.h"
 #include "wars/AzitMapWindow.h"
+#include "wars/AzitMember.h"
+#include "wars/AzitResultWindow.h"
 #include "wars/ChangePvPMessageWindow.h"
 #include "wars/LogBridgeManager.h"
 #include "wars/LogbridgeResultWindow.h"
 #include "wars/LogbridgeSimpleRankingWindow.h"
 #include "wars/LogbridgeWindow.h"
 #include "wars/PVPManager.h"
+#include "wars/PrivateAzitInfoWindow.h"
+#include "wars/PrivateAzitMapWindow.h"
+#include "wars/PrivateAzitMember.h"
+#include "wars/PrivateAzitResultWindow.h"
 #include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
+#include "wars/ServerBattleInstall.h"
 
 namespace crownlane {
 
@@ -78,17 +85,28 @@ void InstallLogbridge(Node& parent) {
     battle.m_OpenWindow = [&window] { window.OpenWindow(); };
 }
 
+void InstallPrivateHideouts(Node& parent) {
+    PrivateAzitMapWindow& map = Install(parent, Main::m_PrivateAzitMapWindow, "PrivateAzitMapWindow");
+    Install(parent, Main::m_PrivateAzitInfoWindow, "PrivateAzitInfoWindow");
+    Install(parent, Main::m_PrivateAzitResultWindow, "PrivateAzitResultWindow");
+    Main::m_PHPServerLayer->On(kPrivateHideouts.m_Commands.m_Table, map, &PrivateAzitMapWindow::RES_getazittableinfo);
+    InstallSiege(kPrivateHideouts);
+}
+
 }  // namespace
 
 void InstallWars(Node& parent) {
     AzitMapWindow& hideouts = Install(parent, Main::m_AzitMapWindow, "AzitMapWindow");
-    AzitInfoWindow& hideout = Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
+    Install(parent, Main::m_AzitInfoWindow, "AzitInfoWindow");
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     server.On("getazittableinfo", hideouts, &AzitMapWindow::RES_getazittableinfo);
-    server.On("getazitinfo", hideout, &AzitInfoWindow::RES_getazitinfo);
-    server.On("regazitattack", hideout, &AzitInfoWindow::RES_regazitattack);
+    Install(parent, Main::m_AzitResultWindow, "AzitResultWindow");
+    InstallSiege(kClanHideouts);
+    InstallPrivateHideouts(parent);
     InstallPvP(parent);
     InstallLogbridge(parent);
+    InstallServerBattle(parent);
+    InstallServer5WinBattle(parent);
 
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
 }

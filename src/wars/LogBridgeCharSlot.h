@@ -10,6 +10,7 @@ class LogBridgeCharSlot {
 public:
     void Bind(Node& card, int slotIndex, bool isOwn);
     void UpdateWindow();
+    void SetDie(bool isDie) { m_isDie = isDie; }
     void ClickBattleBtn();
     void ClickChar();
 

@@ -15,17 +15,23 @@ constexpr int kRankId = 7510;
 constexpr int kPointId = 7511;
 }  // namespace
 
-void LogbridgeResultWindow::InitGUI() { Bind(kLobbyId, &LogbridgeResultWindow::ClickLobbyBtn); }
+void LogbridgeResultWindow::InitGUI() {
+    m_SuccessRoot = &FindNode(kWinRootId);
+    m_FailRoot = &FindNode(kFailRootId);
+    m_RankingLabel = &Find<Label>(kRankId);
+    m_PointLabel = &Find<Label>(kPointId);
+    Bind(kLobbyId, &LogbridgeResultWindow::ClickLobbyBtn);
+}
 
 void LogbridgeResultWindow::OpenWindow(const LogbridgeWindowData& data) {
     Window::OpenWindow();
     const bool won = data.m_isWin == 1;
     PlaySound(won ? "victory_2" : "stagefail_2");
-    FindNode(kWinRootId).SetActive(won);
-    FindNode(kFailRootId).SetActive(!won);
+    m_SuccessRoot->SetActive(won);
+    m_FailRoot->SetActive(!won);
     // Unlike the bridge's window, the result shows a 0 as it is.
-    Find<Label>(kRankId).SetText(Format("{0}", data.m_CurRanking));
-    Find<Label>(kPointId).SetText(Format("{0}", data.m_CurPoint));
+    m_RankingLabel->SetText(Format("{0}", data.m_CurRanking));
+    m_PointLabel->SetText(Format("{0}", data.m_CurPoint));
 }
 
 void LogbridgeResultWindow::ClickLobbyBtn() {

@@ -4,6 +4,8 @@
 
 namespace crownlane {
 
+class Label;
+
 struct LogbridgeWindowData {
     int m_isWin = 0;
     int m_CurRanking = 0;
@@ -21,6 +23,11 @@ public:
 
 private:
     using Window::OpenWindow;
+
+    Node* m_SuccessRoot = nullptr;
+    Node* m_FailRoot = nullptr;
+    Label* m_RankingLabel = nullptr;
+    Label* m_PointLabel = nullptr;
 };
 
 }  // namespace crownlane

@@ -66,6 +66,7 @@ void LogbridgeWindow::InitGUI() {
     Bind(kRewardId, &LogbridgeWindow::ClickRewardBtn);
     Bind(kResetId, &LogbridgeWindow::ClickResetAttackCntBtn);
     m_RewardBtn = &Find<Button>(kRewardId);
+    m_iCurGoldRewardLabel = &Find<Label>(kGoldId);
     m_ResetAttackCntBtn = &FindNode(kResetId);
     Find<Label>(kTimerId).SetText("");
     m_LogBridgeMyCharSlot.Bind(FindNode(kOwnCardId), 0, true);
@@ -73,7 +74,9 @@ void LogbridgeWindow::InitGUI() {
         m_LogBridgeEnemyCharSlot[place].Bind(FindNode(kFirstEnemyId + place), place, false);
     }
     Main::m_DeckWindowManager->Mode(StageType::LogBridge).m_Start = [] {
-        Main::m_LogBridgeManager->OpenLogBridgeStage();
+        const LogBridgeCharSlot* card = Main::m_DeckWindowManager->m_pLogBridgeCharSlot;
+        // A beaten enemy is not fought again.
+        if (card && !card->m_isDie) Main::m_LogBridgeManager->OpenLogBridgeStage();
     };
     Main::m_MessageBoxManager->OnYes(GameMessageType::LogBridgeAttackCntReset, [this] {
         if (!Main::m_UserData->m_JewelController.isEnoughValue(kAttackResetPrice))
@@ -126,8 +129,22 @@ void LogbridgeWindow::SetCurDieState() {
     const std::vector<std::string_view> flags = Split(m_LogBridgeEnemyisDie, ',');
     for (int place = 0; place < kBridgeEnemyCount; ++place) {
         const std::optional<int> flag = place < static_cast<int>(flags.size()) ? ParseInt(flags[place]) : 0;
-        m_LogBridgeEnemyCharSlot[place].m_isDie = flag && *flag != 0;
+        m_LogBridgeEnemyCharSlot[place].SetDie(flag && *flag != 0);
     }
+}
+
+void LogbridgeWindow::MakeEnemySortIndex(std::string_view userIDs) {
+    m_SortLogBridgeEnemyUserIDList.clear();
+    for (const std::string_view id : Split(userIDs, ',')) {
+        if (m_SortLogBridgeEnemyUserIDList.size() < kBridgeEnemyCount) m_SortLogBridgeEnemyUserIDList.emplace_back(id);
+    }
+}
+
+int LogbridgeWindow::GetEnemySortIndex(std::string_view userID) const {
+    const auto place = std::ranges::find(m_SortLogBridgeEnemyUserIDList, userID);
+    return place == m_SortLogBridgeEnemyUserIDList.end()
+               ? -1
+               : static_cast<int>(place - m_SortLogBridgeEnemyUserIDList.begin());
 }
 
 bool LogbridgeWindow::isClear() const {
@@ -145,7 +162,7 @@ void LogbridgeWindow::UpdateWindow() {
     m_ResetAttackCntBtn->SetActive(m_LeftAttackCnt <= 0);
     m_RewardBtn->SetEnabled(isClear());
     for (LogBridgeCharSlot& card : m_LogBridgeEnemyCharSlot) card.UpdateWindow();
-    Find<Label>(kGoldId).SetText(Format("{0}", m_iCurGoldReward));
+    m_iCurGoldRewardLabel->SetText(Format("{0}", m_iCurGoldReward));
     Find<Label>(kRankId).SetText(RankOrDash(m_CurRanking));
     Find<Label>(kPointId).SetText(RankOrDash(m_CurPoint));
 }
@@ -153,10 +170,15 @@ void LogbridgeWindow::UpdateWindow() {
 void LogbridgeWindow::ClickBattle(LogBridgeCharSlot& card) {
     if (m_BridgeElapsedTime > kBridgeSeconds) return ShowText(Text::LogBridgeExpired);
     if (m_LeftAttackCnt <= 0) return ShowText(Text::NoAttacksLeft);
-    Main::m_DeckWindowManager->SetLogBridgeEnemies({});
-    Main::m_DeckWindowManager->OpenWindow(m_DeckStage, ErrorList::GetErrorText(Text::TitleLogBridge),
-                                          StageType::LogBridge, 0);
-    if (!card.m_isDie) Main::m_LogBridgeManager->GetLogbridgeEnemyInfo(card.m_SlotIndex, card.m_UserData);
+    DeckWindowManager& deck = *Main::m_DeckWindowManager;
+    deck.m_pLogBridgeCharSlot = &card;
+    deck.SetLogBridgeEnemies({});
+    deck.OpenWindow(m_DeckStage, ErrorList::GetErrorText(Text::TitleLogBridge), StageType::LogBridge, 0);
+    if (!card.m_isDie) ClickEnterBattle(card);
+}
+
+void LogbridgeWindow::ClickEnterBattle(LogBridgeCharSlot& card) {
+    Main::m_LogBridgeManager->GetLogbridgeEnemyInfo(card.m_SlotIndex, card.m_UserData);
 }
 
 void LogbridgeWindow::ClickRewardBtn() {
@@ -178,10 +200,7 @@ void LogbridgeWindow::RES_getlogbridgeinfo(const ReplyPacket& reply) {
     if (Refused(reply)) return;
     const ReplyRow bridge = reply.Row();
     const double elapsed = bridge.Double(0);
-    std::vector<std::string> ids;
-    for (const std::string_view id : Split(bridge.Text(1), ',')) {
-        if (ids.size() < kBridgeEnemyCount) ids.emplace_back(id);
-    }
+    const std::string ids = bridge.Text(1);
     const std::string beaten = bridge.Text(2);
     const int attacks = bridge.Int(3);
     const int gold = bridge.Int(4);
@@ -191,7 +210,7 @@ void LogbridgeWindow::RES_getlogbridgeinfo(const ReplyPacket& reply) {
     m_BridgeElapsedTime = elapsed;
     // The bridge's time counts from this reply, not from the login.
     m_LastCheckTime = GetPorts().m_Clock.Now();
-    m_SortLogBridgeEnemyUserIDList = std::move(ids);
+    MakeEnemySortIndex(ids);
     m_LogBridgeEnemyisDie = beaten;
     m_LeftAttackCnt = attacks;
     m_iCurGoldReward = gold;
@@ -202,9 +221,9 @@ void LogbridgeWindow::RES_getlogbridgeinfo(const ReplyPacket& reply) {
     reply.ForEachRow([this, &first](const ReplyRow& fields) {
         if (std::exchange(first, false)) return;
         const EnemyRow row(fields);
-        const auto place = std::ranges::find(m_SortLogBridgeEnemyUserIDList, row.m_User->m_UserID);
-        if (place == m_SortLogBridgeEnemyUserIDList.end()) return;
-        LogBridgeCharSlot& card = m_LogBridgeEnemyCharSlot[place - m_SortLogBridgeEnemyUserIDList.begin()];
+        const int place = GetEnemySortIndex(row.m_User->m_UserID);
+        if (place < 0) return;
+        LogBridgeCharSlot& card = m_LogBridgeEnemyCharSlot[place];
         card.m_UserData = row.m_User;
         card.m_pCharInvenData = row.m_Master;
     });

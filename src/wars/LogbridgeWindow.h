@@ -33,6 +33,12 @@ public:
     bool isClear() const;
     /// The beaten flags as the last reply gave them.
     void SetCurDieState();
+    /// The card order: the first five ids of the bridge's list.
+    void MakeEnemySortIndex(std::string_view userIDs);
+    /// The place of that enemy's card, or -1 when the bridge does not hold the player.
+    int GetEnemySortIndex(std::string_view userID) const;
+    /// An enemy card's attack once the deck window is open: the enemy's heroes are asked for.
+    void ClickEnterBattle(LogBridgeCharSlot& card);
 
     Routine REQ_getlogbridgeinfo();
     void RES_getlogbridgeinfo(const ReplyPacket& reply);
@@ -62,6 +68,7 @@ private:
 
     StageStateTable m_DeckStage{.m_UseMapIndex = 15};
     Button* m_RewardBtn = nullptr;
+    Label* m_iCurGoldRewardLabel = nullptr;
     Node* m_ResetAttackCntBtn = nullptr;
 };
 

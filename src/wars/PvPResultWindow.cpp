@@ -14,15 +14,20 @@ constexpr int kRewardId = 3906;
 constexpr int kLobbyId = 3909;
 }  // namespace
 
-void PvPResultWindow::InitGUI() { Bind(kLobbyId, &PvPResultWindow::ClickLobbyBtn); }
+void PvPResultWindow::InitGUI() {
+    m_SuccessRoot = &FindNode(kWinRootId);
+    m_FailRoot = &FindNode(kFailRootId);
+    m_RewardRubyCntLabel = &Find<Label>(kRewardId);
+    Bind(kLobbyId, &PvPResultWindow::ClickLobbyBtn);
+}
 
 void PvPResultWindow::OpenWindow(const PvPWindowData& data) {
     Window::OpenWindow();
     const bool won = data.m_isWin == 1;
     PlaySound(won ? "victory_2" : "stagefail_2");
-    FindNode(kWinRootId).SetActive(won);
-    FindNode(kFailRootId).SetActive(!won);
-    Find<Label>(kRewardId).SetText(Format("{0:N0}", won ? data.m_iRewardRubyCnt : 0));
+    m_SuccessRoot->SetActive(won);
+    m_FailRoot->SetActive(!won);
+    m_RewardRubyCntLabel->SetText(Format("{0:N0}", won ? data.m_iRewardRubyCnt : 0));
 }
 
 void PvPResultWindow::ClickLobbyBtn() {

@@ -4,6 +4,8 @@
 
 namespace crownlane {
 
+class Label;
+
 struct PvPWindowData {
     int m_isWin = 0;
     int m_iRewardRubyCnt = 0;
@@ -20,6 +22,10 @@ public:
 
 private:
     using Window::OpenWindow;
+
+    Node* m_SuccessRoot = nullptr;
+    Node* m_FailRoot = nullptr;
+    Label* m_RewardRubyCntLabel = nullptr;
 };
 
 }  // namespace crownlane

@@ -72,7 +72,8 @@ void PvPWindow::InitGUI() {
     DeckMode& deck = Main::m_DeckWindowManager->Mode(StageType::PVP);
     deck.m_MayAttack = [this] { return !m_FindMyID(); };
     deck.m_Start = [this] {
-        if (m_SelectedCard) ClickEnterBattle(*m_SelectedCard);
+        NewPVPCharSlot* card = Main::m_DeckWindowManager->m_pNewPVPCharSlot;
+        if (card) ClickEnterBattle(*card);
     };
     Main::m_MessageBoxManager->OnYes(GameMessageType::PvPAttackReset, [this] {
         if (!Main::m_UserData->m_JewelController.isEnoughValue(kAttackResetPrice))
@@ -99,7 +100,7 @@ void PvPWindow::Update() {
     m_fUpdateTime -= GetTime().m_Delta;
     if (m_fUpdateTime > 0 || !m_LeftAttackCoolTimeLabel) return;
     m_fUpdateTime = 1;
-    const bool ready = m_LastPvPElapsedTime >= kPvPAttackCoolTime;
+    const bool ready = m_LastPvPElapsedTime >= m_AttackCoolTime;
     m_ResetAttackTimeBtnObj->SetActive(!ready);
     if (!ready) return UpdateLeftTimeLabel();
     const int level = Main::m_CharacterManager->GetLevel(static_cast<int>(Main::m_UserData->m_UserInfo.m_Exp));
@@ -108,7 +109,7 @@ void PvPWindow::Update() {
 }
 
 void PvPWindow::UpdateLeftTimeLabel() {
-    const int left = static_cast<int>(kPvPAttackCoolTime - m_LastPvPElapsedTime);
+    const int left = static_cast<int>(m_AttackCoolTime - m_LastPvPElapsedTime);
     m_LeftAttackCoolTimeLabel->SetText(Format("{0:00} : {1:00}", left / 60 - left / 3600 * 60, left % 60));
 }
 
@@ -124,15 +125,13 @@ void PvPWindow::ShowMyMasterChar() {
 }
 
 void PvPWindow::ClickBattle(NewPVPCharSlot& card) {
-    m_SelectedCard = &card;
     DeckWindowManager& deck = *Main::m_DeckWindowManager;
-    deck.m_PvPOpponent = card.m_UserData;
-    deck.m_PvPChairIndex = card.m_iSlotIndex;
+    deck.m_pNewPVPCharSlot = &card;
     deck.OpenWindow(m_DeckStage, ErrorList::GetErrorText(Text::TitlePvP), StageType::PVP, 0);
 }
 
 void PvPWindow::ClickEnterBattle(NewPVPCharSlot& card) {
-    if (m_LastPvPElapsedTime < kPvPAttackCoolTime) return ShowText(Text::PvPCoolingDown);
+    if (m_LastPvPElapsedTime < m_AttackCoolTime) return ShowText(Text::PvPCoolingDown);
     Main::m_PVPManager->SetEnemyInfo(card);
 }
 

@@ -44,8 +44,8 @@ public:
     /// The device's time up to which that has been counted.
     double m_LastCheckTime = 0;
     float m_fUpdateTime = 0;
-    /// The card that the deck window was opened for.
-    NewPVPCharSlot* m_SelectedCard = nullptr;
+    /// Seconds from one attack to the next.
+    int m_AttackCoolTime = kPvPAttackCoolTime;
 
 private:
     Routine Req_Info();

@@ -12,6 +12,7 @@
 #include "tables/data/GameTableManager.h"
 #include "tables/data/InnRules.h"
 #include "tools/drive/Driver.h"
+#include "wars/NewPVPCharSlot.h"
 
 namespace crownlane {
 namespace {
@@ -151,7 +152,9 @@ TEST_F(Deck, AnOpponentsSpoiledTeamShowsWhatCanBeRead) {
     FriendData opponent;
     opponent.m_CurSelectedChar = "7,8,9,-1";
     opponent.m_strChar4Infos = "7,99999,0,1|8,0,0,1|9,1|";
-    Main::m_DeckWindowManager->m_PvPOpponent = std::make_shared<FriendData>(opponent);
+    NewPVPCharSlot card;
+    card.m_UserData = std::make_shared<FriendData>(opponent);
+    Main::m_DeckWindowManager->m_pNewPVPCharSlot = &card;
     Open(StageType::PVP);
     m_Game.Run("until 14516/ShowRoot 1\ngone 14515/ShowRoot 1\ngone 14517/ShowRoot 1");
 }

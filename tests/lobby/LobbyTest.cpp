@@ -4,8 +4,13 @@
 
 #include "base/Format.h"
 #include "battle/stage/Stage.h"
+#include "engine/draw/DrawList.h"
 #include "engine/figure/Figure.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "frame/Text.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/party/LobbyCharSlot.h"
 #include "lobby/party/LobbyCostumInfo.h"
@@ -31,6 +36,28 @@ TEST_F(VeteranLobby, FreeTicketsGoOnAfterALostReply) {
     const auto before = tickets.GetValue();
     m_Driver.Run("lose gettimeticket\nskip 300\nwait 4\nexpect 6196 04:5*");
     EXPECT_EQ(tickets.GetValue(), before + 1);
+}
+
+/// Whether the floating text of that message is drawn and no opaque window hides it.
+bool IsSeen(Driver& driver, const std::string& message) {
+    const DrawList drawn(driver.GetScene());
+    for (size_t item = drawn.FirstUncovered(); item < drawn.Items().size(); ++item) {
+        const auto* label = dynamic_cast<const Label*>(drawn.Items()[item].m_Widget);
+        if (label && label->Text() == message) return true;
+    }
+    return false;
+}
+
+TEST_F(VeteranLobby, TheFreeTicketsTextRisesOverTheLobbyButUnderAWindowThatCoversIt) {
+    const std::string gained = FormatText(Text::GainedTickets, 1);
+    m_Driver.Run("wait 2\nskip 300\nwait 2");
+    EXPECT_TRUE(IsSeen(m_Driver, gained));
+    m_Driver.Run("wait 4\ntap 6113\ntap 15324\nuntil 16298");
+    const ValueController& tickets = Main::m_UserData->m_RaidTicketController;
+    const auto before = tickets.GetValue();
+    m_Driver.Run("skip 300\nwait 2");
+    ASSERT_EQ(tickets.GetValue(), before + 1);
+    EXPECT_FALSE(IsSeen(m_Driver, gained)) << "the world boss covers the lobby, and its header";
 }
 
 TEST_F(VeteranLobby, TheShortcutNeverEntersAsAnEliteBoss) {

@@ -91,7 +91,7 @@ TEST(SiegeRules, TheBalloonMarksOnlyTheHideoutRegisteredForInThisBattle) {
 TEST(SiegeRules, RefusedEndsUseUpTheStartAndThePrivateHideoutsSayTheirOwnTexts) {
     for (const char* code : {"0", "2", "3", "4", "5"}) EXPECT_TRUE(EndRefusalUsesStart(code)) << code;
     for (const char* code : {"1", "6", "9", ""}) EXPECT_FALSE(EndRefusalUsesStart(code)) << code;
-    const auto textOf = [](std::initializer_list<RefusalText> texts, std::string_view code) {
+    const auto textOf = [](std::span<const RefusalText> texts, std::string_view code) {
         for (const RefusalText& text : texts) {
             if (text.m_Result == code) return text.m_Text;
         }

@@ -8,7 +8,6 @@ namespace crownlane::server {
 namespace {
 
 constexpr int kSummonQuest = 1;  // three summons for 10 rubies
-constexpr int kRaidQuest = 5;    // not in use
 constexpr int kMineQuest = 8;    // two mine collections for 5 rubies
 constexpr int kSecondsPerDay = 24 * 3600;
 constexpr int kKryptoniteInterval = kKryptoniteMiningMinutes * 60;
@@ -52,8 +51,7 @@ TEST(ServerQuests, PaysACompleteQuestOnce) {
     EXPECT_EQ(row.Text(6), "0,1");
     EXPECT_TRUE(server.Refuses("getquestreward", {{"DayQuestIndex", kSummonQuest}}, "2"));
 
-    server.Arrange([](Call& call) { call.account.m_Today.m_Quests.Set(kRaidQuest, 9); });
-    for (const char* quest : {"5", "99", "-1", "a"}) {
+    for (const char* quest : {"10", "99", "-1", "a"}) {
         EXPECT_TRUE(server.Refuses("getquestreward", {{"DayQuestIndex", quest}})) << quest;
     }
 }

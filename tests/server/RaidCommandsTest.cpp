@@ -61,6 +61,8 @@ TEST_F(RaidCommands, ThreeFriendsFightOnceADayAndAWinIsPaidOnce) {
     EXPECT_TRUE(m_Server.Refuses("endraid", {{"StageStartCnt", start.Int(1)}, {"RaidBossIndex", m_Boss}, {"isWin", 1}}))
         << "an end is paid once";
     EXPECT_TRUE(StartRefused("", m_Boss)) << "beaten today";
+    EXPECT_EQ(m_Server.Me().m_Today.m_Quests[5], 1)
+        << "an accepted start counts for the day's raid quest, a refused one not";
 
     const std::int64_t rubies = m_Server.Me().Rubies();
     EXPECT_EQ(m_Server.Send("resetraid").Row().Long(1), rubies - 1000);

@@ -3,78 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/Numbers.h"
-#include "server/core/Clan.h"
-#include "server/modes/SiegeClock.h"
-#include "tests/support/TestServer.h"
+#include "tests/server/SiegeFixture.h"
 
 namespace crownlane::server {
 namespace {
-
-constexpr SiegeSchedule kSchedule;
-constexpr int kCycle = kSchedule.m_RegisterSeconds + kSchedule.m_BattleSeconds;
-
-std::vector<ReplyRow> Rows(const ReplyPacket& reply) {
-    std::vector<ReplyRow> rows;
-    reply.ForEachRow([&](const ReplyRow& row) { rows.push_back(row); });
-    return rows;
-}
-
-/// The veteran is co-master of a seeded clan; the clock starts in a registration period.
-class Sieges : public testing::Test {
-protected:
-    void SetUp() override {
-        ToRegistration();
-        m_Server.Arrange([&](Call& call) {
-            const Clan& clan = *call.world.ClanOf(call.account.m_Identity.m_ID);
-            m_Clan = clan.m_Index;
-            m_Code = clan.m_SecurityCode;
-            m_MasterID = clan.m_MasterID;
-        });
-    }
-
-    Moment Now() const { return ToLong(m_Server.m_Clock.Now()); }
-    /// To a minute into the next registration, or into the battle that follows it.
-    void ToRegistration() { m_Server.m_Clock.Advance(static_cast<double>(kCycle - Now() % kCycle + 60)); }
-    void ToBattle() {
-        m_Server.m_Clock.Advance(static_cast<double>(SiegeBattleAt(kSchedule, Now()).m_Start - Now() + 5));
-    }
-    void PastBattle() {
-        m_Server.m_Clock.Advance(static_cast<double>(SiegeBattleAt(kSchedule, Now()).m_End - Now() + 5));
-    }
-
-    ReplyPacket Register(int hideout) {
-        return m_Server.Send("regazitattack",
-                             {{"AttackAzitIndex", hideout}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code}});
-    }
-    int StartCount() { return m_Server.Me().m_Progress.m_StageStartCount; }
-    ReplyPacket Start(int hideout) {
-        return m_Server.Send("startazit",
-                             {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", hideout}, {"ClanIndex", m_Clan}});
-    }
-    ReplyPacket Report(std::int64_t damage) {
-        return m_Server.Send("reportreducehp",
-                             {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", damage}});
-    }
-    ReplyPacket End(int startCount, std::int64_t damage) {
-        return m_Server.Send(
-            "endazit",
-            {{"StageStartCnt", startCount}, {"ClanIndex", m_Clan}, {"AttackPoint", damage}, {"CurBossHP", "1234.75"}});
-    }
-    /// The clan's row in a hideout's detail.
-    ReplyRow OwnRow(int hideout) {
-        for (const ReplyRow& row : Rows(m_Server.Send("getazitinfo", {{"AzitIndex", hideout}}))) {
-            if (row.Size() > 8 && row.Int(0) == m_Clan) return row;
-        }
-        ADD_FAILURE() << "the clan is not listed";
-        return ReplyRow("");
-    }
-
-    TestServer m_Server{TestServer::kVeteran};
-    int m_Clan = -1;
-    int m_Code = 0;
-    int m_MasterID = 0;
-};
 
 TEST_F(Sieges, TheClockRegistersThenFightsWithBattlesCountedFromOne) {
     const SiegeBattle first = SiegeBattleAt(kSchedule, 0);
@@ -155,85 +87,51 @@ TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
     EXPECT_EQ(after.m_Mails[mails + 1].m_Kind, "AzitReward");
 }
 
-TEST_F(Sieges, ForgedRegistrationsAndStartsAreRefusedAndGainNothing) {
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 0}, {"ClanIndex", m_Clan + 1}, {"ClanSecurityCode", m_Code}}))
-        << "for another clan";
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code + 1}}))
-        << "with a wrong code";
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 99}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code}}))
-        << "for no hideout";
-    EXPECT_TRUE(m_Server.Refuses("startazit",
-                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}}, "2"))
-        << "out of the battle";
-    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = 10; });
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code}}, "4"))
-        << "short of gold";
-    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = 100'000'000; });
-    ASSERT_TRUE(Register(1).IsOk());
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code}}, "3"))
-        << "twice in one battle";
-
+TEST_F(Sieges, TheClanAndItsMembersShowTheirPartInTheHideouts) {
+    Register(0);
     ToBattle();
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 1}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code}}, "2"))
-        << "out of registration";
-    EXPECT_TRUE(m_Server.Refuses("startazit",
-                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}}, "4"))
-        << "not registered for that hideout";
-    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = 0; });
-    EXPECT_TRUE(m_Server.Refuses("startazit",
-                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 1}, {"ClanIndex", m_Clan}}, "6"))
-        << "short of gold";
-    EXPECT_TRUE(m_Server.Refuses("startazit",
-                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 1}, {"ClanIndex", m_Clan + 1}}))
-        << "for another clan";
-    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Gold)] = 100'000'000; });
-    const ReplyRow start = Start(1).Row();
-    EXPECT_TRUE(m_Server.Refuses("startazit",
-                                 {{"StageStartCnt", StartCount()}, {"AttackAzitIndex", 1}, {"ClanIndex", m_Clan}}, "7"))
-        << "one attack per player per battle";
-    EXPECT_TRUE(End(start.Int(1), 0).IsOk());
+    const ReplyRow start = Start(0).Row();
+    const std::int64_t points = End(start.Int(1), start.Long(3)).Row().Long(6);
+    const int battle = SiegeBattleAt(kSchedule, Now()).m_Index;
+
+    const ReplyRow clan = m_Server.Send("myclaninfo", {{"ClanIndex", m_Clan}}).Row();
+    EXPECT_EQ(clan.Int(9), battle);
+    EXPECT_EQ(clan.Int(10), 0);
+    EXPECT_EQ(clan.Long(11), 0) << "its boss has fallen";
+    EXPECT_GE(clan.Int(12), 1);
+    EXPECT_EQ(clan.Int(13), 0) << "the hideout it holds";
+    for (const ReplyRow& row : Rows(m_Server.Send("getclanlist"))) {
+        if (row.Int(0) == m_Clan) {
+            EXPECT_EQ(row.Int(8), 0);
+        }
+    }
+    int members = 0;
+    for (const ReplyRow& row : Rows(m_Server.Send("otheruserinfo", {{"FriendType", 2}, {"OtherUserIDArray", ""}}))) {
+        if (row.Int(0) != m_Server.m_UserID) continue;
+        ++members;
+        EXPECT_EQ(row.Long(7), points);
+        EXPECT_EQ(row.Int(8), battle);
+        EXPECT_EQ(row.Int(9), 1);
+    }
+    EXPECT_EQ(members, 1);
+
+    m_Server.Restart();
+    const LoginReply login = m_Server.Login();
+    EXPECT_EQ(login.m_AzitBattlePoint, points);
+    EXPECT_EQ(login.m_LastAzitBattle, battle);
+    EXPECT_EQ(login.m_AzitBattleEnterCount, 1);
 }
 
-TEST_F(Sieges, ForgedReportsAndEndsTakeNothing) {
+TEST_F(Sieges, AReportIsCutAtWhatTheBossHasLeft) {
     Register(2);
     ToBattle();
-    EXPECT_TRUE(
-        m_Server.Refuses("reportreducehp", {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
-        << "without a start";
-    EXPECT_EQ(End(StartCount(), 5).m_Result, "0") << "an end without a start";
     const ReplyRow start = Start(2).Row();
     const std::int64_t whole = start.Long(3);
-    for (const char* forged : {"-5", "abc", "1.5"}) {
-        EXPECT_TRUE(m_Server.Refuses("reportreducehp",
-                                     {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", forged}}))
-            << forged;
-    }
     EXPECT_EQ(Report(whole * 5).Row().Long(1), 0) << "a report never takes the boss below 0";
-    EXPECT_TRUE(
-        m_Server.Refuses("endworldboss", {{"StageStartCnt", start.Int(1)}, {"AttackPoint", 1}, {"PlayTime", 3}}))
-        << "an end of another mode";
-    ASSERT_TRUE(End(start.Int(1), whole).IsOk());
-    const int after = StartCount();
-    EXPECT_EQ(End(start.Int(1), whole).m_Result, "0") << "twice";
-    EXPECT_EQ(StartCount(), after + 1) << "a refused end uses up a start, as the client counts it";
-    EXPECT_TRUE(
-        m_Server.Refuses("reportreducehp", {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
-        << "after its end";
-}
-
-TEST_F(Sieges, APlainMemberCannotRegister) {
-    m_Server.Arrange([&](Call& call) {
-        Clan& clan = call.world.EditClan(m_Clan);
-        clan.m_CoMasterID = 0;
-    });
-    EXPECT_TRUE(m_Server.Refuses("regazitattack",
-                                 {{"AttackAzitIndex", 0}, {"ClanIndex", m_Clan}, {"ClanSecurityCode", m_Code}}));
+    const std::int64_t points = m_Server.Me().m_Sieges.m_ClanAttackPoints;
+    EXPECT_GT(points, whole * 9 / 10);
+    EXPECT_LT(points, whole) << "the seeded clanmates took the rest";
+    EXPECT_EQ(End(start.Int(1), whole * 7).Row().Long(6), points) << "the end takes no more";
 }
 
 TEST_F(Sieges, APrivateHideoutCostsAThousandTimesAndCountsTodaysWins) {

@@ -19,15 +19,15 @@ std::vector<int> ShownOrder() {
     return order;
 }
 
-TEST(Quests, ListCompleteThenStartedThenUntouchedThenClaimedAndNeverOnesNotInUse) {
+TEST(Quests, ListCompleteThenStartedThenUntouchedThenClaimed) {
     Driver driver({.m_Veteran = true});
     driver.Run("login\nwait 1");
-    // Quest 5 is not in use, whatever its state; 9 and 3 are complete, 1 started, 2 claimed.
+    // 9, 5 and 3 are complete, 1 started, 2 claimed.
     driver.Run(
         "reply getdayqueststate getdayqueststate?1&`0,1,3,1,0,9,0,0,0,7`0,0,1&\ntap 31300\ntap 6194\nuntil 13400");
-    EXPECT_EQ(ShownOrder(), (std::vector<int>{3, 9, 1, 0, 4, 6, 7, 8, 2}));
-    driver.Run("expect 13406/2/Title Play the card game (1/1)\nexpect 13406/2/Claim Claim\nexpect 13406/9/Claim Done");
-    driver.Run("until 13406/9/Done\ngone 13406/1/Done\ntap 13406/3/Claim\nexpect 7399 @20572");
+    EXPECT_EQ(ShownOrder(), (std::vector<int>{3, 5, 9, 1, 0, 4, 6, 7, 8, 2}));
+    driver.Run("expect 13406/3/Title Play the card game (1/1)\nexpect 13406/3/Claim Claim\nexpect 13406/10/Claim Done");
+    driver.Run("until 13406/10/Done\ngone 13406/1/Done\ntap 13406/4/Claim\nexpect 7399 @20572");
     // An empty list, or an empty element, leaves the progress as it was.
     QuestWindow& window = *Main::m_QuestWindow;
     window.LoadDayQuestState("");

@@ -65,7 +65,8 @@ TEST(AzitInfoWindow, RowsSortOwnClanFirstAndOnlyLeadersMayRegister) {
     UserData& user = *Main::m_UserData;
     user.m_UserInfo.m_MyClanIndex = 12;
     detail.OpenWindow(*Main::m_GameTableManager->Find_AZT_Table(0));
-    // Our clan has taken less than the other, yet comes first; a boss of no hit points sorts last.
+    // Rows are drawn with the most hit points left first; by name our clan comes first whatever it has taken, and a
+    // boss of no hit points last.
     detail.RES_getazitinfo(
         *ReplyPacket::Parse("getazitinfo?1&0`0`2026-12-29 20:00:00`2026-12-29 21:00:00`-1``3`&"
                             "12`Ours`Me`4`0`3`900`1000`1&30`Theirs`You`5`0`9`0`1000`4&"
@@ -73,8 +74,8 @@ TEST(AzitInfoWindow, RowsSortOwnClanFirstAndOnlyLeadersMayRegister) {
     ASSERT_EQ(detail.m_SlotList.size(), 3u);
     std::vector<std::string> names;
     for (const AzitBattleRegClanListSlot& slot : detail.m_SlotList) names.push_back(slot.m_Node->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"00000", "09900", "99999"}));
-    EXPECT_EQ(detail.m_SlotList[2].m_ConquerPercentLabel->Text(), "0%");
+    EXPECT_EQ(names, (std::vector<std::string>{"00000", "99999", "09900"}));
+    EXPECT_EQ(detail.m_SlotList[1].m_ConquerPercentLabel->Text(), "0%");
 
     // A plain member is refused before anything is sent.
     user.m_MyClanData.m_MasterUserID = user.m_MyClanData.m_CoMasterUserID = "someone else";

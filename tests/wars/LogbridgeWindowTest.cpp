@@ -54,6 +54,18 @@ TEST_F(BridgeRun, TheLabelsAndGatesFollowTheBeatenFlagsAndTheAttacksLeft) {
     EXPECT_TRUE(window.FindNode(7124).Find("Show/Battle")->IsActive()) << "a place beyond a short list is not beaten";
 }
 
+TEST_F(BridgeRun, EnemyRowsFindTheirCardsByTheListsFirstFiveIds) {
+    LogbridgeWindow& window = Open();
+    std::string text = "getlogbridgeinfo?1&10`11,12,13,14,15,16`0`7`900`0`0&";
+    for (int id = 16; id >= 11; --id) text += std::to_string(id) + "`Foe" + std::to_string(id) + "`0``100`0`0`0&";
+    window.RES_getlogbridgeinfo(*ReplyPacket::Parse(text));
+    for (int place = 0; place < 5; ++place) {
+        EXPECT_EQ(window.FindNode(7120 + place).Find("Show/Name")->Get<Label>()->Text(),
+                  "Foe" + std::to_string(11 + place));
+    }
+    EXPECT_EQ(window.GetEnemySortIndex("16"), -1) << "a sixth id names no card";
+}
+
 TEST_F(BridgeRun, TheTimerCountsFromTheBridgeReplyAndShowsTimeUpFromAnHour) {
     LogbridgeWindow& window = Open();
     window.m_LastCheckTime -= 7200;  // as if the login had been two hours ago

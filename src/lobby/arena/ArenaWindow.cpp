@@ -20,14 +20,11 @@ constexpr Door kModeDoors[] = {
     {ArenaButtonId(PVP), "ClickPvPBtn", &Main::m_PvPWindow},
     {ArenaButtonId(InfinityDungeon), "ClickInfinityDungeonBtn", &Main::m_InfinityDungeonWindow},
     {ArenaButtonId(TestTower), "ClickTestTowerBtn", &Main::m_TestTowerWindow},
-    // TODO(modes): open the private hideout map
     {ArenaButtonId(PrivateAzit), "ClickPrivateAzitBtn", &Main::m_PrivateAzitMapWindow},
     {ArenaButtonId(Azit), "ClickAzitBtn", &Main::m_AzitMapWindow},
     {ArenaButtonId(GuildBoss), "ClickGuildBossBtn", &Main::m_GuildBossWindow},
     {ArenaButtonId(RubyDungeon), "ClickRubyDungeonBtn", &Main::m_RubyDungeonWindow},
-    // TODO(modes): open the server battle map
     {ArenaButtonId(ServerBattle), "ClickServerBattleBtn", &Main::m_ServerBattleMapWindow},
-    // TODO(modes): open the 5-win server battle map
     {ArenaButtonId(Server5WinBattle), "Click5WinServerBattleBtn", &Main::m_Server5WinBattleMapWindow},
     {ArenaButtonId(MaxDPSBattle), "ClickMaxDPSBattleBtn", &Main::m_MaxDPSBattleWindow},
     {ArenaButtonId(AvgDPSBattle), "ClickAvgDPSBattleBtn", &Main::m_AvgDPSBattleWindow},

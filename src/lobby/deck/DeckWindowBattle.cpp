@@ -20,6 +20,7 @@
 #include "tables/CharacterManager.h"
 #include "tables/data/InnRules.h"
 #include "tables/data/StageRules.h"
+#include "wars/NewPVPCharSlot.h"
 
 namespace crownlane {
 namespace {
@@ -78,9 +79,12 @@ void DeckWindowManager::UpdateEnemySlot() {
 }
 
 void DeckWindowManager::UpdateEnemyPvP() {
-    Main::m_BattleManager->m_ClientStageStartInfo.iLevelIndex = m_PvPChairIndex;
-    m_Enemies =
-        ReadShownParty(m_PvPOpponent->m_strChar4Infos, m_PvPOpponent->m_CurSelectedChar, *Main::m_GameTableManager);
+    const NewPVPCharSlot* card = m_pNewPVPCharSlot;
+    m_Enemies = {};
+    if (!card || !card->m_UserData) return;
+    Main::m_BattleManager->m_ClientStageStartInfo.iLevelIndex = card->m_iSlotIndex;
+    const FriendData& holder = *card->m_UserData;
+    m_Enemies = ReadShownParty(holder.m_strChar4Infos, holder.m_CurSelectedChar, *Main::m_GameTableManager);
 }
 
 float DeckWindowManager::GetCurAttackElementMultiple() const {

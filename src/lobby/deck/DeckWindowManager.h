@@ -18,6 +18,8 @@ class HeroList;
 class Heron;
 class InnCharListSlot;
 class LobbyCharSlot;
+class LogBridgeCharSlot;
+class NewPVPCharSlot;
 struct ReplyPacket;
 
 /// The way into every battle: it shows a mode's deck and its enemies, lets the player change the deck, and saves it.
@@ -73,9 +75,9 @@ public:
     StageType m_StageType = StageType::Normal;
     /// Set by the raid window before it opens this one.
     const RaidBossTable* m_pRaidBossTable = nullptr;
-    /// Set by a PvP chair before it opens this window.
-    FriendPtr m_PvPOpponent;
-    int m_PvPChairIndex = 0;
+    /// The chair card, or the bridge's enemy card, that opened this window; its opener keeps it alive.
+    NewPVPCharSlot* m_pNewPVPCharSlot = nullptr;
+    LogBridgeCharSlot* m_pLogBridgeCharSlot = nullptr;
     /// The Logbridge: the attacked enemy's heroes, once they have arrived; the cells show them at once.
     void SetLogBridgeEnemies(const Party& enemies);
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Toggle.h"
 #include "frame/Main.h"
+#include "frame/RewardTextManager.h"
 #include "frame/ShowText.h"
 #include "growth/CharCardWindow.h"
 #include "lobby/heroes/InnCharListSlot.h"
@@ -58,6 +59,7 @@ void LobbyWindowManager::InitGUI() {
     m_GiftGaugeOnOffToggle = &Find<Toggle>(HubId::kGiftToggle);
     m_TimeTicketLeftTimeLabel = &Find<Label>(HubId::kTicketTimer);
     BindButtons();
+    Main::m_RewardTextManager->SetLobbyPlace(*m_MainPanel->Find("Texts"));
 }
 
 void LobbyWindowManager::TakeLogin(const LoginReply& login) {
@@ -181,7 +183,7 @@ void LobbyWindowManager::RES_gettimeticket(const ReplyPacket& reply) {
     reply.ForEachRow([this](const ReplyRow& row) {
         const int tickets = row.Int(1);
         Main::m_UserData->iTimeRaidTicketLastGetTime = row.Double(2);
-        Main::m_UserData->m_RaidTicketController.SetValue(tickets);
+        Main::m_RewardTextManager->InLobby([tickets] { Main::m_UserData->m_RaidTicketController.SetValue(tickets); });
         m_SendGetTimeTicketPacket = false;
     });
 }

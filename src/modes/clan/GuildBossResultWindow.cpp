@@ -24,11 +24,11 @@ constexpr int kHPLabel = 15122;
 
 void GuildBossResultWindow::InitGUI() {
     m_MapNameLabel = &Find<Label>(kNameLabel);
-    m_MyConquerPercentageLabel = &Find<Label>(kShareLabel);
-    m_MyAttackDamageLabel = &Find<Label>(kDamageLabel);
-    m_ConquerProgressGauge = &Find<Gauge>(kGauge);
-    m_ConquerPercentLabel = &Find<Label>(kPercentLabel);
-    m_HPLabel = &Find<Label>(kHPLabel);
+    m_Figures = {.m_ConquerProgressGauge = &Find<Gauge>(kGauge),
+                 .m_ConquerPercentLabel = &Find<Label>(kPercentLabel),
+                 .m_MyConquerPercentageLabel = &Find<Label>(kShareLabel),
+                 .m_MyAttackDamageLabel = &Find<Label>(kDamageLabel),
+                 .m_HPLabel = &Find<Label>(kHPLabel)};
     Bind(kBackId, [this] { GoBack(); });
 }
 
@@ -37,12 +37,7 @@ void GuildBossResultWindow::OpenWindow(const AzitResultInfo& result) {
     if (const GuildBossTable* boss = Main::m_GameTableManager->Find_GBT_Table(result.iAttackAzitIndex)) {
         m_MapNameLabel->SetText(boss->m_Name[Main::m_UserData->m_SelectedLanguageIndex]);
     }
-    const ResultFigures figures = FiguresOf(result);
-    m_ConquerProgressGauge->SetValue(figures.m_Gauge);
-    m_ConquerPercentLabel->SetText(figures.m_Percent);
-    m_MyConquerPercentageLabel->SetText(figures.m_Share);
-    m_MyAttackDamageLabel->SetText(figures.m_Damage);
-    m_HPLabel->SetText(figures.m_HitPoints);
+    m_Figures.Draw(result);
 }
 
 void GuildBossResultWindow::GoBack() {

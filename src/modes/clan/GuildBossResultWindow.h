@@ -3,6 +3,7 @@
 #include "battle/stage/AzitResultInfo.h"
 #include "frame/Window.h"
 #include "modes/siege/SiegeFigures.h"
+#include "modes/siege/SiegeResultWindow.h"
 
 namespace crownlane {
 
@@ -23,11 +24,7 @@ private:
     using Window::OpenWindow;
 
     Label* m_MapNameLabel = nullptr;
-    Label* m_MyConquerPercentageLabel = nullptr;
-    Label* m_MyAttackDamageLabel = nullptr;
-    Gauge* m_ConquerProgressGauge = nullptr;
-    Label* m_ConquerPercentLabel = nullptr;
-    Label* m_HPLabel = nullptr;
+    SiegeResultLabels m_Figures;
 };
 
 }  // namespace crownlane

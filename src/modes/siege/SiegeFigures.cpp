@@ -43,14 +43,19 @@ std::string RegisteredRowName(bool own, std::int64_t left, std::int64_t max) {
 }
 
 std::optional<AzitResultInfo> ReadEndRow(const ReplyRow& row, int& startCount) {
-    const std::optional<double> left = ParseDouble(row.Text(2));
+    return ReadEndRow(row, SiegeEndRow{}, startCount);
+}
+
+std::optional<AzitResultInfo> ReadEndRow(const ReplyRow& row, const SiegeEndRow& layout, int& startCount) {
+    const std::optional<double> left = ParseDouble(row.Text(layout.m_Left));
     if (!left) return std::nullopt;
-    startCount = row.Int(1);
-    return AzitResultInfo{.iLeftHP = WholeHitPoints(*left),
-                          .iMaxHP = row.Long(3),
-                          .iAttackAzitIndex = row.Int(4),
-                          .iIsMyConqure = row.Int(5),
-                          .iAttackPoint = row.Long(6)};
+    const AzitResultInfo result{.iLeftHP = WholeHitPoints(*left),
+                                .iMaxHP = row.Long(layout.m_Max),
+                                .iAttackAzitIndex = row.Int(layout.m_Target),
+                                .iIsMyConqure = row.Int(layout.m_Conquest),
+                                .iAttackPoint = row.Long(layout.m_Damage)};
+    if (layout.m_StartCount >= 0) startCount = row.Int(layout.m_StartCount);
+    return result;
 }
 
 std::optional<BossHitPoints> HitPointsOf(const Heron* boss) {

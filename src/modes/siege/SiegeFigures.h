@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/stage/AzitResultInfo.h"
+#include "modes/siege/SiegeMember.h"
 
 namespace crownlane {
 
@@ -34,6 +35,8 @@ std::string RegisteredRowName(bool own, std::int64_t left, std::int64_t max);
 /// The record of an accepted end: start count in field 1, then hit points left (a decimal that may carry a
 /// fraction), maximum, target, conquest flag and damage. None when a field is not a number.
 std::optional<AzitResultInfo> ReadEndRow(const ReplyRow& row, int& startCount);
+/// The same by a member's layout; a start count it does not carry stays as it was.
+std::optional<AzitResultInfo> ReadEndRow(const ReplyRow& row, const SiegeEndRow& layout, int& startCount);
 
 /// The boss's hit points as the battle last saw them.
 struct BossHitPoints {

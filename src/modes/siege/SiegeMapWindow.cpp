@@ -28,9 +28,10 @@ std::string SiegeCountdownText(double now, int start, int end) {
 
 void SiegeMapWindow::InitGUI() {
     Bind(m_Member.m_CloseId, [this] { ClickCloseBtn(); });
-    Bind(m_Member.m_TabId, [this] { ClickLobbyLeftTime(); });
     m_LeftBattleTimeLabel = &Find<Label>(m_Member.m_CountdownId);
     m_LeftBattleTimeLabel->SetText("");
+    if (m_Member.m_TabId == kNoTab) return;
+    Bind(m_Member.m_TabId, [this] { ClickLobbyLeftTime(); });
     m_LobbyLeftTimeObj = &FindNode(m_Member.m_TabId);
     m_LobbyLeftTimeLabel = &Find<Label>(m_Member.m_TabLabelId);
     ShowLobbyLeftTimePanel(false);
@@ -54,6 +55,7 @@ void SiegeMapWindow::ClickLobbyLeftTime() {
 }
 
 void SiegeMapWindow::ShowLobbyLeftTimePanel(bool show) {
+    if (!m_LobbyLeftTimeObj) return;
     Tween::MoveX(*m_LobbyLeftTimeObj, show ? kTabShownX : kTabHiddenX,
                  {.m_Time = kTabSlideSeconds, .m_Ease = Ease::InQuart});
 }
@@ -76,10 +78,11 @@ void SiegeMapWindow::UpdateLeftBattleTimeLabel() {
     const double now = Main::m_ServerTime;
     const std::string text = SiegeCountdownText(now, m_NextAzitBattleTime, m_NextAzitBattleEndTime);
     m_LeftBattleTimeLabel->SetText(text);
+    ShowCountdown(text);
+    if (!m_LobbyLeftTimeLabel) return;
     m_LobbyLeftTimeLabel->SetText(InBattle(now, m_NextAzitBattleTime, m_NextAzitBattleEndTime)
                                       ? ErrorList::GetErrorText(Text::InProgress)
                                       : text);
-    ShowCountdown(text);
 }
 
 }  // namespace crownlane

@@ -8,12 +8,14 @@ namespace crownlane {
 
 class Label;
 
+inline constexpr int kNoTab = 0;
+
 /// What one siege's map differs in: its layout's ids and the command that asks for its targets.
 struct SiegeMapMember {
     const char* m_Layout;
     int m_CloseId;
     int m_CountdownId;
-    /// The sliding time tab: its button and object, and its label.
+    /// The sliding time tab: its button and object, and its label; `kNoTab` for a map without one.
     int m_TabId;
     int m_TabLabelId;
     int m_FirstIconId;

@@ -8,21 +8,21 @@ namespace {
 
 constexpr int kRegistering = 0;
 
-const std::initializer_list<RefusalText> kClanRegister{
+constexpr RefusalText kClanRegister[]{
     {"2", Text::RegistrationClosed}, {"3", Text::AlreadyRegistered}, {"4", Text::NotEnoughGold}};
-const std::initializer_list<RefusalText> kPrivateRegister{
+constexpr RefusalText kPrivateRegister[]{
     {"2", Text::RegistrationClosed}, {"3", Text::AlreadyRegisteredPrivate}, {"4", Text::NotEnoughGold}};
-const std::initializer_list<RefusalText> kStart{{"2", Text::NotBattleTime},     {"3", Text::TargetAlreadyFallen},
-                                                {"4", Text::NotRegisteredHere}, {"5", Text::BattlePeriodOver},
-                                                {"6", Text::NotEnoughGold},     {"7", Text::AlreadyAttacked}};
-const std::initializer_list<RefusalText> kClanEnd{{"2", Text::NotBattleTime},
-                                                  {"3", Text::BattlePeriodOver},
-                                                  {"4", Text::NotRegisteredHere},
-                                                  {"5", Text::TargetAlreadyFallen}};
-const std::initializer_list<RefusalText> kPrivateEnd{{"2", Text::NotBattleTime},
-                                                     {"3", Text::BattlePeriodOver},
-                                                     {"4", Text::NotYourPrivateTarget},
-                                                     {"5", Text::TargetAlreadyFallen}};
+constexpr RefusalText kStart[]{{"2", Text::NotBattleTime},     {"3", Text::TargetAlreadyFallen},
+                               {"4", Text::NotRegisteredHere}, {"5", Text::BattlePeriodOver},
+                               {"6", Text::NotEnoughGold},     {"7", Text::AlreadyAttacked}};
+constexpr RefusalText kClanEnd[]{{"2", Text::NotBattleTime},
+                                 {"3", Text::BattlePeriodOver},
+                                 {"4", Text::NotRegisteredHere},
+                                 {"5", Text::TargetAlreadyFallen}};
+constexpr RefusalText kPrivateEnd[]{{"2", Text::NotBattleTime},
+                                    {"3", Text::BattlePeriodOver},
+                                    {"4", Text::NotYourPrivateTarget},
+                                    {"5", Text::TargetAlreadyFallen}};
 
 }  // namespace
 
@@ -37,14 +37,14 @@ int StateText(int state, bool owned) {
     return owned ? Text::SiegeConquered : Text::SiegeUnderWay;
 }
 
-std::initializer_list<RefusalText> RegisterRefusals(bool privateHideouts) {
-    return privateHideouts ? kPrivateRegister : kClanRegister;
+std::span<const RefusalText> RegisterRefusals(bool privateHideouts) {
+    return privateHideouts ? std::span<const RefusalText>(kPrivateRegister) : kClanRegister;
 }
 
-std::initializer_list<RefusalText> StartRefusals() { return kStart; }
+std::span<const RefusalText> StartRefusals() { return kStart; }
 
-std::initializer_list<RefusalText> EndRefusals(bool privateHideouts) {
-    return privateHideouts ? kPrivateEnd : kClanEnd;
+std::span<const RefusalText> EndRefusals(bool privateHideouts) {
+    return privateHideouts ? std::span<const RefusalText>(kPrivateEnd) : kClanEnd;
 }
 
 bool EndRefusalUsesStart(std::string_view code) {

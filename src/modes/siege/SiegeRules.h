@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 
 #include "net/Refusals.h"
 
@@ -14,9 +14,9 @@ int BalloonText(int state, int battle, int registeredBattle, int registeredTarge
 int StateText(int state, bool owned);
 
 /// The texts of refused siege replies; the private hideouts say two of them their own way.
-std::initializer_list<RefusalText> RegisterRefusals(bool privateHideouts);
-std::initializer_list<RefusalText> StartRefusals();
-std::initializer_list<RefusalText> EndRefusals(bool privateHideouts);
+std::span<const RefusalText> RegisterRefusals(bool privateHideouts);
+std::span<const RefusalText> StartRefusals();
+std::span<const RefusalText> EndRefusals(bool privateHideouts);
 /// A refused end with one of these codes still used up the start, so the client counts it too.
 bool EndRefusalUsesStart(std::string_view code);
 

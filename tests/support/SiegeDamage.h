@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace crownlane {
+
+/// What one attack deals to a siege boss that cannot fall, fought until the party falls, as the test SiegeBalance
+/// measures it over several seeds: the least and the most of the veteran's capped party, and the most of a new
+/// player's party. The server's tests play these figures against the hideouts.
+struct SiegeDamage {
+    std::int64_t m_Least = 0;
+    std::int64_t m_Most = 0;
+};
+inline constexpr SiegeDamage kVeteranAtClanHideouts{.m_Least = 90'000'000, .m_Most = 230'000'000};
+inline constexpr SiegeDamage kVeteranAtPrivateHideouts{.m_Least = 50'000'000, .m_Most = 90'000'000};
+inline constexpr SiegeDamage kVeteranAtWars{.m_Least = 30'000'000, .m_Most = 60'000'000};
+inline constexpr std::int64_t kNewcomerMost = 200'000;
+
+}  // namespace crownlane
