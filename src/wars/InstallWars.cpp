@@ -24,6 +24,7 @@
 #include "wars/PrivateAzitResultWindow.h"
 #include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
+#include "wars/ServerBattleInstall.h"
 
 namespace crownlane {
 
@@ -104,6 +105,8 @@ void InstallWars(Node& parent) {
     InstallPrivateHideouts(parent);
     InstallPvP(parent);
     InstallLogbridge(parent);
+    InstallServerBattle(parent);
+    InstallServer5WinBattle(parent);
 
     Main::m_PHPServerLayer->OnLogin(TakeLogin);
 }
