@@ -47,6 +47,7 @@ void AddTowerCommands(Commands& commands);
 void AddWeaponCommands(Commands& commands);
 void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule);
 void AddSiegeCommands(Commands& commands, const SiegeSchedule& schedule);
+void AddServerWarCommands(Commands& commands, const SiegeSchedule& schedule);
 
 Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss, const SiegeSchedule& sieges) {
     Commands commands;
@@ -94,6 +95,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddWeaponCommands(commands);
     AddWorldBossCommands(commands, worldBoss);
     AddSiegeCommands(commands, sieges);
+    AddServerWarCommands(commands, sieges);
     return commands;
 }
 

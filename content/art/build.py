@@ -27,6 +27,7 @@ import mines
 import regions
 import sieges
 import skills
+import thrones
 import title
 import tower
 import towns
@@ -35,7 +36,7 @@ import world_map
 
 FAMILIES = (kit, marks, crests, costumes, currencies, buttons, items, skills, regions, towns, title, interiors,
             world_map, battlefield, challenges, dungeons, tower, arena, clans, mines, bosses, friends,
-            chatter, broadcast, wars, hideouts, sieges)
+            chatter, broadcast, wars, hideouts, sieges, thrones)
 
 
 def main(data_folder):

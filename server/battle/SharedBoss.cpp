@@ -18,12 +18,18 @@ std::int64_t Bounded(const BossFight& fight, std::int64_t claimed, std::int64_t 
 }  // namespace
 
 const StartedStage& BeginBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints) {
+    BeginUncountedBossFight(call, mode, boss, clan, hitPoints);
+    return BeginBattle(call.account, mode, 0);
+}
+
+void BeginUncountedBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints) {
     call.account.m_BossFight = {.m_Boss = boss,
                                 .m_Clan = clan,
                                 .m_StartedAt = call.now,
                                 .m_Cap = std::max<std::int64_t>(hitPoints, 0),
                                 .m_Running = true};
-    return BeginBattle(call.account, mode, 0);
+    call.account.m_StartedStage = {
+        .m_Floor = 0, .m_Mode = mode, .m_StartCount = call.account.m_Progress.m_StageStartCount};
 }
 
 std::int64_t TakeReport(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPointsLeft,

@@ -18,6 +18,9 @@ struct BossWindow {
 /// Counts the start and remembers which boss it is, and the hit points that it had: the most the fight can take.
 const StartedStage& BeginBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints);
 
+/// The same for a mode whose starts the client does not count: the start count stays, and its end names it.
+void BeginUncountedBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints);
+
 /// The damage of a report ("reportAttackPoint") that the boss takes: none outside the running fight's window, never
 /// below 0, nor beyond what the fight may still take or the boss has left. Refuses a report with no running fight of
 /// that boss.

@@ -161,6 +161,8 @@ enum class BattleMode {
     kLogbridge,
     kAzit,
     kPrivateAzit,
+    kServerBattle,
+    kServer5WinBattle,
     kCount
 };
 
@@ -279,6 +281,31 @@ struct PlayerSieges {
 
     STORED_FIELDS(PlayerSieges, m_ClanAttackBattle, m_PrivateAttackBattle, m_ClanAttackPoints, m_Private, m_PrivateHeld,
                   m_WinDay, m_Wins);
+};
+
+/// The player's last fight in one of the wars between the worlds, and what was paid for it.
+struct WarFight {
+    int m_Battle = 0;
+    int m_Target = -1;
+    /// What the server counted of the fight, once it ended.
+    std::int64_t m_Damage = 0;
+    bool m_Ended = false;
+    bool m_Conquered = false;
+    /// The end was added to the clan's member figures, and the conquest reward mailed.
+    bool m_Noted = false;
+    bool m_Rewarded = false;
+    STORED_FIELDS(WarFight, m_Battle, m_Target, m_Damage, m_Ended, m_Conquered, m_Noted, m_Rewarded);
+};
+
+/// A player's own part in the wars between the worlds.
+struct PlayerWars {
+    WarFight m_ClanFight;
+    WarFight m_BoardFight;
+    /// The battle whose server rewards the player took, and the thrones he took them for.
+    int m_ThroneRewardBattle = 0;
+    std::vector<int> m_ThroneRewards;
+    int m_BoardRewardBattle = 0;
+    STORED_FIELDS(PlayerWars, m_ClanFight, m_BoardFight, m_ThroneRewardBattle, m_ThroneRewards, m_BoardRewardBattle);
 };
 
 struct RankedScore {
@@ -423,10 +450,11 @@ struct Account {
     ChairHolding m_PvPChair;
     Bridge m_Bridge;
     PlayerSieges m_Sieges;
+    PlayerWars m_Wars;
     STORED_FIELDS(Account, m_Identity, m_NickName, m_Greeting, m_Language, m_AutoSettings, m_Balances, m_Heroes,
                   m_LastHeroIndex, m_AddInnSlot, m_Mails, m_LastMailIndex, m_Decks, m_Belongings, m_Progress, m_Rewards,
                   m_Last, m_Summoning, m_StartedStage, m_Today, m_RankedScores, m_Farm, m_Friendships, m_BossFight,
-                  m_WorldBoss, m_JoinsSeededClan, m_Boards, m_PvPChair, m_Bridge, m_Sieges);
+                  m_WorldBoss, m_JoinsSeededClan, m_Boards, m_PvPChair, m_Bridge, m_Sieges, m_Wars);
 };
 
 }  // namespace crownlane::server

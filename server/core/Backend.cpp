@@ -40,7 +40,8 @@ Backend::Backend(const std::filesystem::path& dataFolder, const Clock& clock, st
       m_Random(seed),
       m_Tables(ContentFolder()),
       m_Store(PrivateStoreFile(dataFolder)),
-      m_Commands(std::move(commands)) {
+      m_Commands(std::move(commands)),
+      m_Wars(m_Store.LoadWars()) {
     m_Tables.LoadGameTable();
 }
 
@@ -108,10 +109,14 @@ World& Backend::OpenWorld(int index) {
     if (!world.Players().empty()) return world;
 
     const RequestPacket noKeys;
+    Account* last = nullptr;
     for (int number = 0; number < kSeededPlayerCount; ++number) {
-        Call call = MakeCall(world, world.Create(), noKeys);
+        last = &world.Create();
+        Call call = MakeCall(world, *last, noKeys);
         SetUpSeededPlayer(call, number);
     }
+    Call call = MakeCall(world, *last, noKeys);
+    for (const auto& found : m_Commands.m_OnSeeded) found(call);
     world.Commit();
     return world;
 }
@@ -132,6 +137,8 @@ const Account* Backend::Authenticate(int address, const RequestPacket& request) 
 Reply Backend::Run(World& world, const Account* caller, const RequestPacket& request,
                    const std::function<Reply(Call&)>& command) {
     Reply reply;
+    m_Running = &world;
+    m_WarEdits.reset();
     try {
         Account& account = caller ? world.Edit(caller->m_Identity.m_ID) : SignIn(world, request);
         Call call = MakeCall(world, account, request);
@@ -140,8 +147,26 @@ Reply Backend::Run(World& world, const Account* caller, const RequestPacket& req
     } catch (const Refusal& refusal) {
         reply = Refuse(refusal.m_Code);
     }
-    reply.m_Keep ? world.Commit() : world.Rollback();
+    if (reply.m_Keep) {
+        const bool warsChanged = m_WarEdits && *m_WarEdits != m_Wars;
+        world.Commit(warsChanged ? &*m_WarEdits : nullptr);
+        if (warsChanged) m_Wars = std::move(*m_WarEdits);
+    } else {
+        world.Rollback();
+    }
+    m_WarEdits.reset();
+    m_Running = nullptr;
     return reply;
+}
+
+const World& Backend::WorldAt(int index) {
+    if (m_Running && m_Running->Index() == index) return *m_Running;
+    return OpenWorld(index);
+}
+
+Wars& Backend::EditWars() {
+    if (!m_WarEdits) m_WarEdits = m_Wars;
+    return *m_WarEdits;
 }
 
 Account& Backend::SignIn(World& world, const RequestPacket& request) {
@@ -167,7 +192,7 @@ Account& Backend::SignIn(World& world, const RequestPacket& request) {
 }
 
 Call Backend::MakeCall(World& world, Account& account, const RequestPacket& request) {
-    return {request, account, world, m_Tables, m_Random, ToLong(m_Clock.Now())};
+    return {request, account, world, m_Tables, m_Random, ToLong(m_Clock.Now()), this};
 }
 
 }  // namespace crownlane::server

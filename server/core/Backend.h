@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "base/Settings.h"
 #include "server/core/Commands.h"
 #include "server/core/Store.h"
+#include "server/core/Wars.h"
 
 namespace crownlane {
 class Clock;
@@ -22,7 +24,7 @@ inline constexpr int kAddressCount = kWorldCount + 2;
 
 /// The server without its HTTP and its cipher: it checks who asks, and runs each command as one transaction.
 /// It may be called from any thread.
-class Backend {
+class Backend : private Realm {
 public:
     Backend(const std::filesystem::path& dataFolder, const Clock& clock, std::uint64_t seed,
             Commands commands = AllCommands());
@@ -37,6 +39,10 @@ public:
     const GameTableManager& Tables() const { return m_Tables; }
 
 private:
+    const World& WorldAt(int index) override;
+    const Wars& SharedWars() override { return m_WarEdits ? *m_WarEdits : m_Wars; }
+    Wars& EditWars() override;
+
     /// Loads it at first use, and seeds it when it is empty.
     World& OpenWorld(int index);
     const Account* Authenticate(int address, const RequestPacket& request);
@@ -53,6 +59,10 @@ private:
     Commands m_Commands;
     std::map<int, World> m_Worlds;
     std::set<std::string> m_Veterans;
+    Wars m_Wars;
+    /// The running command's changes to the wars, and its world.
+    std::optional<Wars> m_WarEdits;
+    World* m_Running = nullptr;
 };
 
 }  // namespace crownlane::server

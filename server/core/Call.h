@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "server/core/Realm.h"
 #include "server/core/Reply.h"
 #include "server/core/World.h"
 #include "tables/data/GameTableManager.h"
@@ -45,6 +46,8 @@ struct Call {
     const GameTableManager& tables;
     Random& random;
     Moment now;
+    /// Null only where no command runs.
+    Realm* realm = nullptr;
 };
 
 }  // namespace crownlane::server

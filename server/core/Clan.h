@@ -25,8 +25,16 @@ struct ClanMember {
     int m_MineLevel = 0;
     int m_MineMedals = 0;
     int m_MineRubies = 0;
+    /// The cross-server battle: the damage the member dealt, his entries, those of the week `m_WarWeek`, and the
+    /// battle of his last entry.
+    std::int64_t m_WarPoints = 0;
+    int m_WarEntries = 0;
+    int m_WarWeek = 0;
+    int m_WarWeekEntries = 0;
+    int m_WarLastBattle = 0;
     STORED_FIELDS(ClanMember, m_UserID, m_JoinedAt, m_DonationDay, m_Donations, m_RewardDay, m_Points, m_BossTries,
-                  m_BossRefill, m_MineLevel, m_MineMedals, m_MineRubies);
+                  m_BossRefill, m_MineLevel, m_MineMedals, m_MineRubies, m_WarPoints, m_WarEntries, m_WarWeek,
+                  m_WarWeekEntries, m_WarLastBattle);
 };
 
 struct ClanApplicant {

@@ -20,6 +20,8 @@ struct Commands {
     CommandTable m_FiveWin;
     /// Runs in a game world before each of its commands, in the same transaction, e.g. to settle a day that is over.
     std::vector<std::function<void(Call&)>> m_BeforeEach;
+    /// Run once in a world whose seeded players have just been made, as the last of them, e.g. to found its clans.
+    std::vector<std::function<void(Call&)>> m_OnSeeded;
     /// Run before the game command of that name in a transaction of their own, so that it counts also when refused.
     std::multimap<std::string, std::function<void(Call&)>> m_OnArrival;
     /// Run after the game command of that name has succeeded, in its transaction.

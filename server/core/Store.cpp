@@ -9,6 +9,7 @@
 #include "protocol/Cipher.h"
 #include "server/core/Account.h"
 #include "server/core/Clan.h"
+#include "server/core/Wars.h"
 
 namespace crownlane::server {
 namespace {
@@ -126,7 +127,8 @@ Store::Store(const std::filesystem::path& file) try
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS clans (world INTEGER NOT NULL, id INTEGER NOT NULL, document TEXT NOT NULL,"
-        " PRIMARY KEY (world, id))");
+        " PRIMARY KEY (world, id));"
+        "CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, document TEXT NOT NULL)");
 } catch (const SQLite::Exception& fault) {
     if (fault.getErrorCode() == SQLITE_BUSY) {
         throw std::runtime_error(Format("Another game or server is using {0}", file.string()));
@@ -160,8 +162,33 @@ StoredWorld Store::Load(int world, int lowestID, int highestID) const {
     return stored;
 }
 
-void Store::Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans) {
+Wars Store::LoadWars() const {
+    Wars wars;
+    SQLite::Statement query(*m_Database, "SELECT document FROM shared WHERE name = 'wars'");
+    if (!query.executeStep()) return wars;
+    const Json document = Json::parse(query.getColumn(0).getString(), nullptr, false);
+    try {
+        if (!document.is_object()) throw std::runtime_error("no object");
+        FromJson(document, wars);
+    } catch (const std::exception&) {
+        LogWarning("The stored wars are damaged; they start afresh, and the damaged ones are kept as 'wars damaged'");
+        SQLite::Statement keep(*m_Database,
+                               "INSERT OR REPLACE INTO shared SELECT 'wars damaged', document FROM shared"
+                               " WHERE name = 'wars'");
+        keep.exec();
+        wars = Wars();
+    }
+    return wars;
+}
+
+void Store::Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans,
+                 const Wars* wars) {
     SQLite::Transaction transaction(*m_Database);
+    if (wars) {
+        SQLite::Statement writeWars(*m_Database, "INSERT OR REPLACE INTO shared VALUES ('wars', ?)");
+        writeWars.bind(1, ToJson(*wars).dump());
+        writeWars.exec();
+    }
     SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
     for (const Account* account : accounts) {
         write.bind(1, account->m_Identity.m_ID);

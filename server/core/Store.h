@@ -14,6 +14,7 @@ namespace crownlane::server {
 
 struct Account;
 struct Clan;
+struct Wars;
 
 /// A stored account that cannot be read. It stays on disk as it is, and its id is never given again.
 struct DamagedAccount {
@@ -45,8 +46,12 @@ public:
     /// Logs a warning for each damaged account, which it keeps aside. Ids from `lowestID` to `highestID` are the
     /// world's.
     StoredWorld Load(int world, int lowestID, int highestID) const;
-    /// All of them or none. What it has saved outlives the process, however that ends.
-    void Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans = {});
+    /// What the worlds share; empty wars when none are stored. Damaged wars are warned of, kept aside under another
+    /// name and start afresh.
+    Wars LoadWars() const;
+    /// All of them or none, the shared wars too when given. What it has saved outlives the process, however that ends.
+    void Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans = {},
+              const Wars* wars = nullptr);
 
 private:
     std::unique_ptr<SQLite::Database> m_Database;

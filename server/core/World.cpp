@@ -107,7 +107,7 @@ Clan& World::CreateClan() {
     return clan;
 }
 
-void World::Commit() {
+void World::Commit(const Wars* wars) {
     std::vector<const Account*> changed;
     for (const auto& [id, account] : m_Edits) {
         if (!m_Accounts.contains(id) || m_Accounts.at(id) != account) changed.push_back(&account);
@@ -116,7 +116,7 @@ void World::Commit() {
     for (const auto& [index, clan] : m_ClanEdits) {
         if (!m_Clans.contains(index) || m_Clans.at(index) != clan) changedClans.push_back(&clan);
     }
-    if (!changed.empty() || !changedClans.empty()) m_Store.Save(m_Index, changed, changedClans);
+    if (!changed.empty() || !changedClans.empty() || wars) m_Store.Save(m_Index, changed, changedClans, wars);
     for (auto& [id, account] : m_Edits) m_Accounts[id] = std::move(account);
     for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
     m_Edits.clear();

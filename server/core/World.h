@@ -13,6 +13,7 @@ namespace crownlane::server {
 
 class Store;
 struct DamagedAccount;
+struct Wars;
 
 /// The players of one game server. A command edits copies, which replace the accounts only once they are on disk.
 class World {
@@ -46,8 +47,8 @@ public:
     /// A clan without members, with an index above every one given.
     Clan& CreateClan();
 
-    /// Touches the disk only when something has changed.
-    void Commit();
+    /// Touches the disk only when something has changed; given wars are saved in the same transaction.
+    void Commit(const Wars* wars = nullptr);
     void Rollback() {
         m_Edits.clear();
         m_ClanEdits.clear();

@@ -246,6 +246,8 @@ void AddClanCommands(Commands& commands, const SiegeSchedule& sieges) {
     game["changeclanmaster"] = ChangeClanMaster;
     game["changeclancomaster"] = ChangeClanCoMaster;
     commands.m_BeforeEach.push_back(SettleClans);
+    // The wars look at every world's clans, also those of a world where nobody has played yet.
+    commands.m_OnSeeded.push_back(SettleClans);
 }
 
 }  // namespace crownlane::server

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "server/core/Calendar.h"
 #include "server/core/Commands.h"
 #include "server/social/ClanWorld.h"
 #include "server/social/OtherUserRows.h"
@@ -23,10 +24,20 @@ auto OtherUserFields(const Call& call, const Account& player) {
                       player.m_Greeting);
 }
 
-/// The cross-server, clan boss and mine figures stay 0 until those battles are fought.
+/// The week's entries count only in the week of the last one.
+ClanMember WarFigures(const Call& call, const Account& player) {
+    const Clan* clan = call.world.ClanOf(player.m_Identity.m_ID);
+    ClanMember member = clan ? *clan->Member(player.m_Identity.m_ID) : ClanMember();
+    if (member.m_WarWeek != WeekNumber(call.now)) member.m_WarWeekEntries = 0;
+    return member;
+}
+
+/// The clan boss and mine figures stay 0 until those battles are fought.
 void AddInfoRow(Reply& reply, const Call& call, const Account& player, int friendType) {
     const int points = MembershipOf(call.world, player.m_Identity.m_ID, call.now).m_Points;
-    const auto rest = std::tuple(friendType, 0, 0, 0, 0, 0, 0, 0, 0, 0, points, 0, 0);
+    const ClanMember war = WarFigures(call, player);
+    const auto rest = std::tuple(friendType, 0, 0, 0, war.m_WarPoints, war.m_WarEntries, war.m_WarLastBattle,
+                                 war.m_WarWeekEntries, 0, 0, points, 0, 0);
     std::apply([&reply](const auto&... fields) { reply.AddRow(fields...); },
                std::tuple_cat(OtherUserFields(call, player), rest));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
@@ -16,7 +17,7 @@ constexpr int kClanHideoutGroup = 1000;
 constexpr int kPrivateHideoutGroup = 1008;
 
 /// A siege battle against a boss that cannot fall, played until the party falls: the damage of one attack.
-std::int64_t SiegeDamageOf(bool veteran, std::uint64_t seed, StageType type, int group) {
+std::int64_t SiegeDamageOf(bool veteran, std::uint64_t seed, StageType type, int group, int map = 15) {
     Driver driver({.m_Veteran = veteran, .m_Seed = seed});
     driver.Run("login\nwait 2");
     BattleManager& battle = *Main::m_BattleManager;
@@ -25,7 +26,7 @@ std::int64_t SiegeDamageOf(bool veteran, std::uint64_t seed, StageType type, int
     battle.SetServerStageStartInfo({.m_ItemDropCnt = {-1, -1, -1, 0}, .m_RaidBossMaxHP = 1'000'000'000'000});
     battle.ResetGroupInfo();
     static StageStateTable stage;
-    stage = {.m_iMonsterLevel = 250, .m_UseMapIndex = 15, .m_iMGT_Index = group};
+    stage = {.m_iMonsterLevel = 250, .m_UseMapIndex = map, .m_iMGT_Index = group};
     room.OpenStage(stage);
     room.m_StageType = type;
     EXPECT_TRUE(driver.PlayUntil([&] { return room.GetState() == GAMEROOMSTATE::PLAYING; }, 20));
@@ -43,6 +44,19 @@ TEST(SiegeBalance, OneAttackOfEachPartyDealsWhatTheServersTestsPlay) {
         EXPECT_GE(own, kVeteranAtPrivateHideouts.m_Least);
         EXPECT_LE(own, kVeteranAtPrivateHideouts.m_Most);
         EXPECT_LE(SiegeDamageOf(false, seed, StageType::PrivateAzit, kPrivateHideoutGroup), kNewcomerMost);
+    }
+}
+
+TEST(SiegeBalance, OneAttackInTheWarsBetweenTheWorldsDealsWhatTheServersTestsPlay) {
+    constexpr int kWarMap = 23;
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        for (const auto& [type, group] :
+             {std::pair(StageType::ServerBattle, 1010), std::pair(StageType::Server5WinBattle, 1009)}) {
+            const std::int64_t damage = SiegeDamageOf(true, seed, type, group, kWarMap);
+            EXPECT_GE(damage, kVeteranAtWars.m_Least);
+            EXPECT_LE(damage, kVeteranAtWars.m_Most);
+        }
     }
 }
 

@@ -14,36 +14,10 @@
 #include "server/LocalServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/WireClient.h"
 
 namespace crownlane::server {
 namespace {
-
-/// The least that speaks the protocol to the first world.
-class Client {
-public:
-    explicit Client(const Settings& settings)
-        : m_Key{settings.m_GameKey, settings.m_Vector},
-          m_Http(settings.m_GameServers[0].substr(0, settings.m_GameServers[0].rfind('/'))) {}
-
-    httplib::Result Post(const std::string& data) { return m_Http.Post("/world1", httplib::Params{{"data", data}}); }
-
-    std::optional<ReplyPacket> Send(const char* command, const char* key, const std::string& value) {
-        RequestPacket request;
-        request.Add("select", command).Add(key, value);
-        request.Add("UserIDLoginKey", m_Login.m_UserID).Add("LoginKey", m_Login.m_LoginKey);
-        const httplib::Result response = Post(*Encipher(request.ToJson(), m_Key));
-        const auto text = response ? Decipher(response->body, m_Key) : std::nullopt;
-        return text ? ReplyPacket::Parse(*text) : std::nullopt;
-    }
-
-    const LoginReply& Login() { return m_Login = LoginReply::Read(Send("login", "GoogleID", "tester").value().Row()); }
-
-    CipherKey m_Key;
-
-private:
-    httplib::Client m_Http;
-    LoginReply m_Login;
-};
 
 Settings SettingsOf(const LocalServer& server) {
     Settings settings;

@@ -12,13 +12,15 @@
 
 namespace crownlane {
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments) {
     const std::filesystem::path settings = dataFolder / "client-settings.toml";
     std::filesystem::remove(settings);
 
     const std::filesystem::path program = ContentFolder().parent_path() / "crownlane-server";
-    const char* arguments[]{program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr};
-    if (posix_spawn(&m_Process, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+    std::vector<const char*> line{program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str()};
+    for (const std::string& argument : arguments) line.push_back(argument.c_str());
+    line.push_back(nullptr);
+    if (posix_spawn(&m_Process, program.c_str(), nullptr, nullptr, const_cast<char**>(line.data()), environ) != 0) {
         throw std::runtime_error("Cannot start " + program.string());
     }
     while (!std::filesystem::exists(settings)) {

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/Settings.h"
 
@@ -11,8 +13,8 @@ namespace crownlane {
 /// `crownlane-server` as a process of its own, on a free loopback port.
 class ServerProcess {
 public:
-    /// Returns once it listens.
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    /// Returns once it listens. The arguments come after those that choose the port and the folder.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {});
     ~ServerProcess() { Kill(); }
     ServerProcess(const ServerProcess&) = delete;
 

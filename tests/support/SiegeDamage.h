@@ -13,6 +13,7 @@ struct SiegeDamage {
 };
 inline constexpr SiegeDamage kVeteranAtClanHideouts{.m_Least = 90'000'000, .m_Most = 230'000'000};
 inline constexpr SiegeDamage kVeteranAtPrivateHideouts{.m_Least = 50'000'000, .m_Most = 90'000'000};
+inline constexpr SiegeDamage kVeteranAtWars{.m_Least = 30'000'000, .m_Most = 60'000'000};
 inline constexpr std::int64_t kNewcomerMost = 200'000;
 
 }  // namespace crownlane

@@ -1,18 +1,22 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/Heron.h"
 #include "engine/scene/Scene.h"
 #include "frame/Main.h"
 #include "modes/ranked/InfinityDungeonWindow.h"
+#include "net/UserData.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Typesetter.h"
 #include "tables/CharInvenData.h"
 #include "tables/data/GameTableManager.h"
 #include "tools/bench/PixmanPainter.h"
 #include "tools/drive/Driver.h"
+#include "wars/AzitMember.h"
 
 namespace crownlane {
 namespace {
@@ -117,10 +121,11 @@ void BattlePaint(benchmark::State& state) {
 }
 
 /// The veteran's party in a mode's battle, held up however hard it is hit, without a word to the server.
-void OpenModeBattle(Driver& game, StageType type, const StageStateTable& stage) {
+void OpenModeBattle(Driver& game, StageType type, const StageStateTable& stage,
+                    std::int64_t bossHP = 10'000'000'000'000) {
     BattleManager& battle = *Main::m_BattleManager;
     battle.ResetGroupInfo();
-    battle.SetServerStageStartInfo({.m_RaidBossMaxHP = 10'000'000'000'000});
+    battle.SetServerStageStartInfo({.m_RaidBossMaxHP = bossHP});
     battle.m_AutoSkill[0] = true;
     Stage& room = *Main::m_Stage;
     room.m_StageType = type;
@@ -129,19 +134,24 @@ void OpenModeBattle(Driver& game, StageType type, const StageStateTable& stage) 
     PlayUntil(game, GAMEROOMSTATE::PLAYING);
 }
 
-void HoldUpParty() {
+enum class HoldUp { Party, Everyone };
+
+/// However hard they are hit, the party, or both sides, stand.
+void HoldUpParty(HoldUp who = HoldUp::Party) {
     for (Heron* unit : Main::m_BattleManager->m_UnitList) {
-        if (unit->m_isAlly) unit->m_CharStateValue.m_CurHP = unit->m_CharStateValue.m_BuffDefaultHP = 1e12;
+        const bool held = unit->m_isAlly || who == HoldUp::Everyone;
+        if (held) unit->m_CharStateValue.m_CurHP = unit->m_CharStateValue.m_BuffDefaultHP = 1e12;
     }
 }
 
-void DrawFrames(benchmark::State& state, Driver& game) {
+void DrawFrames(benchmark::State& state, Driver& game, HoldUp who = HoldUp::Party) {
     for (auto _ : state) {
-        HoldUpParty();
+        HoldUpParty(who);
         game.Frame();
         game.GetScene().Draw(game.GetCanvas().BeginFrame(RasterCanvas::Quality::Moving));
         benchmark::DoNotOptimize(game.GetCanvas().Frame());
     }
+    state.counters["Heroes"] = Main::m_BattleManager->GetAliveCnt(true);
     state.counters["Monsters"] = Main::m_BattleManager->GetAliveCnt(false);
 }
 
@@ -173,6 +183,72 @@ void DamageTrialFrame(benchmark::State& state) {
                    {.m_Floor = -1, .m_iMonsterLevel = 10, .m_UseMapIndex = 239, .m_iMGT_Index = 1020});
     for (int frame = 0; frame < 6 * kFramesPerSecond; ++frame) game.Frame();
     DrawFrames(state, game);
+}
+
+/// The clan hideouts' test attack on the highest hideout, its boss on the field, at 1280 x 720; the budget is 16 ms.
+void TestAzitFrame(benchmark::State& state) {
+    constexpr int kHighestHideout = 6;
+    constexpr int kMostFrames = 120 * kFramesPerSecond;
+    Driver game({.m_Veteran = true});
+    game.Run("login");
+    OpenModeBattle(game, StageType::TestAzit,
+                   {.m_Floor = -1, .m_iMonsterLevel = 250, .m_UseMapIndex = 15, .m_iMGT_Index = 1000},
+                   TestBossHP(kClanHideouts, kHighestHideout));
+    const BattleManager& battle = *Main::m_BattleManager;
+    for (int frame = 0; !battle.m_AzitBattleBoss && frame < kMostFrames; ++frame) {
+        HoldUpParty();
+        game.Frame();
+    }
+    state.counters["BossHP"] = battle.m_AzitBattleBoss ? battle.m_AzitBattleBoss->m_CharStateValue.m_DefaultHP : 0;
+    DrawFrames(state, game);
+}
+
+/// The first raid boss against four groups, the player's and three friends' reached by real taps, at the window size
+/// of its two arguments. The budget is 5 ms at 1280 x 720, 8 ms at 1920 x 1080 and 16 ms at 3840 x 2160.
+void RaidFrame(benchmark::State& state) {
+    Driver game({.m_Veteran = true, .m_Size = Pixels(state.range(0), state.range(1))});
+    game.Run(
+        "login\nwait 2\ntap 6113\ntap 15311\nuntil 7606/1\nwait 1.5\ntalk\ntap 7606/1/Attack\nuntil 7706/3\nwait 1\n"
+        "tap 7706/1/Check\ntap 7706/2/Check\ntap 7706/3/Check\ntap 7703\nuntil 14500\ntap 14580\ntap 14525\n"
+        "until 8500");
+    // The groups walk up to the boss, and the fight goes on a while.
+    int fought = 0;
+    for (int frame = 0; frame < 60 * kFramesPerSecond && fought < 4 * kFramesPerSecond; ++frame) {
+        HoldUpParty(HoldUp::Everyone);
+        game.Frame();
+        fought += Main::m_BattleManager->GetAliveCnt(false) > 0;
+    }
+    DrawFrames(state, game, HoldUp::Everyone);
+}
+
+/// A PvP duel of two parties of four, each with a pet, at the window size of its two arguments. The budget is 5 ms at
+/// 1280 x 720, 8 ms at 1920 x 1080 and 16 ms at 3840 x 2160.
+void DuelFrame(benchmark::State& state) {
+    Driver game({.m_Veteran = true, .m_Size = Pixels(state.range(0), state.range(1))});
+    game.Run("login");
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    const int pet = tables.m_PET.begin()->m_iIndex;
+    Party rivals;
+    for (int i = 0; i < kPartySize; ++i) rivals[i] = Recruit(*tables.Find_CHT_Table(kPartySize + i));
+    BattleManager& battle = *Main::m_BattleManager;
+    battle.ResetGroupInfo();
+    battle.SetGroupInfo(false, 0, rivals, -1, "Rival", 0, "", pet, 0);
+    battle.SetServerStageStartInfo({});
+    battle.m_AutoSkill[0] = true;
+    Main::m_UserData->iSelectedPetIndex = pet;
+    Stage& room = *Main::m_Stage;
+    room.m_StageType = StageType::PVP;
+    room.Mode().m_StartRequest = room.Mode().m_EndRequest = nullptr;
+    room.OpenStage({.m_Floor = -1, .m_UseMapIndex = 15});
+    battle.ResetMyGroupInfo();
+    PlayUntil(game, GAMEROOMSTATE::PLAYING);
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) {
+        HoldUpParty(HoldUp::Everyone);
+        game.Frame();
+    }
+    state.counters["Pets"] = static_cast<double>(
+        std::ranges::count(battle.m_UnitList, ArmyType::Pet, [](const Heron* unit) { return unit->m_ArmyType; }));
+    DrawFrames(state, game, HoldUp::Everyone);
 }
 
 /// Fights one stage over and over, and tells how much the heap grew once the pools had filled.
@@ -208,6 +284,21 @@ BENCHMARK(BattlePaint)
 // Short of the trial's 30 s.
 BENCHMARK(InfinityWaveFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(DamageTrialFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(TestAzitFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(RaidFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160});
+BENCHMARK(DuelFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160});
 BENCHMARK(BattleRepeats)->Unit(benchmark::kMillisecond)->Iterations(kRepeats);
 
 }  // namespace

@@ -49,6 +49,7 @@ inline constexpr int kRaidRoot = 8591;
 inline constexpr int kNormalRoot = 8592;
 inline constexpr int kSiegeRoot = 8593;
 inline constexpr int kSiegeTarget = 8526;
+inline constexpr int kSiegeTargetRow = 8528;
 inline constexpr int kSiegePractice = 8527;
 inline constexpr int kTowerRoot = 8594;
 inline constexpr int kTowerEnchantStones = 8595;

@@ -39,8 +39,8 @@ public:
     void SetStageTypeRubyDungeonUI();
     void SetStageTypePvPUI();
     void SetStageTypeAzitUI();
-    /// The siege panel names the target, and says when the battle is only practice.
-    void SetSiegeTitle(const std::string& target, bool practice);
+    /// The siege panel of the next battle names the target, and says when the battle is only practice.
+    void SetSiegeTitle(std::string target, bool practice);
     void SetStageTypeLogBridgeUI();
     void SetStageTypeTestTowerUI();
     void ShowTimeAttack();
@@ -127,6 +127,8 @@ private:
     Label* m_BossHPLabel = nullptr;
     Label* m_RaidDamageLabel = nullptr;
     Label* m_AzitDamageLabel = nullptr;
+    std::string m_SiegeTitle;
+    bool m_SiegePractice = false;
     Label* m_TimeAttackLabel = nullptr;
 
     float m_MPRecoveryValue = 0;

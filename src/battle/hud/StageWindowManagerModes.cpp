@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "base/Format.h"
 #include "battle/field/BattleManager.h"
@@ -29,11 +30,18 @@ void StageWindowManager::ShowModePanel(int panelId, bool hasPrincess) {
 void StageWindowManager::SetStageTypeRaidUI() { ShowModePanel(kRaidRoot, true); }
 void StageWindowManager::SetStageTypeRubyDungeonUI() { ShowModePanel(Node::kNoId, true); }
 void StageWindowManager::SetStageTypePvPUI() { ShowModePanel(kVersusRoot, false); }
-void StageWindowManager::SetStageTypeAzitUI() { ShowModePanel(kSiegeRoot, true); }
-
-void StageWindowManager::SetSiegeTitle(const std::string& target, bool practice) {
+void StageWindowManager::SetStageTypeAzitUI() {
+    ShowModePanel(kSiegeRoot, true);
+    // A title serves one battle: the clan boss, which names none, shows none.
+    const std::string target = std::exchange(m_SiegeTitle, {});
+    FindNode(kSiegeTargetRow).SetActive(!target.empty());
     Find<Label>(kSiegeTarget).SetText(target);
-    FindNode(kSiegePractice).SetActive(practice);
+    FindNode(kSiegePractice).SetActive(std::exchange(m_SiegePractice, false));
+}
+
+void StageWindowManager::SetSiegeTitle(std::string target, bool practice) {
+    m_SiegeTitle = std::move(target);
+    m_SiegePractice = practice;
 }
 void StageWindowManager::SetStageTypeLogBridgeUI() { ShowModePanel(kVersusRoot, false); }
 
