@@ -54,6 +54,8 @@ void Journey::Choose(std::string_view setting, const std::vector<std::string>& v
             require(size.has_value());
             m_Sizes.push_back(*size);
         }
+    } else if (setting == "sieges" || setting == "chair-earning" || setting == "pause") {
+        // Settings of the server that play-pair starts; the drive's own server keeps the game's.
     } else {
         require(setting == "seed" && ParseLong(values[0]));
         m_Seed = *ParseLong(values[0]);
