@@ -76,7 +76,7 @@ def private_hideouts():
 
 @table("SBT", "index level name*4 picture")
 def server_targets():
-    return numbered((45 + 10 * rank, name, f"icon_rank{3 - rank}") for rank, name in enumerate(SERVER_TARGETS))
+    return numbered((45 + 10 * rank, name, f"ui_throne_rank_{rank}") for rank, name in enumerate(SERVER_TARGETS))
 
 
 @table("SFB", "index filler")

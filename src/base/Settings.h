@@ -25,7 +25,8 @@ struct Settings {
     std::array<std::string, kServerCount> m_GameServers;
     std::string m_BattleServer;
     std::string m_FiveWinServer;
-    std::array<std::string, kServerCount> m_ServerNames{"Amber", "Beryl", "Coral", "Garnet", "Jade", "Opal"};
+    /// Empty ones are named by the game's texts, in the display language.
+    std::array<std::string, kServerCount> m_ServerNames;
 
     /// The game key enciphers every request; each connection deciphers its replies with its own.
     std::string m_GameKey;

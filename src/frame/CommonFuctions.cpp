@@ -1,6 +1,7 @@
 #include "frame/CommonFuctions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/DateTime.h"
 #include "base/Files.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "frame/Text.h"
 #include "frame/gui/UI_ButtonDisableLink.h"
 #include "net/UserData.h"
 #include "tables/CharacterManager.h"
@@ -76,8 +78,11 @@ std::string CommonFuctions::GetGradeColor(int grade) {
 
 std::string CommonFuctions::GetServerName(int index) {
     if (index == -1) return "xx";
+    constexpr std::array kShortNames{Text::ServerShortName0, Text::ServerShortName1, Text::ServerShortName2,
+                                     Text::ServerShortName3, Text::ServerShortName4, Text::ServerShortName5};
     const auto& names = Main::m_Settings->m_ServerNames;
-    return InRange(index, names) ? names[index] : "";
+    if (!InRange(index, names)) return "";
+    return names[index].empty() ? ErrorList::GetErrorText(kShortNames[index]) : names[index];
 }
 
 std::string CommonFuctions::AnalyticsNearValue(std::int64_t target, int unit) {

@@ -45,7 +45,7 @@ void LoginWindow::InitGUI() {
     Handle("ClickLogout", [this] { ClickLogout(); });
     for (int index = 0; index < Settings::kServerCount; ++index) {
         Button& button = Find<Button>(kServerButtons[index].m_Id);
-        button.SetCaption(Main::m_Settings->m_ServerNames[index]);
+        button.SetCaption(CommonFuctions::GetServerName(index));
         button.SetEnabled(!Main::m_Settings->m_GameServers[index].empty());
         Handle(kServerButtons[index].m_Handler, [this, index] { ChooseServer(index); });
     }

@@ -9,6 +9,8 @@
 #include "modes/day/DayDungeonWindow.h"
 #include "tests/support/TestClient.h"
 #include "wars/AzitMapWindow.h"
+#include "wars/Server5WinBattleMapWindow.h"
+#include "wars/ServerBattleMapWindow.h"
 
 namespace crownlane {
 namespace {
@@ -118,16 +120,16 @@ TEST(ModeHub, OnlyTheButtonsOfInstalledWindowsOpenSomething) {
     hub.OpenWindow();
     game.Play(0.5f);
     EXPECT_FALSE(game.Shows("Power +1"));
-    // Modes whose windows are still to come.
-    for (const ArenaWindowOpenType type : {ArenaWindowOpenType::ServerBattle, ArenaWindowOpenType::Server5WinBattle}) {
-        EXPECT_FALSE(hub.Find<Button>(ArenaButtonId(type)).IsEnabled()) << static_cast<int>(type);
-    }
     EXPECT_EQ(hub.m_TabBtns[0], &hub.Find<Button>(ArenaButtonId(ArenaWindowOpenType::DayDungeon)));
     game.Click(ArenaButtonId(ArenaWindowOpenType::DayDungeon));
     EXPECT_TRUE(Main::m_DayDungeonWindow->m_isVisible);
     EXPECT_TRUE(hub.m_isVisible);
     game.Click(ArenaButtonId(ArenaWindowOpenType::Azit));
     EXPECT_TRUE(Main::m_AzitMapWindow->m_isVisible);
+    game.Click(ArenaButtonId(ArenaWindowOpenType::ServerBattle));
+    EXPECT_TRUE(Main::m_ServerBattleMapWindow->m_isVisible);
+    game.Click(ArenaButtonId(ArenaWindowOpenType::Server5WinBattle));
+    EXPECT_TRUE(Main::m_Server5WinBattleMapWindow->m_isVisible);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -92,6 +93,24 @@ TEST(ServerWarStore, KilledBetweenARegistrationAndItsFeeTheRegistrationAndTheRub
     Player player(server.ClientSettings());
     EXPECT_EQ(player.Login().m_Rubies, kRubies - 10);
     EXPECT_EQ(player.Send("/world1", "comsumeserver5winbattleregruby", {}).m_Result, "0") << "paid once";
+}
+
+TEST(ServerWarStore, DamagedWarsStartAfreshAndAreKeptAside) {
+    TestServer server;
+    server.Send("getazittableinfo", {{"UserIndex", server.m_UserID}, {"ServerIndex", 0}}, kFiveWinAddress);
+    server.m_Backend.reset();
+    const std::string file = (server.m_Folder.Path() / "store" / "accounts.sqlite").string();
+    SQLite::Database(file, SQLite::OPEN_READWRITE)
+        .exec("UPDATE shared SET document = '{\"Board\": 5' WHERE name = 'wars'");
+
+    server.Restart();
+    server.Login();
+    const ReplyPacket board =
+        server.Send("getazittableinfo", {{"UserIndex", server.m_UserID}, {"ServerIndex", 0}}, kFiveWinAddress);
+    EXPECT_TRUE(board.IsOk());
+    server.m_Backend.reset();
+    SQLite::Database store(file, SQLite::OPEN_READONLY);
+    EXPECT_EQ(store.execAndGet("SELECT document FROM shared WHERE name = 'wars damaged'").getString(), "{\"Board\": 5");
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ Routine SiegeInfoWindow::REQ_endazit() {
     const std::int64_t damage = Tally().m_TotalAttackValue;
     const double bossHP = EndBossHitPoints(HitPointsOf(battle.*m_Member.m_BossSlot), Tally().m_RaidBossMaxHP);
     return m_Member.m_Connection().Send(
-        m_Member.m_Commands.m_End, [this, damage, bossHP](RequestPacket& keys) { AddEndKeys(keys, damage, bossHP); });
+        m_Member.m_Commands.m_End, [this, damage, bossHP](RequestPacket& keys) { AddEndKeys(keys, damage, bossHP); },
+        EndOptions());
 }
 
 void SiegeInfoWindow::AddEndKeys(RequestPacket& keys, std::int64_t damage, double bossHP) const {

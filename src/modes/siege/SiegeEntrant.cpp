@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
+#include "frame/CommonFuctions.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "frame/Text.h"
@@ -16,6 +17,7 @@ namespace crownlane {
 namespace {
 
 constexpr int kClanSeats = 20;
+constexpr int kNoServer = -1;
 
 template <class Widget>
 Widget* Part(Node& node, std::string_view name) {
@@ -30,26 +32,24 @@ void SetText(Label* label, const std::string& text) {
 }  // namespace
 
 SiegeEntrant ReadEntrant(const ReplyRow& row, const SiegeEntrantRow& layout) {
-    const auto number = [&row](int field, auto fallback) -> decltype(fallback) {
-        if (field < 0) return fallback;
-        if constexpr (sizeof(fallback) == sizeof(std::int64_t)) return row.Long(field);
-        return row.Int(field);
-    };
+    // A field that the member's rows lack reads as nothing.
+    const auto whole = [&row](int field, int none = 0) { return field < 0 ? none : row.Int(field); };
+    const auto big = [&row](int field) { return field < 0 ? std::int64_t{0} : row.Long(field); };
     const auto text = [&row](int field) { return field < 0 ? std::string() : row.Text(field); };
-    return {.m_Index = number(layout.m_Index, 0),
+    return {.m_Index = whole(layout.m_Index),
             .m_ID = text(layout.m_ID),
             .m_Name = text(layout.m_Name),
             .m_MasterNickName = text(layout.m_Master),
-            .m_Level = number(layout.m_Level, 0),
-            .m_Point = number(layout.m_Point, std::int64_t{0}),
-            .m_MemberCnt = number(layout.m_Members, 0),
-            .m_LeftHP = number(layout.m_LeftHP, std::int64_t{0}),
-            .m_MaxHP = number(layout.m_MaxHP, std::int64_t{0}),
-            .m_AttackerCnt = number(layout.m_Attackers, 0),
-            .m_AttackCnt = number(layout.m_Attacks, 0),
-            .m_WinCnt = number(layout.m_Wins, 0),
-            .m_ServerIndex = number(layout.m_Server, -1),
-            .m_EntryIndex = number(layout.m_Entry, 0)};
+            .m_Level = whole(layout.m_Level),
+            .m_Point = big(layout.m_Point),
+            .m_MemberCnt = whole(layout.m_Members),
+            .m_LeftHP = big(layout.m_LeftHP),
+            .m_MaxHP = big(layout.m_MaxHP),
+            .m_AttackerCnt = whole(layout.m_Attackers),
+            .m_AttackCnt = whole(layout.m_Attacks),
+            .m_WinCnt = whole(layout.m_Wins),
+            .m_ServerIndex = whole(layout.m_Server, -1),
+            .m_EntryIndex = whole(layout.m_Entry)};
 }
 
 int LeftHPSort(const SiegeEntrant& a, const SiegeEntrant& b) {
@@ -77,14 +77,18 @@ void SiegeEntrantSlot::SetData(const SiegeEntrant& entrant, SiegeOwner owner, bo
     const std::int64_t max = entrant.m_MaxHP;
     const float share = ConquerShare(left, max);
     SetText(m_RankingLabel, "");
+    // Between servers the level's place names the entrant's server.
+    const bool fromServer = entrant.m_ServerIndex != kNoServer;
+    const std::string server =
+        fromServer ? FormatText(Text::ServerName, CommonFuctions::GetServerName(entrant.m_ServerIndex)) : "";
     if (owner == SiegeOwner::Clan) {
-        SetText(m_ClanLevel, Format("Lv.{0}", entrant.m_Level));
+        SetText(m_ClanLevel, fromServer ? server : Format("Lv.{0}", entrant.m_Level));
         DrawName(*m_ClanNameLabel, entrant.m_Name, me.m_MyClanName);
         DrawName(*m_ClanMasterNickName, entrant.m_MasterNickName, me.m_NickName);
         SetText(m_ClanMemberCntLabel, Format("{0} / {1}", entrant.m_MemberCnt, kClanSeats));
         SetText(m_CurRegAzitAttackMemberCntLabel, FormatText(Text::AttackerCount, entrant.m_AttackerCnt));
     } else {
-        SetText(m_ClanLevel, "");
+        SetText(m_ClanLevel, server);
         // A player's own name is drawn in yellow, whatever it reads.
         DrawName(*m_ClanNameLabel, entrant.m_Name, own ? entrant.m_Name : std::string());
         SetText(m_ClanMasterNickName, Format("{0}", entrant.m_WinCnt));

@@ -108,6 +108,7 @@ void SiegeInfoWindow::UpdateWindow() {
         SetText(m_GoldBonusLabel, Format("{0:N0}", gold));
         SetText(m_ExpBonusLabel, Format("{0:N0}", exp));
     }
+    DrawTarget(target);
     UpdateList();
 }
 
@@ -177,18 +178,22 @@ void SiegeInfoWindow::ClickRegBtn() {
 }
 
 Routine SiegeInfoWindow::REQ_getazitinfo(int AzitIndex) {
-    return m_Member.m_Connection().Send(m_Member.m_Commands.m_Info,
-                                        [AzitIndex](RequestPacket& keys) { keys.Add("AzitIndex", AzitIndex); });
+    return m_Member.m_Connection().Send(m_Member.m_Commands.m_Info, [this, AzitIndex](RequestPacket& keys) {
+        keys.Add("AzitIndex", AzitIndex);
+        AddInfoKeys(keys);
+    });
 }
 
 Routine SiegeInfoWindow::REQ_regazitattack(int AttackAzitIndex, int ClanIndex) {
-    const bool forClans = m_Member.m_Owner == SiegeOwner::Clan;
     return m_Member.m_Connection().Send(
-        m_Member.m_Commands.m_Register, [AttackAzitIndex, ClanIndex, forClans](RequestPacket& keys) {
-            keys.Add("AttackAzitIndex", AttackAzitIndex);
-            if (!forClans) return;
-            keys.Add("ClanIndex", ClanIndex).Add("ClanSecurityCode", Main::m_UserData->m_MyClanData.m_ClanSecurityCode);
-        });
+        m_Member.m_Commands.m_Register,
+        [this, AttackAzitIndex, ClanIndex](RequestPacket& keys) { AddRegisterKeys(keys, AttackAzitIndex, ClanIndex); });
+}
+
+void SiegeInfoWindow::AddRegisterKeys(RequestPacket& keys, int target, int clan) const {
+    keys.Add("AttackAzitIndex", target);
+    if (m_Member.m_Owner != SiegeOwner::Clan) return;
+    keys.Add("ClanIndex", clan).Add("ClanSecurityCode", Main::m_UserData->m_MyClanData.m_ClanSecurityCode);
 }
 
 void SiegeInfoWindow::TakeDetailHeader(const ReplyRow& row) {

@@ -79,6 +79,14 @@ public:
 protected:
     /// The row's entrant is the player's own: his clan, or himself.
     virtual bool IsOwn(const SiegeEntrant& entrant) const;
+    /// The keys of the detail request after the target's index; none by default.
+    virtual void AddInfoKeys(RequestPacket&) const {}
+    /// The keys of the registration after the user id.
+    virtual void AddRegisterKeys(RequestPacket& keys, int target, int clan) const;
+    /// Draws what the member shows of its target besides the pattern's labels, before the list.
+    virtual void DrawTarget(const SiegeTarget&) {}
+    /// How the end request departs from the usual cycle.
+    virtual SendOptions EndOptions() const { return {}; }
     /// What a "1" registration does besides asking for the detail again: by default the purse takes field 1.
     virtual void TakeRegistration(const ReplyPacket& reply);
     // The keys of the start, report and end requests after the user id.
@@ -91,6 +99,7 @@ protected:
     virtual int LocalResultTarget() const { return m_AzitResultInfo.iAttackAzitIndex; }
 
     ValueController& Purse() const;
+    Label& OwnerLabel() const { return *m_OwnerLabel; }
 
 private:
     void TakeDetailHeader(const ReplyRow& row);

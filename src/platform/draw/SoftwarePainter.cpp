@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/draw/Quad.h"
@@ -143,6 +144,8 @@ struct SoftwarePainter::Job {
     Pixels m_From;
     Pixels m_To;
     std::uint32_t m_Fill = 0;
+    /// Only for an image whose ink is not known yet.
+    std::optional<Affine> m_ToScreen;
 
     int Width() const { return m_To.x - m_From.x; }
     Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
@@ -181,6 +184,7 @@ void SoftwarePainter::Paint(const Stamp& stamp) {
             glm::ceil(covered.m_Min - 0.5f),
             glm::ceil(covered.m_Max - 0.5f)};
     if (job.m_From.x >= job.m_To.x || job.m_From.y >= job.m_To.y) return;
+    if (stamp.m_InkUnknown) job.m_ToScreen = map;
     std::uint64_t hash = Fold(stamp.m_Image.Version(), static_cast<std::uint64_t>(stamp.m_Blend));
     for (const Vec2 value : {stamp.m_Source.m_Min, stamp.m_Source.m_Max, map.m_X, map.m_Y, map.m_Origin,
                              Vec2(job.m_From), Vec2(job.m_To)}) {
@@ -203,8 +207,10 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
 }
 
 void SoftwarePainter::Finish() {
+    if (m_Ready) m_Ready();
     if (m_Jobs.empty()) return m_Changed.clear();
     const auto start = std::chrono::steady_clock::now();
+    NarrowToInk();
     FindChanged();
     m_Crew->Run(static_cast<unsigned>(m_Changed.size()), [this](unsigned part) {
         thread_local Scratch scratch;
@@ -212,6 +218,22 @@ void SoftwarePainter::Finish() {
     });
     m_Jobs.clear();
     m_LastPainting = std::chrono::steady_clock::now() - start;
+}
+
+// The tiles keep the stamp's first bounds, which take in these: their pixels are all painted again in any case, as the
+// image is new. The stamp covers the same pixels as if its ink had been known when it was asked for.
+void SoftwarePainter::NarrowToInk() {
+    for (Job& job : m_Jobs) {
+        if (!job.m_ToScreen) continue;
+        job.m_Source = job.m_Source.Intersection(job.m_Image->Inked());
+        const Rect covered = job.m_ToScreen->Apply(job.m_Source);
+        if (job.m_Source.IsEmpty()) {
+            job.m_To = job.m_From;
+            continue;
+        }
+        job.m_From = glm::max(job.m_From, Pixels(glm::ceil(covered.m_Min - 0.5f)));
+        job.m_To = glm::min(job.m_To, Pixels(glm::ceil(covered.m_Max - 0.5f)));
+    }
 }
 
 void SoftwarePainter::FindChanged() {

@@ -67,6 +67,7 @@ public:
     // Whole tables, in file order.
     const Table<WorldBossTable>& WorldBosses() const { return m_WBT; }
     const Table<RaidBossTable>& RaidBosses() const { return m_RBT; }
+    const Table<Server5WinBattleTable>& BoardCells() const { return m_SFB; }
 
     // By position in the table, which is how heroes and characters refer to these.
     SkillTable* Find_SKT_Table(int position) const { return m_SKT.At(position); }
