@@ -39,14 +39,14 @@ std::vector<const Account*> IdleSeededPlayers(const World& world) {
 }
 
 /// Chair 0 goes to the strongest, the last chair to the weakest.
-void SeatSeededPlayers(Call& call, const ChairHolders& holders) {
+void SeatSeededPlayers(Call& call, const ChairSchedule& schedule, const ChairHolders& holders) {
     for (int chair = 0; chair < kPvPChairCount; ++chair) {
         if (holders[chair]) continue;
         const std::vector<const Account*> idle = IdleSeededPlayers(call.world);
         if (idle.empty()) return;
         const size_t place = (idle.size() - 1) * static_cast<size_t>(kPvPChairCount - 1 - chair) / (kPvPChairCount - 1);
         Random random = ChairRandom(call.world, chair, 0, 0);
-        TakeChair(call.world, chair, idle[place]->m_Identity.m_ID, call.now - random.Range(10, 3000) * 60);
+        TakeChair(call.world, schedule, chair, idle[place]->m_Identity.m_ID, call.now - random.Range(10, 3000) * 60);
         call.world.Edit(idle[place]->m_Identity.m_ID).m_PvPChair.m_Message = kSeededMessages[chair];
     }
 }
@@ -60,7 +60,7 @@ bool ChallengerWins(const Account& challenger, const Account& holder, Random& ra
 }
 
 /// Fights the challenges to one holder that are due, until one takes the chair.
-void Challenge(Call& call, const Account& found) {
+void Challenge(Call& call, const ChairSchedule& schedule, const Account& found) {
     const ChairHolding holding = found.m_PvPChair;
     for (int turn = holding.m_Challenges + 1;; ++turn) {
         Random random = ChairRandom(call.world, holding.m_Chair, holding.m_Since, turn);
@@ -70,7 +70,7 @@ void Challenge(Call& call, const Account& found) {
         if (idle.empty()) return;
         const Account& challenger = *random.Pick(idle);
         if (ChallengerWins(challenger, found, random, turn)) {
-            TakeChair(call.world, holding.m_Chair, challenger.m_Identity.m_ID, when);
+            TakeChair(call.world, schedule, holding.m_Chair, challenger.m_Identity.m_ID, when);
             return;
         }
         call.world.Edit(found.m_Identity.m_ID).m_PvPChair.m_Challenges = turn;
@@ -88,10 +88,11 @@ ChairHolders HoldersOf(const World& world) {
     return holders;
 }
 
-void TakeChair(World& world, int chair, int userID, Moment when) {
+void TakeChair(World& world, const ChairSchedule& schedule, int chair, int userID, Moment when) {
     if (const Account* holder = HoldersOf(world)[chair]) {
         Account& loser = world.Edit(holder->m_Identity.m_ID);
-        const int rubies = ChairEarnings(static_cast<double>(when - loser.m_PvPChair.m_Since));
+        const int rubies =
+            ChairEarnings(static_cast<double>(when - loser.m_PvPChair.m_Since), schedule.m_EarningSeconds);
         if (!IsSeededPlayer(loser) && rubies > 0) {
             loser.Deliver({.m_Amount = rubies, .m_Message = InEveryLanguage(kChairTakenLetter)}, when);
         }
@@ -100,11 +101,11 @@ void TakeChair(World& world, int chair, int userID, Moment when) {
     world.Edit(userID).m_PvPChair = {.m_Chair = chair, .m_Since = when};
 }
 
-void SettleChairs(Call& call) {
+void SettleChairs(Call& call, const ChairSchedule& schedule) {
     const ChairHolders holders = HoldersOf(call.world);
-    SeatSeededPlayers(call, holders);
+    SeatSeededPlayers(call, schedule, holders);
     for (const Account* holder : holders) {
-        if (holder && !IsSeededPlayer(*holder)) Challenge(call, *holder);
+        if (holder && !IsSeededPlayer(*holder)) Challenge(call, schedule, *holder);
     }
 }
 

@@ -88,7 +88,7 @@ void OpenQuietly(Driver& driver, const std::function<void()>& open) {
     driver.GetWiretap().TakeRequests();
 }
 
-TEST(ServerWars, BothCountdownsRunToTheStartAndNeverBelowZero) {
+TEST(ServerWarWindows, BothCountdownsRunToTheStartAndNeverBelowZero) {
     Driver driver({.m_Veteran = true});
     LogIn(driver);
     const std::string underWay = ErrorList::GetErrorText(Text::SiegeUnderWay);
@@ -107,7 +107,7 @@ TEST(ServerWars, BothCountdownsRunToTheStartAndNeverBelowZero) {
     }
 }
 
-TEST(ServerWars, BothListsPutABossOfNoHitPointsLast) {
+TEST(ServerWarWindows, BothListsPutABossOfNoHitPointsLast) {
     Driver driver({.m_Veteran = true});
     LogIn(driver);
     for (const War& war : BothWars()) {
@@ -118,7 +118,7 @@ TEST(ServerWars, BothListsPutABossOfNoHitPointsLast) {
     }
 }
 
-TEST(ServerWars, BothEndsFallBackOnTheStartWhenTheBossNeverEnteredAndOpenTheResultPerRow) {
+TEST(ServerWarWindows, BothEndsFallBackOnTheStartWhenTheBossNeverEnteredAndOpenTheResultPerRow) {
     Driver driver({.m_Veteran = true});
     LogIn(driver);
     for (const War& war : BothWars()) {
