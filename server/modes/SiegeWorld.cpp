@@ -148,6 +148,28 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
     }
 }
 
+/// The seeded members of a clan who have attacked in that battle by now, as its entry counts them, keep their part of
+/// what the clan's seeded players take of its boss in the whole battle: the figures that their clan's rows show.
+void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
+    for (const Side& side : Sides(call, kClanHideouts)) {
+        const SiegeEntry entry = BareEntry(call, kClanHideouts, side, battle.m_Index);
+        if (side.m_Seeded == 0 || entry.m_Battle != battle.m_Index || entry.m_Target < 0) continue;
+        const std::int64_t whole = TargetOf(call, kClanHideouts, entry.m_Target).m_MaxHP;
+        const double share = std::min(1.0, SeededShare(call, kClanHideouts, side, battle.m_Index, entry.m_Target));
+        const std::int64_t points = ToLong(static_cast<double>(whole) * share / side.m_Seeded);
+        int attackers = ToInt(Progress(battle, call.now) * side.m_Seeded);
+        for (const ClanMember& member : Found(call.world.FindClan(side.m_Index)).m_Members) {
+            const Account* player = call.world.Find(member.m_UserID);
+            if (player && !IsSeededPlayer(*player)) continue;
+            if (attackers-- <= 0) break;
+            if (!player || player->m_Sieges.m_ClanAttackBattle == battle.m_Index) continue;
+            PlayerSieges& own = call.world.Edit(member.m_UserID).m_Sieges;
+            own.m_ClanAttackBattle = battle.m_Index;
+            own.m_ClanAttackPoints = points;
+        }
+    }
+}
+
 /// After each battle the holders are paid once: every real member of a holding clan, or the private holder.
 void PayHolders(Call& call, const SiegeKind& kind, int ended) {
     for (const Side& side : Sides(call, kind)) {
@@ -278,6 +300,7 @@ void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedu
     const SiegeBattle now = SiegeBattleAt(schedule, call.now);
     if (now.m_Index > 1) SettleFalls(call, kind, SiegeBattleOf(schedule, now.m_Index - 1));
     if (now.State(call.now) == 1) SettleFalls(call, kind, now);
+    if (kind.m_ForClans && now.State(call.now) == 1) RecordSeededAttackers(call, now);
     if (now.m_Index > 1) PayHolders(call, kind, now.m_Index - 1);
 }
 

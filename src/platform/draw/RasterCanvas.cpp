@@ -40,6 +40,27 @@ constexpr std::chrono::microseconds kSetUpText{500};
 /// Threads that rasterise while the game plays on; one core is left to the game.
 constexpr unsigned kMostWorkers = 4;
 
+/// Pango's fonts and layouts belong to the thread that made them, so each worker sets texts with its own.
+Typesetter& WorkersTypesetter() {
+    thread_local Typesetter own;
+    return own;
+}
+
+/// Reading the fonts takes a new typesetter several milliseconds, which no frame should wait for.
+void SetUpTexts() {
+    TextBlock sample;
+    sample.m_Runs.push_back({.m_Text = "Aa \uAC00 \u3042"});
+    Image image({8, 8});
+    WorkersTypesetter().Rasterise(sample, image, {0, 0}, {1, 1});
+}
+
+/// Every canvas of the process shares them.
+std::shared_ptr<Workers> SharedWorkers() {
+    static const auto workers = std::make_shared<Workers>(
+        std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostWorkers), SetUpTexts);
+    return workers;
+}
+
 /// What the picture cost the last time it was rasterised, or else what a first time is likely to cost.
 std::chrono::nanoseconds ExpectedCost(const ImageCache::Found& found, const Picture& picture, Pixels size) {
     if (found.m_Cost.count() > 0) return std::chrono::duration_cast<std::chrono::nanoseconds>(found.m_Cost);
@@ -89,7 +110,7 @@ struct RasterCanvas::Placement {
 RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter)
     : m_Painter(painter),
       m_Typesetter(typesetter),
-      m_Workers(std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostWorkers)),
+      m_Workers(SharedWorkers()),
       m_PaintsLater(painter.PaintsLater([this] { FinishMaking(); })) {
     m_SmallPainter.PaintsLater([this] { FinishMaking(); });
     // The margin too, so that stretching the one pixel fades nothing in.
@@ -127,7 +148,7 @@ const Image& RasterCanvas::Make(const std::string& key, Pixels size, std::chrono
         rasterise(made);
         return made;
     };
-    m_Making.push_back({&image, m_Workers.Add(make, true)});
+    m_Making.push_back({&image, m_Workers->Add(make, true)});
     return image;
 }
 
@@ -226,7 +247,7 @@ const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom
         return &Make(key, wanted, expected, [picture](Image& image) { RasteriseSvg(picture, image); });
     }
     if (!m_Pending.contains(key)) {
-        m_Pending[key] = m_Workers.Add([picture, wanted] {
+        m_Pending[key] = m_Workers->Add([picture, wanted] {
             Image image(wanted);
             RasteriseSvg(picture, image);
             return image;
@@ -288,9 +309,7 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
         image = &Make(request.m_Key, wanted, expected,
                       [text, scale, room, language = m_Typesetter.Language(), &typesetter = m_Typesetter,
                        onThisThread = !m_PaintsLater](Image& blank) {
-                          // Pango's fonts and layouts belong to the thread that made them.
-                          thread_local std::optional<Typesetter> own;
-                          Typesetter& setter = onThisThread ? typesetter : own ? *own : own.emplace();
+                          Typesetter& setter = onThisThread ? typesetter : WorkersTypesetter();
                           if (setter.Language() != language) setter.SetLanguage(language);
                           setter.Rasterise(text, blank, scale * room, scale);
                       });

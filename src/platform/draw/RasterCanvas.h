@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/ports/Canvas.h"
@@ -76,7 +77,7 @@ private:
     ImageCache m_Cache;
     /// Pictures that other threads are rasterising, by their keys in the cache.
     std::map<std::string, std::future<Image>> m_Pending;
-    Workers m_Workers;
+    std::shared_ptr<Workers> m_Workers;
     std::vector<Making> m_Making;
     bool m_PaintsLater;
     bool m_IsMoving = false;

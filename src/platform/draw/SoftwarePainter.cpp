@@ -88,6 +88,8 @@ bool Copies(const Affine& map) {
 }
 
 constexpr std::uint64_t kNoStamps = 0x6a09e667f3bcc908;
+/// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
+constexpr double kPixelsPerHelper = 64 * 1024;
 
 std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -212,10 +214,13 @@ void SoftwarePainter::Finish() {
     const auto start = std::chrono::steady_clock::now();
     NarrowToInk();
     FindChanged();
-    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), [this](unsigned part) {
+    double pixels = 0;
+    for (const Rect& part : m_Changed) pixels += part.Size().x * part.Size().y;
+    const auto paint = [this](unsigned part) {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
-    });
+    };
+    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint, static_cast<unsigned>(pixels / kPixelsPerHelper));
     m_Jobs.clear();
     m_LastPainting = std::chrono::steady_clock::now() - start;
 }

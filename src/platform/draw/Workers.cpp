@@ -2,8 +2,13 @@
 
 namespace crownlane {
 
-Workers::Workers(unsigned count) {
-    for (unsigned i = 0; i < count; ++i) m_Threads.emplace_back([this] { Work(); });
+Workers::Workers(unsigned count, const std::function<void()>& setUp) {
+    for (unsigned i = 0; i < count; ++i) {
+        m_Threads.emplace_back([this, setUp] {
+            if (setUp) setUp();
+            Work();
+        });
+    }
 }
 
 Workers::~Workers() {

@@ -16,7 +16,8 @@ namespace crownlane {
 /// for dozens of them more than the rasterising that it saves.
 class Workers {
 public:
-    explicit Workers(unsigned count);
+    /// Each thread calls `setUp` before its first job.
+    explicit Workers(unsigned count, const std::function<void()>& setUp = {});
     /// Drops the jobs that have not begun, and waits for those that have.
     ~Workers();
 
