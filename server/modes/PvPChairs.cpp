@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Clan.h"
+#include "server/social/SeededChat.h"
 
 namespace crownlane::server {
 namespace {
@@ -14,6 +15,8 @@ constexpr int kChallengeJitter = 900;
 constexpr int kSureChallenge = 8;
 constexpr float kLeastChance = 0.15F;
 constexpr float kMostChance = 0.85F;
+/// The letter that brings a holder the earnings of a chair that another took.
+constexpr int kChairTakenLetter = 25920;
 
 constexpr std::array kSeededMessages{
     "Come and take it!",  "이 자리는 내 거야",    "かかってこい!", "", "Hello from the top.", "한 판 붙자", "",
@@ -91,9 +94,7 @@ void TakeChair(World& world, const ChairSchedule& schedule, int chair, int userI
         const int rubies =
             ChairEarnings(static_cast<double>(when - loser.m_PvPChair.m_Since), schedule.m_EarningSeconds);
         if (!IsSeededPlayer(loser) && rubies > 0) {
-            loser.Deliver({.m_Amount = rubies,
-                           .m_Message = "Your PvP chair was taken. 의자를 빼앗겼습니다. 椅子を奪われました。"},
-                          when);
+            loser.Deliver({.m_Amount = rubies, .m_Message = InEveryLanguage(kChairTakenLetter)}, when);
         }
         loser.m_PvPChair = {};
     }

@@ -5,12 +5,19 @@
 #include "base/Numbers.h"
 #include "server/core/Calendar.h"
 #include "server/core/Clan.h"
+#include "server/social/SeededChat.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
 namespace {
 
 constexpr const char* kGoldReward = "AzitReward";
+/// The rubies come as a letter, which the player opens and reads: it names the reward as the gold's mail does, in
+/// each language on a line of its own, as the server's other letters speak all three.
+std::string RewardLetter() {
+    constexpr int kRewardText = 232;
+    return NumberedText(kRewardText, 1) + "\n" + NumberedText(kRewardText, 0) + "\n" + NumberedText(kRewardText, 2);
+}
 
 Random Chance(const Call& call, const SiegeKind& kind, int battle, int entrant, std::uint64_t salt) {
     Random chance(static_cast<std::uint64_t>(battle) * 0x9E3779B97F4A7C15ull ^
@@ -181,7 +188,8 @@ void PayHolders(Call& call, const SiegeKind& kind, int ended) {
             const Account* player = call.world.Find(userID);
             if (!player || IsSeededPlayer(*player)) continue;
             Account& edited = call.world.Edit(userID);
-            edited.Deliver({.m_Kind = "Mail", .m_Amount = target.m_RewardRubies}, call.now);
+            edited.Deliver({.m_Kind = "Mail", .m_Amount = target.m_RewardRubies, .m_Message = RewardLetter()},
+                           call.now);
             if (kind.m_ForClans) {
                 edited.Deliver({.m_Kind = kGoldReward, .m_Amount = static_cast<int>(target.m_AttackPrice)}, call.now);
             }

@@ -84,6 +84,7 @@ TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
     const Account after = m_Server.Me();
     ASSERT_EQ(after.m_Mails.size(), mails + 2) << "the rubies and the gold, once";
     EXPECT_EQ(after.m_Mails[mails].m_Amount, m_Server.Tables().Find_AZT_Table(0)->m_RewardRubyCnt);
+    EXPECT_FALSE(after.m_Mails[mails].m_Message.empty()) << "the letter opens on words, not an empty box";
     EXPECT_EQ(after.m_Mails[mails + 1].m_Kind, "AzitReward");
 }
 
