@@ -54,9 +54,8 @@ void Journey::Choose(std::string_view setting, const std::vector<std::string>& v
             require(size.has_value());
             m_Sizes.push_back(*size);
         }
-    } else if (setting == "after" || setting == "sieges" || setting == "chair-earning" || setting == "pause") {
-        // Settings of the server that tools/drive/play-pair starts, or moments it waits for; the drive's own server
-        // keeps the game's.
+    } else if (setting == "after" || setting == "sieges" || setting == "chair-earning") {
+        // For tools/drive/play-pair, which waits for that moment of its server, or starts the server so.
         require(ParseLong(values[0]).has_value());
     } else {
         require(setting == "seed" && ParseLong(values[0]));
