@@ -26,7 +26,7 @@ void AddMapCommands(Commands& commands);
 void AddMaterialCommands(Commands& commands);
 void AddOtherUserCommands(Commands& commands);
 void AddPetCommands(Commands& commands);
-void AddPvPCommands(Commands& commands);
+void AddPvPCommands(Commands& commands, const ChairSchedule& chairs);
 void AddPlayerMailCommands(Commands& commands);
 void AddPotionCommands(Commands& commands);
 void AddRaidCommands(Commands& commands);
@@ -49,7 +49,8 @@ void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule)
 void AddSiegeCommands(Commands& commands, const SiegeSchedule& schedule);
 void AddServerWarCommands(Commands& commands, const SiegeSchedule& schedule);
 
-Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss, const SiegeSchedule& sieges) {
+Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worldBoss, const SiegeSchedule& sieges,
+                     const ChairSchedule& chairs) {
     Commands commands;
     AddAccountCommands(commands);
     AddEventCommands(commands, eventCode);
@@ -74,7 +75,7 @@ Commands AllCommands(const std::string& eventCode, const WorldBossSchedule& worl
     AddMaterialCommands(commands);
     AddOtherUserCommands(commands);
     AddPetCommands(commands);
-    AddPvPCommands(commands);
+    AddPvPCommands(commands, chairs);
     AddPlayerMailCommands(commands);
     AddPotionCommands(commands);
     AddRaidCommands(commands);

@@ -52,7 +52,7 @@ std::optional<RequestPacket> ReadRequest(const std::string& form, const CipherKe
 struct LocalServer::State {
     State(const LocalServerOptions& options, const Clock& clock)
         : m_Backend(options.m_DataFolder, clock, options.m_Seed,
-                    AllCommands(options.m_EventCode, options.m_WorldBoss, options.m_Sieges)),
+                    AllCommands(options.m_EventCode, options.m_WorldBoss, options.m_Sieges, options.m_Chairs)),
           m_CipherSection(CipherSection(options.m_DataFolder / kCipherFile)),
           m_Key(KeyOf(options.m_DataFolder / kCipherFile)),
           m_Host(options.m_Host),

@@ -28,6 +28,7 @@ struct LocalServerOptions {
     std::string m_EventCode = kDefaultEventCode;
     WorldBossSchedule m_WorldBoss;
     SiegeSchedule m_Sieges;
+    ChairSchedule m_Chairs;
 };
 
 /// The six game worlds and the two battle servers behind one HTTP port, on threads of its own.

@@ -36,6 +36,10 @@ int Serve(int argc, char** argv) {
     app.add_option("--world-boss-battle", options.m_WorldBoss.m_BattleSeconds, "Seconds that a world boss period lasts")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--chair-earning", options.m_Chairs.m_EarningSeconds,
+                   "Seconds of holding a PvP chair that earn its rubies")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     std::vector<std::string> veterans;
     app.add_option("--veteran", veterans, "A device id whose account, once made, starts rich and late in the game")
         ->type_name("ID");

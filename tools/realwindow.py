@@ -35,9 +35,9 @@ def screen(width, height):
 
 
 @contextlib.contextmanager
-def veteran_server(folder, device_id):
+def veteran_server(build, folder, device_id):
     """A crownlane-server on a free port whose account for the device starts rich; gives its client settings."""
-    server = subprocess.Popen([BUILD / "crownlane-server", "--port", "0", "--data-dir", folder / "server", "--veteran",
+    server = subprocess.Popen([build / "crownlane-server", "--port", "0", "--data-dir", folder / "server", "--veteran",
                                device_id], stdout=subprocess.DEVNULL)
     settings = folder / "server" / "client-settings.toml"
     try:
@@ -54,8 +54,8 @@ def veteran_server(folder, device_id):
 class Game:
     """The game's process on a display; its debug log is read on demand."""
 
-    def __init__(self, display, folder, width, height, settings=None):
-        arguments = [BUILD / "crownlane", "--data-dir", folder, "--size", f"{width}x{height}"]
+    def __init__(self, build, display, folder, width, height, settings=None):
+        arguments = [build / "crownlane", "--data-dir", folder, "--size", f"{width}x{height}"]
         if settings:
             arguments += ["--config", settings]
         self.display, self.width = display, width
@@ -105,8 +105,8 @@ class Game:
 
 
 @contextlib.contextmanager
-def running(width, height, veteran):
-    """The game at that size on a fresh data folder: at the title, or in a veteran's lobby."""
+def running(width, height, veteran, build=BUILD):
+    """The game of that build folder at that size on a fresh data folder: at the title, or in a veteran's lobby."""
     with tempfile.TemporaryDirectory() as work, screen(width, height) as display:
         work = Path(work)
         folder = work / "data"
@@ -116,8 +116,8 @@ def running(width, height, veteran):
             if veteran:
                 device_id = uuid.uuid4().hex
                 (folder / "device-id").write_text(device_id)
-                settings = stack.enter_context(veteran_server(work, device_id))
-            game = Game(display, folder, width, height, settings)
+                settings = stack.enter_context(veteran_server(build, work, device_id))
+            game = Game(build, display, folder, width, height, settings)
             stack.callback(game.close)
             if veteran:
                 game.enter_lobby()

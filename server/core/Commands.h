@@ -30,6 +30,6 @@ struct Commands {
 
 /// Those of every feature; see `server/Features.cpp`.
 Commands AllCommands(const std::string& eventCode = kDefaultEventCode, const WorldBossSchedule& worldBoss = {},
-                     const SiegeSchedule& sieges = {});
+                     const SiegeSchedule& sieges = {}, const ChairSchedule& chairs = {});
 
 }  // namespace crownlane::server

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "server/core/Calendar.h"
 #include "server/core/Call.h"
+#include "server/social/SeededChat.h"
 #include "tables/data/GrowthRules.h"
 #include "tables/data/LevelRules.h"
 
@@ -12,6 +13,8 @@ namespace crownlane::server {
 namespace {
 
 using Team = std::array<Hero*, kPartySize>;
+/// The letter that greets a new account.
+constexpr int kWelcomeLetter = 25921;
 
 constexpr int kTopGrade = 10;
 constexpr int kTopBornGrade = 7;
@@ -49,7 +52,7 @@ void Fill(Account& account, const Purse& purse) {
 }
 
 void Welcome(Call& call) {
-    call.account.Deliver({.m_Amount = 200, .m_Message = "Welcome to Crownlane! 환영합니다! ようこそ!"}, call.now);
+    call.account.Deliver({.m_Amount = 200, .m_Message = InEveryLanguage(kWelcomeLetter)}, call.now);
 }
 
 int ExpAtLevel(const Call& call, int level) { return Found(call.tables.Find_LVT_Table(level)).m_iMinExp; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/data/WarRules.h"
+
 namespace crownlane::server {
 
 /// When the world boss can be fought: the first `m_BattleSeconds` of every cycle, counted from 1970.
@@ -13,6 +15,11 @@ struct WorldBossSchedule {
 struct SiegeSchedule {
     int m_RegisterSeconds = 40 * 60;
     int m_BattleSeconds = 20 * 60;
+};
+
+/// How fast a player's PvP chair earns: the game's pace, unless a test wants the mail sooner.
+struct ChairSchedule {
+    int m_EarningSeconds = kChairEarningSeconds;
 };
 
 }  // namespace crownlane::server

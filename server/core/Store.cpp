@@ -171,7 +171,11 @@ Wars Store::LoadWars() const {
         if (!document.is_object()) throw std::runtime_error("no object");
         FromJson(document, wars);
     } catch (const std::exception&) {
-        LogWarning("The stored wars are damaged; they start afresh");
+        LogWarning("The stored wars are damaged; they start afresh, and the damaged ones are kept as 'wars damaged'");
+        SQLite::Statement keep(*m_Database,
+                               "INSERT OR REPLACE INTO shared SELECT 'wars damaged', document FROM shared"
+                               " WHERE name = 'wars'");
+        keep.exec();
         wars = Wars();
     }
     return wars;

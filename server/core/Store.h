@@ -46,7 +46,8 @@ public:
     /// Logs a warning for each damaged account, which it keeps aside. Ids from `lowestID` to `highestID` are the
     /// world's.
     StoredWorld Load(int world, int lowestID, int highestID) const;
-    /// What the worlds share; empty wars when none are stored. Damaged wars are warned of and start afresh.
+    /// What the worlds share; empty wars when none are stored. Damaged wars are warned of, kept aside under another
+    /// name and start afresh.
     Wars LoadWars() const;
     /// All of them or none, the shared wars too when given. What it has saved outlives the process, however that ends.
     void Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans = {},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Clan.h"
+#include "server/social/SeededChat.h"
 
 namespace crownlane::server {
 namespace {
@@ -14,6 +15,8 @@ constexpr int kChallengeJitter = 900;
 constexpr int kSureChallenge = 8;
 constexpr float kLeastChance = 0.15F;
 constexpr float kMostChance = 0.85F;
+/// The letter that brings a holder the earnings of a chair that another took.
+constexpr int kChairTakenLetter = 25920;
 
 constexpr std::array kSeededMessages{
     "Come and take it!",  "이 자리는 내 거야",    "かかってこい!", "", "Hello from the top.", "한 판 붙자", "",
@@ -36,14 +39,14 @@ std::vector<const Account*> IdleSeededPlayers(const World& world) {
 }
 
 /// Chair 0 goes to the strongest, the last chair to the weakest.
-void SeatSeededPlayers(Call& call, const ChairHolders& holders) {
+void SeatSeededPlayers(Call& call, const ChairSchedule& schedule, const ChairHolders& holders) {
     for (int chair = 0; chair < kPvPChairCount; ++chair) {
         if (holders[chair]) continue;
         const std::vector<const Account*> idle = IdleSeededPlayers(call.world);
         if (idle.empty()) return;
         const size_t place = (idle.size() - 1) * static_cast<size_t>(kPvPChairCount - 1 - chair) / (kPvPChairCount - 1);
         Random random = ChairRandom(call.world, chair, 0, 0);
-        TakeChair(call.world, chair, idle[place]->m_Identity.m_ID, call.now - random.Range(10, 3000) * 60);
+        TakeChair(call.world, schedule, chair, idle[place]->m_Identity.m_ID, call.now - random.Range(10, 3000) * 60);
         call.world.Edit(idle[place]->m_Identity.m_ID).m_PvPChair.m_Message = kSeededMessages[chair];
     }
 }
@@ -57,7 +60,7 @@ bool ChallengerWins(const Account& challenger, const Account& holder, Random& ra
 }
 
 /// Fights the challenges to one holder that are due, until one takes the chair.
-void Challenge(Call& call, const Account& found) {
+void Challenge(Call& call, const ChairSchedule& schedule, const Account& found) {
     const ChairHolding holding = found.m_PvPChair;
     for (int turn = holding.m_Challenges + 1;; ++turn) {
         Random random = ChairRandom(call.world, holding.m_Chair, holding.m_Since, turn);
@@ -67,7 +70,7 @@ void Challenge(Call& call, const Account& found) {
         if (idle.empty()) return;
         const Account& challenger = *random.Pick(idle);
         if (ChallengerWins(challenger, found, random, turn)) {
-            TakeChair(call.world, holding.m_Chair, challenger.m_Identity.m_ID, when);
+            TakeChair(call.world, schedule, holding.m_Chair, challenger.m_Identity.m_ID, when);
             return;
         }
         call.world.Edit(found.m_Identity.m_ID).m_PvPChair.m_Challenges = turn;
@@ -85,25 +88,24 @@ ChairHolders HoldersOf(const World& world) {
     return holders;
 }
 
-void TakeChair(World& world, int chair, int userID, Moment when) {
+void TakeChair(World& world, const ChairSchedule& schedule, int chair, int userID, Moment when) {
     if (const Account* holder = HoldersOf(world)[chair]) {
         Account& loser = world.Edit(holder->m_Identity.m_ID);
-        const int rubies = ChairEarnings(static_cast<double>(when - loser.m_PvPChair.m_Since));
+        const int rubies =
+            ChairEarnings(static_cast<double>(when - loser.m_PvPChair.m_Since), schedule.m_EarningSeconds);
         if (!IsSeededPlayer(loser) && rubies > 0) {
-            loser.Deliver({.m_Amount = rubies,
-                           .m_Message = "Your PvP chair was taken. 의자를 빼앗겼습니다. 椅子を奪われました。"},
-                          when);
+            loser.Deliver({.m_Amount = rubies, .m_Message = InEveryLanguage(kChairTakenLetter)}, when);
         }
         loser.m_PvPChair = {};
     }
     world.Edit(userID).m_PvPChair = {.m_Chair = chair, .m_Since = when};
 }
 
-void SettleChairs(Call& call) {
+void SettleChairs(Call& call, const ChairSchedule& schedule) {
     const ChairHolders holders = HoldersOf(call.world);
-    SeatSeededPlayers(call, holders);
+    SeatSeededPlayers(call, schedule, holders);
     for (const Account* holder : holders) {
-        if (holder && !IsSeededPlayer(*holder)) Challenge(call, *holder);
+        if (holder && !IsSeededPlayer(*holder)) Challenge(call, schedule, *holder);
     }
 }
 

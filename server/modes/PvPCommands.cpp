@@ -52,14 +52,14 @@ Reply StartPvP(Call& call) {
 }
 
 /// The win is the client's word, as a stage's is; it takes the chair and a small prize.
-Reply EndPvP(Call& call) {
+Reply EndPvP(Call& call, const ChairSchedule& schedule) {
     const StartedStage started = ClaimBattle(call, BattleMode::kPvP, "StageStartCnt");
     const int chair = call.Int("iLevelIndex", 0, kPvPChairCount - 1);
     Account& account = call.account;
     Require(account.m_PvPChair.m_Chair != chair);
     const bool won = call.Flag("isWin");
     if (won) {
-        TakeChair(call.world, chair, account.m_Identity.m_ID, call.now);
+        TakeChair(call.world, schedule, chair, account.m_Identity.m_ID, call.now);
         account.Grant(Currency::Ruby, kWinRubies);
         account.Earn(kWinGold, LoginReply::kPvP);
     }
@@ -82,13 +82,13 @@ Reply ChangeMessage(Call& call) {
 
 }  // namespace
 
-void AddPvPCommands(Commands& commands) {
+void AddPvPCommands(Commands& commands, const ChairSchedule& chairs) {
     commands.m_Game["getpvpchairlist"] = ChairList;
     commands.m_Game["startpvp"] = StartPvP;
-    commands.m_Game["endpvp"] = EndPvP;
+    commands.m_Game["endpvp"] = [chairs](Call& call) { return EndPvP(call, chairs); };
     commands.m_Game["resetpvpattacktime"] = ResetAttackTime;
     commands.m_Game["changepvpmessage"] = ChangeMessage;
-    commands.m_BeforeEach.emplace_back(SettleChairs);
+    commands.m_BeforeEach.emplace_back([chairs](Call& call) { SettleChairs(call, chairs); });
 }
 
 }  // namespace crownlane::server

@@ -45,7 +45,7 @@ Reply Map(Call& call, const WarKind& kind, const SiegeSchedule& schedule) {
         const WarEntry* own = StoredEntry(call, kind, call.world.Index(), call.account.m_Identity.m_ID);
         const WarEntry entry = own ? *own : WarEntry();
         reply.AddRow(battle.State(call.now), battle.m_Index, TimeText(battle.m_Start), TimeText(battle.m_End),
-                     call.realm->SharedWars().m_Board.m_LastWinner, entry.m_Battle, entry.m_Target);
+                     (call.realm->SharedWars().*kind.m_War).m_LastWinner, entry.m_Battle, entry.m_Target);
     }
     for (int target = 0; target < WarTargetCount(call, kind); ++target) {
         const WarHold hold = HolderOf(call, kind, target);
@@ -119,6 +119,7 @@ Reply Register(Call& call, const WarKind& kind, const SiegeSchedule& schedule) {
 Reply Start(Call& call, const WarKind& kind, const SiegeSchedule& schedule) {
     const WarSide side = CallerSide(call, kind);
     const WarTarget target = WarTargetOf(call, kind, call.Int("AttackAzitIndex"));
+    // Read only to refuse a request without it: the client does not count these starts, and neither does this.
     call.Int("StageStartCnt");
     const SiegeBattle battle = SiegeBattleAt(schedule, call.now);
     Require(battle.State(call.now) == 1, "2");

@@ -5,12 +5,19 @@
 #include "base/Numbers.h"
 #include "server/core/Calendar.h"
 #include "server/core/Clan.h"
+#include "server/social/SeededChat.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
 namespace {
 
 constexpr const char* kGoldReward = "AzitReward";
+/// The rubies come as a letter, which the player opens and reads: it names the reward as the gold's mail does, in
+/// each language on a line of its own, as the server's other letters speak all three.
+std::string RewardLetter() {
+    constexpr int kRewardText = 232;
+    return NumberedText(kRewardText, 1) + "\n" + NumberedText(kRewardText, 0) + "\n" + NumberedText(kRewardText, 2);
+}
 
 Random Chance(const Call& call, const SiegeKind& kind, int battle, int entrant, std::uint64_t salt) {
     Random chance(static_cast<std::uint64_t>(battle) * 0x9E3779B97F4A7C15ull ^
@@ -141,6 +148,28 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
     }
 }
 
+/// The seeded members of a clan who have attacked in that battle by now, as its entry counts them, keep their part of
+/// what the clan's seeded players take of its boss in the whole battle: the figures that their clan's rows show.
+void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
+    for (const Side& side : Sides(call, kClanHideouts)) {
+        const SiegeEntry entry = BareEntry(call, kClanHideouts, side, battle.m_Index);
+        if (side.m_Seeded == 0 || entry.m_Battle != battle.m_Index || entry.m_Target < 0) continue;
+        const std::int64_t whole = TargetOf(call, kClanHideouts, entry.m_Target).m_MaxHP;
+        const double share = std::min(1.0, SeededShare(call, kClanHideouts, side, battle.m_Index, entry.m_Target));
+        const std::int64_t points = ToLong(static_cast<double>(whole) * share / side.m_Seeded);
+        int attackers = ToInt(Progress(battle, call.now) * side.m_Seeded);
+        for (const ClanMember& member : Found(call.world.FindClan(side.m_Index)).m_Members) {
+            const Account* player = call.world.Find(member.m_UserID);
+            if (player && !IsSeededPlayer(*player)) continue;
+            if (attackers-- <= 0) break;
+            if (!player || player->m_Sieges.m_ClanAttackBattle == battle.m_Index) continue;
+            PlayerSieges& own = call.world.Edit(member.m_UserID).m_Sieges;
+            own.m_ClanAttackBattle = battle.m_Index;
+            own.m_ClanAttackPoints = points;
+        }
+    }
+}
+
 /// After each battle the holders are paid once: every real member of a holding clan, or the private holder.
 void PayHolders(Call& call, const SiegeKind& kind, int ended) {
     for (const Side& side : Sides(call, kind)) {
@@ -159,7 +188,8 @@ void PayHolders(Call& call, const SiegeKind& kind, int ended) {
             const Account* player = call.world.Find(userID);
             if (!player || IsSeededPlayer(*player)) continue;
             Account& edited = call.world.Edit(userID);
-            edited.Deliver({.m_Kind = "Mail", .m_Amount = target.m_RewardRubies}, call.now);
+            edited.Deliver({.m_Kind = "Mail", .m_Amount = target.m_RewardRubies, .m_Message = RewardLetter()},
+                           call.now);
             if (kind.m_ForClans) {
                 edited.Deliver({.m_Kind = kGoldReward, .m_Amount = static_cast<int>(target.m_AttackPrice)}, call.now);
             }
@@ -270,6 +300,7 @@ void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedu
     const SiegeBattle now = SiegeBattleAt(schedule, call.now);
     if (now.m_Index > 1) SettleFalls(call, kind, SiegeBattleOf(schedule, now.m_Index - 1));
     if (now.State(call.now) == 1) SettleFalls(call, kind, now);
+    if (kind.m_ForClans && now.State(call.now) == 1) RecordSeededAttackers(call, now);
     if (now.m_Index > 1) PayHolders(call, kind, now.m_Index - 1);
 }
 

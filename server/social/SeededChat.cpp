@@ -84,4 +84,13 @@ std::string NumberedText(int number, int language) {
     return found == texts.end() ? std::string() : found->second.at(language);
 }
 
+std::string InEveryLanguage(int number) {
+    std::string lines;
+    for (int language = 0; language < kLanguages; ++language) {
+        if (language > 0) lines.push_back('\n');
+        lines += NumberedText(number, language);
+    }
+    return lines;
+}
+
 }  // namespace crownlane::server

@@ -27,5 +27,7 @@ std::string SeededSaying(const std::string& list, std::string_view nickName, Ran
 int LanguageOfName(std::string_view name);
 /// A numbered text in that language.
 std::string NumberedText(int number, int language);
+/// A numbered text in every language, a line apiece: the post's letters, which each player reads in their own.
+std::string InEveryLanguage(int number);
 
 }  // namespace crownlane::server

@@ -44,7 +44,8 @@ void DrawCrest(Sprite& sprite, int clanIndex) {
 
 void DrawName(Label& label, std::string_view name, std::string_view own) {
     constexpr Color kOwnColor{255, 255, 0};
-    label.SetText(Format("{0}", name));
+    // An office that nobody holds reads as a dash, not as a blank.
+    label.SetText(name.empty() ? std::string("-") : Format("{0}", name));
     label.SetColor(!name.empty() && name == own ? kOwnColor : kWhite);
 }
 

@@ -11,6 +11,7 @@
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/ShowText.h"
+#include "frame/Text.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
@@ -154,7 +155,8 @@ void Clan_MyClanInfo_Window::DrawClan() const {
     m_DayRewardLabel->SetText(Format("{0:N0}", ClanRewardGold(clan.m_ClanLevel)));
     m_ClanRankLabel->SetText(clan.m_ClanRanking > 0 ? Format("{0}", clan.m_ClanRanking) : "-");
     m_ClanMemberLabel->SetText(Format("{0} / {1}", clan.m_MemberCnt, kClanMaxMembers));
-    m_ClanNoticeLabel->SetText(Format("{0}", clan.m_ClanNotice));
+    m_ClanNoticeLabel->SetText(clan.m_ClanNotice.empty() ? ErrorList::GetErrorText(Text::ClanNoNotice)
+                                                         : Format("{0}", clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn() { Main::m_Clan_CreateClan_Window->OpenWindow(); }

@@ -18,7 +18,10 @@
 #include "wars/LogbridgeSimpleRankingWindow.h"
 #include "wars/LogbridgeWindow.h"
 #include "wars/PVPManager.h"
+#include "wars/PrivateAzitInfoWindow.h"
 #include "wars/PrivateAzitMapWindow.h"
+#include "wars/PrivateAzitMember.h"
+#include "wars/PrivateAzitResultWindow.h"
 #include "wars/PvPResultWindow.h"
 #include "wars/PvPWindow.h"
 #include "wars/ServerBattleInstall.h"
@@ -84,8 +87,10 @@ void InstallLogbridge(Node& parent) {
 
 void InstallPrivateHideouts(Node& parent) {
     PrivateAzitMapWindow& map = Install(parent, Main::m_PrivateAzitMapWindow, "PrivateAzitMapWindow");
-    PHPServerLayer& server = *Main::m_PHPServerLayer;
-    server.On("getprivateazittableinfo", map, &PrivateAzitMapWindow::RES_getazittableinfo);
+    Install(parent, Main::m_PrivateAzitInfoWindow, "PrivateAzitInfoWindow");
+    Install(parent, Main::m_PrivateAzitResultWindow, "PrivateAzitResultWindow");
+    Main::m_PHPServerLayer->On(kPrivateHideouts.m_Commands.m_Table, map, &PrivateAzitMapWindow::RES_getazittableinfo);
+    InstallSiege(kPrivateHideouts);
 }
 
 }  // namespace

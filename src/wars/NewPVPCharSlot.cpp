@@ -49,6 +49,8 @@ void NewPVPCharSlot::UpdateWindow() {
     m_EditBtnObj->GetNode().SetActive(isMine && !m_isOwn);
     m_MessageLabel->SetText(user.m_FriendMessage);
     m_LevelLabel->SetText(user.m_ClanName);
+    // A player without a clan leaves no blank line between the name and the rating.
+    m_LevelLabel->GetNode().SetActive(!user.m_ClanName.empty());
     m_Card.m_BattleRatingLabel->SetText(Format("BP.{0}", user.m_MaxBattleRating));
     m_Card.m_CharNameLabel->SetText(user.m_UserName);
     m_Card.m_StarSprite->SetSprite(Format("ui_star{0:00}", m_pCharInvenData->m_CurGrade));

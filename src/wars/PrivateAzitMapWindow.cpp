@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Format.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
@@ -15,19 +14,13 @@
 #include "protocol/ReplyPacket.h"
 #include "protocol/RequestPacket.h"
 #include "tables/data/GameTableManager.h"
+#include "wars/PrivateAzitInfoWindow.h"
+#include "wars/PrivateAzitMember.h"
 #include "wars/PrivateAzitRules.h"
 
 namespace crownlane {
 namespace {
 
-constexpr SiegeMapMember kPrivateHideouts{.m_Layout = "PrivateAzitMapWindow",
-                                          .m_CloseId = 12201,
-                                          .m_CountdownId = 12202,
-                                          .m_TabId = kNoTab,
-                                          .m_TabLabelId = kNoTab,
-                                          .m_FirstIconId = 12220,
-                                          .m_IconCount = PrivateAzitMapWindow::kIconCount,
-                                          .m_TableCommand = "getprivateazittableinfo"};
 constexpr int kTodayWinsId = 12203;
 constexpr int kNoOwner = -1;
 
@@ -54,7 +47,7 @@ void PrivateAzitIcon::ClickBtn() {
     if (m_pAZT) Main::m_PrivateAzitMapWindow->SetMapFocus(*this);
 }
 
-PrivateAzitMapWindow::PrivateAzitMapWindow() : SiegeMapWindow(kPrivateHideouts) {}
+PrivateAzitMapWindow::PrivateAzitMapWindow() : SiegeMapWindow(kPrivateHideouts.m_Map) {}
 
 void PrivateAzitMapWindow::InitGUI() {
     SiegeMapWindow::InitGUI();
@@ -63,8 +56,7 @@ void PrivateAzitMapWindow::InitGUI() {
     for (int i = 0; i < kIconCount; ++i) {
         PrivateAzitIcon& icon = m_AzitMapIcons[i];
         icon.Bind(FindNode(m_Member.m_FirstIconId + i));
-        // TODO(sieges): open the private hideout's detail window
-        Find<Button>(m_Member.m_FirstIconId + i).SetEnabled(false);
+        Bind(m_Member.m_FirstIconId + i, [&icon] { icon.ClickBtn(); });
     }
 }
 
@@ -75,9 +67,14 @@ void PrivateAzitMapWindow::UpdateWindow() {
     }
 }
 
-void PrivateAzitMapWindow::SetMapFocus(PrivateAzitIcon& icon) { m_CurSelectedAzitIcon = &icon; }
+void PrivateAzitMapWindow::SetMapFocus(PrivateAzitIcon& icon) {
+    m_CurSelectedAzitIcon = &icon;
+    Main::m_PrivateAzitInfoWindow->OpenWindow(*icon.m_pAZT);
+}
 
-void PrivateAzitMapWindow::ShowCountdown(const std::string&) {}
+void PrivateAzitMapWindow::ShowCountdown(const std::string& text) {
+    Main::m_PrivateAzitInfoWindow->StateLabel().SetText(text);
+}
 
 Routine PrivateAzitMapWindow::REQ_getazittableinfo() {
     return Main::m_PHPServerLayer->Send(m_Member.m_TableCommand, [](RequestPacket& keys) {

@@ -19,11 +19,13 @@ using testing::ThrowsMessage;
 
 TEST(DriverTest, AStepThatDoesNotHoldSaysWhy) {
     Driver driver;
-    driver.Run("tap 1043\ntype 8261 old\ntype 8261 [crown] 7  # replaces the text\nexpect 8261 [crown] *");
+    driver.Run(
+        "tap 1043\ntype 8261 old\ntype 8261 [crown] 7  # replaces the text\nexpect 8261 [crown] *\nunder 8261 8");
     const std::pair<const char*, const char*> cases[]{{"tap 1042", "covered by"},
                                                       {"tap 1021", "hidden"},
                                                       {"tap 77777", "no such widget"},
                                                       {"expect 8261 crown", "it reads \"[crown] 7\""},
+                                                      {"under 8261 7", "it reads \"[crown] 7\""},
                                                       {"until 1021 1", "after 1 s"},
                                                       {"gone 8261 1", "still shown"},
                                                       {"talk", "no talk is open"},

@@ -15,7 +15,8 @@ TEST(Ranking, TheOwnRankShowsItsPlaceOrItsTier) {
         int m_Total;
         std::string m_Label;
     } const cases[] = {
-        {0, 0, "#0"},
+        {0, 0, "-"},
+        {1, 0, "#1"},
         {16, 16, "#16"},
         {17, 1000, "#17 (top 2%, high tier)"},
         {190, 1000, "#190 (top 20%, high tier)"},

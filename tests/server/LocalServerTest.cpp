@@ -187,5 +187,20 @@ TEST(LocalServer, KilledAmidCommandsItKeepsAllThatItAnsweredAndNoHalves) {
     }
 }
 
+TEST(LocalServer, RefusesScheduleSettingsThatAreNotPositive) {
+    const std::vector<std::vector<std::string>> refused{{"--chair-earning", "0"},
+                                                        {"--chair-earning", "-300"},
+                                                        {"--chair-earning", "soon"},
+                                                        {"--world-boss-cycle", "0"},
+                                                        {"--world-boss-battle", "-1"}};
+    TempFolder folder;
+    for (const std::vector<std::string>& arguments : refused) {
+        EXPECT_THROW(ServerProcess(folder.Path(), arguments), std::runtime_error)
+            << arguments[0] << " " << arguments[1];
+    }
+    ServerProcess server(folder.Path(), {"--chair-earning", "5"});
+    EXPECT_FALSE(Client(server.ClientSettings()).Login().m_UserID.empty());
+}
+
 }  // namespace
 }  // namespace crownlane::server

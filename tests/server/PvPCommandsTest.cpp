@@ -142,6 +142,21 @@ TEST_F(PvPCommands, ARealPlayerTakesAChairFromAnotherWhoIsPaidByMail) {
     EXPECT_EQ(mails.back().m_Amount, 20) << "2 rubies for each of the ten full 300 s";
 }
 
+TEST(PvPChairEarning, AShorterStepPaysTheHoldingSooner) {
+    TestServer server(TestServer::kVeteran, AllCommands(kDefaultEventCode, {}, {}, {.m_EarningSeconds = 5}));
+    const auto take = [&server] {
+        const int count =
+            server.Send("startpvp", {{"StageStartCnt", server.Me().m_Progress.m_StageStartCount}}).Row().Int(1);
+        ASSERT_TRUE(server.Send("endpvp", {{"StageStartCnt", count}, {"isWin", 1}, {"iLevelIndex", 8}}).IsOk());
+    };
+    take();
+    server.m_Clock.Advance(62);
+    server.Login("rival");
+    take();
+    server.Login("tester");
+    EXPECT_EQ(server.Me().m_Mails.back().m_Amount, 24) << "2 rubies for each of the twelve full 5 s";
+}
+
 TEST_F(PvPCommands, SeededPlayersTakeAChairBackWithinHoursAndPayTheHolding) {
     Take(1);
     const size_t mails = m_Server.Me().m_Mails.size();

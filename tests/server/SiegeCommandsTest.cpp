@@ -84,6 +84,7 @@ TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
     const Account after = m_Server.Me();
     ASSERT_EQ(after.m_Mails.size(), mails + 2) << "the rubies and the gold, once";
     EXPECT_EQ(after.m_Mails[mails].m_Amount, m_Server.Tables().Find_AZT_Table(0)->m_RewardRubyCnt);
+    EXPECT_FALSE(after.m_Mails[mails].m_Message.empty()) << "the letter opens on words, not an empty box";
     EXPECT_EQ(after.m_Mails[mails + 1].m_Kind, "AzitReward");
 }
 
@@ -114,6 +115,16 @@ TEST_F(Sieges, TheClanAndItsMembersShowTheirPartInTheHideouts) {
         EXPECT_EQ(row.Int(9), 1);
     }
     EXPECT_EQ(members, 1);
+
+    m_Server.m_Clock.Advance(static_cast<double>(SiegeBattleAt(kSchedule, Now()).m_End - Now() - 10));
+    int seeded = 0;
+    for (const ReplyRow& row : Rows(m_Server.Send("otheruserinfo", {{"FriendType", 2}, {"OtherUserIDArray", ""}}))) {
+        if (row.Int(0) == m_Server.m_UserID || row.Int(8) != battle) continue;
+        ++seeded;
+        EXPECT_GT(row.Long(7), 0);
+        EXPECT_EQ(row.Int(9), 1);
+    }
+    EXPECT_EQ(seeded, 1) << "of his two seeded clanmates, one has attacked by the battle's last seconds";
 
     m_Server.Restart();
     const LoginReply login = m_Server.Login();

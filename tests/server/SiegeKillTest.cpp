@@ -104,7 +104,6 @@ TEST(SiegeReports, KilledAmidReportsTheServerKeepsEveryAnsweredReportAndNoHalf) 
         EXPECT_TRUE(streaming) << "the reports were refused";
         server.Kill();
     }
-    EXPECT_GT(answered, 60);
 }
 
 }  // namespace

@@ -45,10 +45,14 @@ TEST_F(WorldBossCommands, TheScheduleOpensThePeriodAndTheFirstTryIsFree) {
     EXPECT_EQ(first.Long(3), during.Long(8));
     End(first.Int(1), 0);
     EXPECT_EQ(Start().Row().Long(2), rubies - 100) << "the second try costs 100";
+    m_Server.Arrange([](Call& call) { call.account.m_Balances[static_cast<int>(Currency::Ruby)] = 199; });
+    EXPECT_TRUE(m_Server.Refuses("startworldboss", {{"StageStartCnt", StartCount()}})) << "the third costs 200";
 }
 
 TEST_F(WorldBossCommands, ReportsAndTheEndLowerTheSharedHitPointsByWhatWasAcceptedOnce) {
     EnterPeriod();
+    EXPECT_TRUE(m_Server.Refuses("reportreduceworldbosshp", {{"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
+        << "a report without a running start";
     const int startCount = Start().Row().Int(1);
     const std::int64_t atStart = HitPoints();
     const std::int64_t afterReport = Report(1'000'000).Row().Long(1);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/FindPart.h"
 #include "engine/widgets/Sprite.h"
+#include "social/mail/MailBoxData.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Wiretap.h"
 
@@ -31,6 +32,25 @@ TEST(MailBox, ARowOfAnUnknownKindKeepsNothingOfItsLastMail) {
     Node& row = driver.Shown("3206/1");
     EXPECT_EQ(FindPart<Sprite>(row, "MailType").SpriteName(), "");
     EXPECT_EQ(FindPart<Sprite>(row, "RewardType").SpriteName(), "");
+}
+
+TEST(MailBox, ThePostsOwnLettersShowOnlyThePlayersLanguage) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login");
+    const struct {
+        std::string m_From;
+        std::string m_Message;
+        std::string m_Shown;
+    } cases[] = {
+        {kAdminSender, "안녕\nHello\nこんにちは", "Hello"},
+        {kAdminSender, "Hello to all", "Hello to all"},
+        {kAdminSender, "one\ntwo", "one\ntwo"},
+        {"Puddle", "안녕\nHello\nこんにちは", "안녕\nHello\nこんにちは"},
+    };
+    for (const auto& c : cases) {
+        const MailBoxData mail{.m_From = c.m_From, .m_Message = c.m_Message};
+        EXPECT_EQ(mail.ShownMessage(), c.m_Shown) << c.m_From << ": " << c.m_Message;
+    }
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ public:
 
     explicit Client(const Settings& settings);
 
-    httplib::Result Post(const std::string& data) { return m_Http.Post("/world1", httplib::Params{{"data", data}}); }
+    httplib::Result Post(const std::string& data, const std::string& path = "/world1") {
+        return m_Http.Post(path, httplib::Params{{"data", data}});
+    }
 
-    /// Nothing when no reply came, or none that could be read.
-    std::optional<ReplyPacket> Send(const char* command, const Keys& keys);
+    /// Nothing when no reply came, or none that could be read. The path names another address, such as "/five-win".
+    std::optional<ReplyPacket> Send(const char* command, const Keys& keys, const std::string& path = "/world1");
     std::optional<ReplyPacket> Send(const char* command, const char* key, const std::string& value) {
         return Send(command, Keys{{key, value}});
     }

@@ -161,6 +161,9 @@ TEST(AzitInfoWindow, InBattleTheSharedBossFallsBetweenHitsAndNeverRises) {
         last = boss.m_CharStateValue.m_CurHP;
     }
     EXPECT_LT(last, boss.m_CharStateValue.m_DefaultHP);
+    // The clanmates' damage, which only the server's value carries, takes it lower than the player's own hits.
+    EXPECT_GT(boss.m_CharStateValue.m_DefaultHP - last,
+              static_cast<double>(battle.m_ClientStageStartInfo.m_TotalAttackValue));
     driver.Run("requests");
     const std::string sent = requests.str();
     const size_t report = sent.find("\"select\":\"reportreducehp\"");

@@ -26,6 +26,15 @@ BENCHMARK(LobbyFrame)
     ->Args({1280, 720})
     ->Args({1920, 1080});
 
+/// The title screen, stepped and painted as the window paints it, at 1280 x 720. Its time is that of all the
+/// process's threads. The idle window's budget, 3% of a core, is 1 ms of each frame.
+void TitleFrame(benchmark::State& state) {
+    Driver driver;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) DrawnFrame(driver);
+    for ([[maybe_unused]] auto run : state) DrawnFrame(driver);
+}
+BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 /// The work from the title to the lobby's first picture, the server's included. The budget is 0.5 s.
 void TitleToLobby(benchmark::State& state) {
     std::optional<Driver> driver;

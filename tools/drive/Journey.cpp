@@ -54,9 +54,9 @@ void Journey::Choose(std::string_view setting, const std::vector<std::string>& v
             require(size.has_value());
             m_Sizes.push_back(*size);
         }
-    } else if (setting == "sieges") {
-        // The schedule of a pair's server, which play-pair hands to it.
-        require(values.size() == 2 && ParseLong(values[0]) && ParseLong(values[1]));
+    } else if (setting == "after" || setting == "sieges" || setting == "chair-earning") {
+        // For tools/drive/play-pair, which waits for that moment of its server, or starts the server so.
+        require(ParseLong(values[0]).has_value());
     } else {
         require(setting == "seed" && ParseLong(values[0]));
         m_Seed = *ParseLong(values[0]);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 
@@ -233,6 +234,22 @@ void Same(Driver& driver, Words& words) {
     }
 }
 
+/// The first number in the text, its group separators left out.
+std::optional<double> FirstNumber(const std::string& text) {
+    static const std::regex kNumber(R"(-?\d[\d,]*(\.\d+)?)");
+    std::smatch found;
+    if (!std::regex_search(text, found, kNumber)) return std::nullopt;
+    return std::stod(ReplaceAll(found.str(), ",", ""));
+}
+
+/// Does not wait: the number must be below the bound at once.
+void Under(Driver& driver, Words& words) {
+    const std::string text = ShownText(driver.Shown(words.Word()));
+    const double bound = words.Number();
+    const std::optional<double> number = FirstNumber(text);
+    if (!number || *number >= bound) throw StepFailed(Format("it reads \"{0}\"", text));
+}
+
 void Check(Driver& driver) {
     const std::vector<std::string> flaws = CheckScreen(driver.GetScene());
     if (!flaws.empty()) throw ScreenFlawed("the screen has flaws:\n  " + Join(flaws, "\n  "));
@@ -289,6 +306,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"disabled", Disabled},
     {"remember", Remember},
     {"same", Same},
+    {"under", Under},
     {"tree", [](Driver& driver, Words&) { Print(driver, DescribeScreen(driver.GetScene())); }},
     {"check", [](Driver& driver, Words&) { Check(driver); }},
     {"shot", Shot},

@@ -103,9 +103,10 @@ void StageWindowManager::OpenWindow() {
     FindNode(kTip).SetActive(false);
     FindNode(kEliteEffect).SetActive(Main::m_Stage->m_isEliteDungeon);
     Main::m_DamageNumManager->SetLayerType();
-    for (Label* label : {m_RaidDamageLabel, m_DPSLabel, m_NDPSLabel, m_ElementAdvantageLabel}) label->SetText("");
-    // The siege panel counts the player's damage from the first blow.
+    for (Label* label : {m_DPSLabel, m_NDPSLabel, m_ElementAdvantageLabel}) label->SetText("");
+    // The siege panel and the raid-like tallies count the player's damage from the first blow.
     m_AzitDamageLabel->SetText("0");
+    m_RaidDamageLabel->SetText("0");
     ShowAutoState();
 }
 

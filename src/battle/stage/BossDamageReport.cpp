@@ -1,6 +1,7 @@
 #include "battle/stage/BossDamageReport.h"
 
 #include "battle/field/BattleManager.h"
+#include "battle/hud/StageWindowManager.h"
 #include "battle/unit/Heron.h"
 #include "engine/scene/Time.h"
 #include "frame/ErrorList.h"
@@ -44,6 +45,8 @@ void TakeBossDamageReport(const ReplyPacket& reply, const SharedBoss& boss, Boss
         if (!unit || unit->m_CharStateValue.m_CurHP < static_cast<double>(server)) return;
         unit->m_CharStateValue.m_CurHP = static_cast<double>(server);
         unit->UpdateHPBarHeight();
+        // The display's bar too, which the boss's hits redraw otherwise: it falls between them.
+        Main::m_StageWindowManager->UpdateStageBossHP(unit, true);
     });
 }
 

@@ -157,6 +157,8 @@ void EqipUpgradeSlot::SetData(const MaterialMixTable* recipe) {
         recipe ? BuffLines(*recipe, "-", m_EffectsLabel.size()) : std::vector<std::string>{};
     for (size_t line = 0; line < m_EffectsLabel.size(); ++line) {
         m_EffectsLabel[line]->SetText(line < lines.size() ? lines[line] : "");
+        // Unused lines take no room, so the box fits the effects that there are.
+        m_EffectsLabel[line]->GetNode().SetActive(line < lines.size());
     }
 }
 

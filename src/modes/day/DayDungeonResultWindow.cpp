@@ -1,12 +1,12 @@
 #include "modes/day/DayDungeonResultWindow.h"
 
-#include "base/Format.h"
 #include "battle/hud/AutoWindow.h"
 #include "battle/hud/PauseWindow.h"
 #include "battle/stage/Stage.h"
 #include "frame/Main.h"
 #include "frame/SFXManager.h"
 #include "frame/ShowText.h"
+#include "modes/day/DayDungeonWindow.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
 #include "shop/summon/SummonStoneManager.h"
@@ -52,7 +52,8 @@ void DayDungeonResultWindow::RES_DayDungeonClear(const ReplyPacket& reply) {
 }
 
 std::string DayDungeonResultWindow::StageName() const {
-    return Format("{0}", Main::m_Stage->GetCurStageTable().m_StageName);
+    // The stage's own name is the battle's word for it; the player reads the weekday's title.
+    return DayDungeonTitle(Main::m_UserData->m_CurDay);
 }
 
 void DayDungeonResultWindow::RepeatIfWanted() {

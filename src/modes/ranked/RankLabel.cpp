@@ -14,6 +14,8 @@ std::optional<int> RankPercent(int rank, int total) {
 }
 
 std::string RankLabelText(int rank, int total) {
+    // Rank 0 is a player without a score yet: no place to show.
+    if (rank < 1) return "-";
     if (rank <= kRewardedRanks) return FormatText(Text::RankNumber, rank);
     const std::optional<int> percent = RankPercent(rank, total);
     if (!percent || *percent < 0 || *percent > 100) return "-";

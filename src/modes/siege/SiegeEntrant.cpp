@@ -32,26 +32,24 @@ void SetText(Label* label, const std::string& text) {
 }  // namespace
 
 SiegeEntrant ReadEntrant(const ReplyRow& row, const SiegeEntrantRow& layout) {
-    const auto number = [&row](int field, auto fallback) -> decltype(fallback) {
-        if (field < 0) return fallback;
-        if constexpr (sizeof(fallback) == sizeof(std::int64_t)) return row.Long(field);
-        return row.Int(field);
-    };
+    // A field that the member's rows lack reads as nothing.
+    const auto whole = [&row](int field, int none = 0) { return field < 0 ? none : row.Int(field); };
+    const auto big = [&row](int field) { return field < 0 ? std::int64_t{0} : row.Long(field); };
     const auto text = [&row](int field) { return field < 0 ? std::string() : row.Text(field); };
-    return {.m_Index = number(layout.m_Index, 0),
+    return {.m_Index = whole(layout.m_Index),
             .m_ID = text(layout.m_ID),
             .m_Name = text(layout.m_Name),
             .m_MasterNickName = text(layout.m_Master),
-            .m_Level = number(layout.m_Level, 0),
-            .m_Point = number(layout.m_Point, std::int64_t{0}),
-            .m_MemberCnt = number(layout.m_Members, 0),
-            .m_LeftHP = number(layout.m_LeftHP, std::int64_t{0}),
-            .m_MaxHP = number(layout.m_MaxHP, std::int64_t{0}),
-            .m_AttackerCnt = number(layout.m_Attackers, 0),
-            .m_AttackCnt = number(layout.m_Attacks, 0),
-            .m_WinCnt = number(layout.m_Wins, 0),
-            .m_ServerIndex = number(layout.m_Server, -1),
-            .m_EntryIndex = number(layout.m_Entry, 0)};
+            .m_Level = whole(layout.m_Level),
+            .m_Point = big(layout.m_Point),
+            .m_MemberCnt = whole(layout.m_Members),
+            .m_LeftHP = big(layout.m_LeftHP),
+            .m_MaxHP = big(layout.m_MaxHP),
+            .m_AttackerCnt = whole(layout.m_Attackers),
+            .m_AttackCnt = whole(layout.m_Attacks),
+            .m_WinCnt = whole(layout.m_Wins),
+            .m_ServerIndex = whole(layout.m_Server, -1),
+            .m_EntryIndex = whole(layout.m_Entry)};
 }
 
 int LeftHPSort(const SiegeEntrant& a, const SiegeEntrant& b) {

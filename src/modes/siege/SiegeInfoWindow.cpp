@@ -10,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "frame/RewardTextManager.h"
 #include "frame/ShowText.h"
 #include "frame/Text.h"
 #include "lobby/hub/LobbyWindowManager.h"
@@ -28,6 +29,11 @@ constexpr int kNoOwner = -1;
 
 void SetText(Label* label, const std::string& text) {
     if (label) label->SetText(text);
+}
+
+/// A holder's name, or the word for none when the target has none.
+void SetHolder(Label* label, const std::string& name) {
+    SetText(label, name.empty() ? ErrorList::GetErrorText(Text::NoneShown) : name);
 }
 
 }  // namespace
@@ -58,6 +64,7 @@ void SiegeInfoWindow::InitGUI() {
     m_Grid = &Find<Grid>(ids.m_Grid);
     m_SlotPrefab = &FindNode(ids.m_Row);
     m_SlotPrefab->SetActive(false);
+    m_EmptyNote = GetNode().Find("Empty");
     HookSiegeBattles(m_Member);
 }
 
@@ -75,6 +82,8 @@ void SiegeInfoWindow::OpenTarget(int index) {
 }
 
 void SiegeInfoWindow::CloseWindow() {
+    // What the detail said ends with it: left rising over the map, it would cover the targets' names.
+    Main::m_RewardTextManager->ClearEarlier();
     m_Member.m_MapWindow().SetResetFocus();
     Window::CloseWindow();
 }
@@ -82,6 +91,7 @@ void SiegeInfoWindow::CloseWindow() {
 void SiegeInfoWindow::ClearWindow() {
     m_EntrantList.clear();
     UpdateList();
+    if (m_EmptyNote) m_EmptyNote->SetActive(false);
     for (Label* label : {m_AreaLabel, m_OwnerLabel, m_RubyRespawnTimeLabel, m_RegCountLabel, m_OldOwnerLabel,
                          m_RegPriceLabel, m_AttackPriceLabel, m_AzitHPLabel}) {
         SetText(label, "");
@@ -97,9 +107,9 @@ void SiegeInfoWindow::UpdateWindow() {
     m_Picture->SetSprite(target.m_Picture);
     const std::string& name = (*target.m_Name)[Main::m_UserData->m_SelectedLanguageIndex];
     SetText(m_AreaLabel, Format("Lv.{0} {1}", target.m_Level, name));
-    SetText(m_OwnerLabel, *target.m_OwnerName);
+    SetHolder(m_OwnerLabel, *target.m_OwnerName);
     SetText(m_RegCountLabel, Format("{0}", *target.m_RegCount));
-    SetText(m_OldOwnerLabel, *target.m_OldOwnerName);
+    SetHolder(m_OldOwnerLabel, *target.m_OldOwnerName);
     DrawPrices(target);
     SetText(m_AzitHPLabel, Format("{0:N0}", target.m_Reward));
     if (target.m_Bonuses) {
@@ -228,6 +238,7 @@ void SiegeInfoWindow::RES_getazitinfo(const ReplyPacket& reply) {
     });
     m_EntrantList = std::move(entrants);
     UpdateWindow();
+    if (m_EmptyNote) m_EmptyNote->SetActive(m_EntrantList.empty());
 }
 
 void SiegeInfoWindow::TakeRegistration(const ReplyPacket& reply) {

@@ -127,6 +127,8 @@ private:
     Label* m_ExpBonusLabel = nullptr;
     Grid* m_Grid = nullptr;
     Node* m_SlotPrefab = nullptr;
+    /// Said over the empty list once a reply has shown that no entrant registered; a layout may have none.
+    Node* m_EmptyNote = nullptr;
 };
 
 /// Hands a member's replies to its detail window. The three windows must be installed.

@@ -42,6 +42,10 @@ public:
     /// Tells these pixels from every other image's and from what this one held before it was last written; never 0.
     std::uint64_t Version() const;
 
+    /// Another thread is making the pixels, which will replace this image's; until then its ink is not known.
+    void SetBeingMade() { m_BeingMade = true; }
+    bool IsBeingMade() const { return m_BeingMade; }
+
     /// Notes where the ink lies once `draw` is done.
     void DrawWithCairo(const std::function<void(cairo_t*)>& draw);
     [[nodiscard]] bool WritePng(const std::filesystem::path& file);
@@ -58,6 +62,7 @@ private:
     std::vector<std::uint32_t> m_Pixels;
     std::optional<Rect> m_Inked;
     mutable std::uint64_t m_Version = 0;
+    bool m_BeingMade = false;
 };
 
 /// The pixels of a frame, owned by an image or a window.

@@ -64,10 +64,10 @@ const Image& ImageCache::Make(const std::string& key, Pixels size, const std::fu
     return drawing.m_Variants.back().m_Image;
 }
 
-void ImageCache::Put(const std::string& key, Image image) {
+Image& ImageCache::Put(const std::string& key, Image image) {
     m_Bytes += image.Bytes() + kOverheadBytes;
     ++m_Rasterised;
-    m_Drawings[key].m_Variants.push_back({std::move(image), m_Frame});
+    return m_Drawings[key].m_Variants.emplace_back(std::move(image), m_Frame).m_Image;
 }
 
 ImageCache::Variant* ImageCache::Closest(Drawing& drawing, Pixels size, bool anySize) {

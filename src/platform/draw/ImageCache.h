@@ -43,7 +43,9 @@ public:
     /// Rasterises an image of the size that `Find` wanted, and keeps it.
     const Image& Make(const std::string& key, Pixels size, const std::function<void(Image&)>& rasterise);
 
-    void Put(const std::string& key, Image image);
+    Image& Put(const std::string& key, Image image);
+    /// Counts time that other threads spend on rasterising for this frame.
+    void Spend(std::chrono::steady_clock::duration time) { m_Spent += time; }
 
     /// The time that this frame has spent on rasterising.
     std::chrono::steady_clock::duration Spent() const { return m_Spent; }

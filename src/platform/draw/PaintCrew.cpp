@@ -31,8 +31,9 @@ std::shared_ptr<PaintCrew> PaintCrew::Shared() {
     return crew;
 }
 
-void PaintCrew::Run(unsigned count, const std::function<void(unsigned)>& part) {
-    if (count <= 1 || m_Threads.empty()) {
+void PaintCrew::Run(unsigned count, const std::function<void(unsigned)>& part, unsigned helpers) {
+    helpers = std::min({helpers, static_cast<unsigned>(m_Threads.size()), count > 0 ? count - 1 : 0});
+    if (helpers == 0) {
         for (unsigned index = 0; index < count; ++index) part(index);
         return;
     }
@@ -41,12 +42,17 @@ void PaintCrew::Run(unsigned count, const std::function<void(unsigned)>& part) {
         m_Part = &part;
         m_Count = count;
         m_Next = 0;
-        m_Away = static_cast<unsigned>(m_Threads.size());
+        m_Open = helpers;
         ++m_Round;
     }
-    m_Started.notify_all();
+    if (helpers == m_Threads.size()) {
+        m_Started.notify_all();
+    } else {
+        for (unsigned helper = 0; helper < helpers; ++helper) m_Started.notify_one();
+    }
     TakeParts();
     std::unique_lock lock(m_Mutex);
+    m_Open = 0;
     m_Finished.wait(lock, [this] { return m_Away == 0; });
 }
 
@@ -59,9 +65,11 @@ void PaintCrew::Work() {
     for (;;) {
         {
             std::unique_lock lock(m_Mutex);
-            m_Started.wait(lock, [&] { return m_IsStopping || m_Round != seen; });
+            m_Started.wait(lock, [&] { return m_IsStopping || (m_Round != seen && m_Open > 0); });
             if (m_IsStopping) return;
             seen = m_Round;
+            --m_Open;
+            ++m_Away;
         }
         TakeParts();
         const std::scoped_lock lock(m_Mutex);

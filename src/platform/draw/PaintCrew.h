@@ -26,8 +26,9 @@ public:
 
     /// How many parts can be painted at once, the caller's included.
     unsigned Size() const { return static_cast<unsigned>(m_Threads.size()) + 1; }
-    /// Calls `part` once with each index below `count`, on any of the threads, and returns when all have returned.
-    void Run(unsigned count, const std::function<void(unsigned)>& part);
+    /// Calls `part` once with each index below `count`, on the caller's thread and on at most `helpers` others, and
+    /// returns when all have returned. A helper that comes after the caller has taken the last part is not waited for.
+    void Run(unsigned count, const std::function<void(unsigned)>& part, unsigned helpers = ~0u);
 
 private:
     void Work();
@@ -39,7 +40,8 @@ private:
     const std::function<void(unsigned)>* m_Part = nullptr;
     unsigned m_Count = 0;
     std::atomic<unsigned> m_Next = 0;
-    /// Helpers that have not yet come back from this round.
+    /// How many more helpers may join this round, and how many have joined and not yet come back.
+    unsigned m_Open = 0;
     unsigned m_Away = 0;
     std::uint64_t m_Round = 0;
     bool m_IsStopping = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/ports/Canvas.h"
 #include "platform/draw/Image.h"
@@ -15,6 +16,8 @@ struct Stamp {
     Affine m_ToScreen;
     Color m_Tint;
     Blend m_Blend = Blend::Normal;
+    /// The image is still being made: its ink is not known yet, so `m_Source` may take in clear pixels around it.
+    bool m_InkUnknown = false;
 };
 
 inline bool IsUpright(const Affine& map) { return map.m_X.y == 0 && map.m_Y.x == 0; }
@@ -29,6 +32,9 @@ public:
     virtual void SetClip(const Rect& pixels) = 0;
     /// The image must stay as it is until the stamp has been painted, which may be as late as `Finish`.
     virtual void Paint(const Stamp& stamp) = 0;
+    /// Whether the painter paints its stamps only once it is asked for the pixels, and then calls `ready` first: its
+    /// stamps may then name images whose pixels `ready` finishes making. An empty `ready` calls nothing.
+    virtual bool PaintsLater(std::function<void()> /*ready*/) { return false; }
     /// Paints all that has been asked so far, before anyone reads the pixels.
     virtual void Finish() = 0;
     /// What has been painted so far, finished; valid until the next call.

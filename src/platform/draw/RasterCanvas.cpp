@@ -35,8 +35,31 @@ constexpr std::chrono::milliseconds kSlowPicture{5};
 constexpr std::chrono::microseconds kSetUpPicture{400};
 constexpr std::chrono::nanoseconds kPerSvgByte{270};
 constexpr std::chrono::nanoseconds kPerPixel{17};
+/// Laying out a text and drawing its outline costs more than filling its pixels.
+constexpr std::chrono::microseconds kSetUpText{500};
 /// Threads that rasterise while the game plays on; one core is left to the game.
 constexpr unsigned kMostWorkers = 4;
+
+/// Pango's fonts and layouts belong to the thread that made them, so each worker sets texts with its own.
+Typesetter& WorkersTypesetter() {
+    thread_local Typesetter own;
+    return own;
+}
+
+/// Reading the fonts takes a new typesetter several milliseconds, which no frame should wait for.
+void SetUpTexts() {
+    TextBlock sample;
+    sample.m_Runs.push_back({.m_Text = "Aa \uAC00 \u3042"});
+    Image image({8, 8});
+    WorkersTypesetter().Rasterise(sample, image, {0, 0}, {1, 1});
+}
+
+/// Every canvas of the process shares them.
+std::shared_ptr<Workers> SharedWorkers() {
+    static const auto workers = std::make_shared<Workers>(
+        std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostWorkers), SetUpTexts);
+    return workers;
+}
 
 /// What the picture cost the last time it was rasterised, or else what a first time is likely to cost.
 std::chrono::nanoseconds ExpectedCost(const ImageCache::Found& found, const Picture& picture, Pixels size) {
@@ -48,6 +71,18 @@ Vec2 Nearest(Vec2 pixels) { return glm::floor(pixels + 0.5f); }
 
 /// Rounding up leaves no gap between pictures that are laid side by side.
 Vec2 WholeSize(Vec2 pixels) { return glm::max(glm::ceil(pixels - 0.02f), 1.0f); }
+
+/// In a frame of more pixels than this, a backdrop, a picture that takes more than `kBackdropShare` of the frame, is
+/// rasterised at the scale of a frame of this size and stretched: its soft shapes lose little, and at the full size
+/// the town's backdrops alone would take more than 100 MiB on a 4K screen.
+constexpr float kMostBackdropFrame = 2560 * 1440;
+constexpr float kBackdropShare = 0.25f;
+
+Vec2 RasterSize(Vec2 size, Pixels frame) {
+    const float framePixels = static_cast<float>(frame.x) * static_cast<float>(frame.y);
+    if (framePixels <= kMostBackdropFrame || size.x * size.y <= framePixels * kBackdropShare) return size;
+    return WholeSize(size * std::sqrt(kMostBackdropFrame / framePixels));
+}
 
 /// The four lines that cut a length into border, middle and border. Borders that do not fit share the length.
 std::array<float, 4> Cuts(float length, float before, float after) {
@@ -75,9 +110,17 @@ struct RasterCanvas::Placement {
 RasterCanvas::RasterCanvas(Painter& painter, Typesetter& typesetter)
     : m_Painter(painter),
       m_Typesetter(typesetter),
-      m_Workers(std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostWorkers)) {
+      m_Workers(SharedWorkers()),
+      m_PaintsLater(painter.PaintsLater([this] { FinishMaking(); })) {
+    m_SmallPainter.PaintsLater([this] { FinishMaking(); });
     // The margin too, so that stretching the one pixel fades nothing in.
     for (int y = -1; y <= 1; ++y) std::fill_n(m_White.Row(y) - 1, 3, 0xffffffff);
+}
+
+// The painter may outlive the canvas.
+RasterCanvas::~RasterCanvas() {
+    FinishMaking();
+    m_Painter.PaintsLater({});
 }
 
 void RasterCanvas::BeginFrame(Quality quality) {
@@ -92,6 +135,26 @@ void RasterCanvas::BeginFrame(Quality quality) {
     m_WasComplete = std::exchange(m_IsComplete, true);
     CollectFinished();
     SetClip(std::nullopt);
+}
+
+const Image& RasterCanvas::Make(const std::string& key, Pixels size, std::chrono::nanoseconds expected,
+                                std::function<void(Image&)> rasterise) {
+    if (!m_PaintsLater) return m_Cache.Make(key, size, rasterise);
+    Image& image = m_Cache.Put(key, Image(size));
+    image.SetBeingMade();
+    m_Cache.Spend(expected);
+    const auto make = [size, rasterise = std::move(rasterise)] {
+        Image made(size);
+        rasterise(made);
+        return made;
+    };
+    m_Making.push_back({&image, m_Workers->Add(make, true)});
+    return image;
+}
+
+void RasterCanvas::FinishMaking() {
+    for (Making& making : m_Making) *making.m_Image = making.m_Made.get();
+    m_Making.clear();
 }
 
 void RasterCanvas::CollectFinished() {
@@ -148,10 +211,11 @@ void RasterCanvas::Paint(const Image& image, const Rect& source, const Rect& tar
     if (!IsUpright(place.m_ToScreen) && part == image.Bounds() && &image != &m_White) {
         part = {part.m_Min - 0.5f, part.m_Max + 0.5f};
     }
-    part = part.Intersection(image.Inked());
+    const bool inkUnknown = image.IsBeingMade();
+    if (!inkUnknown) part = part.Intersection(image.Inked());
     if (part.IsEmpty()) return;
     const Affine shrink{{m_Shrink.x, 0}, {0, m_Shrink.y}};
-    m_Target->Paint({image, part, shrink * place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend});
+    m_Target->Paint({image, part, shrink * place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend, inkUnknown});
 }
 
 void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color) {
@@ -178,11 +242,12 @@ const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom
     const ImageCache::Found found = m_Cache.Find(request);
     if (!found.m_Wanted) return found.m_Image;
     const Pixels wanted = *found.m_Wanted;
-    if (!PutsOff(found, m_Pending.contains(key), ExpectedCost(found, picture, wanted))) {
-        return &m_Cache.Make(key, wanted, [&](Image& image) { RasteriseSvg(picture, image); });
+    const std::chrono::nanoseconds expected = ExpectedCost(found, picture, wanted);
+    if (!PutsOff(found, m_Pending.contains(key), expected)) {
+        return &Make(key, wanted, expected, [picture](Image& image) { RasteriseSvg(picture, image); });
     }
     if (!m_Pending.contains(key)) {
-        m_Pending[key] = m_Workers.Add([picture, wanted] {
+        m_Pending[key] = m_Workers->Add([picture, wanted] {
             Image image(wanted);
             RasteriseSvg(picture, image);
             return image;
@@ -199,7 +264,7 @@ void RasterCanvas::DrawPicture(const PictureDraw& draw) {
     place->m_Shown = {Vec2(draw.m_Shown.m_Min.x, 1 - draw.m_Shown.m_Max.y) * place->m_Size,
                       Vec2(draw.m_Shown.m_Max.x, 1 - draw.m_Shown.m_Min.y) * place->m_Size};
     if (draw.m_Picture.IsSliced()) return DrawSliced(draw, *place);
-    const Image* image = ImageOf(draw.m_Picture, place->m_Size, place->m_Zoom);
+    const Image* image = ImageOf(draw.m_Picture, RasterSize(place->m_Size, m_Painter.Size()), place->m_Zoom);
     if (image) Paint(*image, image->Bounds(), place->Whole(), *place);
 }
 
@@ -238,10 +303,16 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
     const ImageCache::Found found = m_Cache.Find(request);
     const Image* image = found.m_Image;
     if (found.m_Wanted && !PutsOff(found, false, {})) {
-        image = &m_Cache.Make(request.m_Key, *found.m_Wanted, [&](Image& blank) {
-            const Vec2 scale = place->m_PixelsPerUnit * Vec2(blank.Size()) / place->m_Size;
-            m_Typesetter.Rasterise(text, blank, scale * room, scale);
-        });
+        const Pixels wanted = *found.m_Wanted;
+        const Vec2 scale = place->m_PixelsPerUnit * Vec2(wanted) / place->m_Size;
+        const std::chrono::nanoseconds expected = kSetUpText + kPerPixel * wanted.x * wanted.y;
+        image = &Make(request.m_Key, wanted, expected,
+                      [text, scale, room, language = m_Typesetter.Language(), &typesetter = m_Typesetter,
+                       onThisThread = !m_PaintsLater](Image& blank) {
+                          Typesetter& setter = onThisThread ? typesetter : WorkersTypesetter();
+                          if (setter.Language() != language) setter.SetLanguage(language);
+                          setter.Rasterise(text, blank, scale * room, scale);
+                      });
     }
     if (!image) return;
     Paint(*image, image->Bounds(), place->Whole(), *place);

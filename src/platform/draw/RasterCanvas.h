@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/ports/Canvas.h"
@@ -26,6 +28,9 @@ public:
     };
 
     RasterCanvas(Painter& painter, Typesetter& typesetter);
+    ~RasterCanvas() override;
+    RasterCanvas(const RasterCanvas&) = delete;
+    RasterCanvas& operator=(const RasterCanvas&) = delete;
 
     void BeginFrame(Quality quality);
     /// False when this frame has left something for a later one.
@@ -44,6 +49,11 @@ public:
 
 private:
     struct Placement;
+    /// An image of this frame whose pixels another thread is making.
+    struct Making {
+        Image* m_Image;
+        std::future<Image> m_Made;
+    };
 
     std::optional<Placement> Place(const Rect& box, const Affine& toScreen) const;
     /// Null while it is still being rasterised. It may be of another size while one of its own is being made.
@@ -51,6 +61,11 @@ private:
     void CollectFinished();
     /// Whether a drawing that lacks an image of its size makes do with what the cache has until a later frame.
     bool PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected);
+    /// Rasterises an image that this frame needs, on another thread when the painter paints later.
+    const Image& Make(const std::string& key, Pixels size, std::chrono::nanoseconds expected,
+                      std::function<void(Image&)> rasterise);
+    /// Waits for the images of `Make` and puts them in place.
+    void FinishMaking();
     void DrawSliced(const PictureDraw& draw, const Placement& place);
     /// Hands the present clip, in the frame's pixels, to the painter that is painting.
     void ClipTarget();
@@ -62,7 +77,9 @@ private:
     ImageCache m_Cache;
     /// Pictures that other threads are rasterising, by their keys in the cache.
     std::map<std::string, std::future<Image>> m_Pending;
-    Workers m_Workers;
+    std::shared_ptr<Workers> m_Workers;
+    std::vector<Making> m_Making;
+    bool m_PaintsLater;
     bool m_IsMoving = false;
     std::chrono::steady_clock::time_point m_FrameStart;
     bool m_IsComplete = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/draw/Quad.h"
@@ -87,6 +88,8 @@ bool Copies(const Affine& map) {
 }
 
 constexpr std::uint64_t kNoStamps = 0x6a09e667f3bcc908;
+/// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
+constexpr double kPixelsPerHelper = 64 * 1024;
 
 std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -143,6 +146,8 @@ struct SoftwarePainter::Job {
     Pixels m_From;
     Pixels m_To;
     std::uint32_t m_Fill = 0;
+    /// Only for an image whose ink is not known yet.
+    std::optional<Affine> m_ToScreen;
 
     int Width() const { return m_To.x - m_From.x; }
     Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
@@ -181,6 +186,7 @@ void SoftwarePainter::Paint(const Stamp& stamp) {
             glm::ceil(covered.m_Min - 0.5f),
             glm::ceil(covered.m_Max - 0.5f)};
     if (job.m_From.x >= job.m_To.x || job.m_From.y >= job.m_To.y) return;
+    if (stamp.m_InkUnknown) job.m_ToScreen = map;
     std::uint64_t hash = Fold(stamp.m_Image.Version(), static_cast<std::uint64_t>(stamp.m_Blend));
     for (const Vec2 value : {stamp.m_Source.m_Min, stamp.m_Source.m_Max, map.m_X, map.m_Y, map.m_Origin,
                              Vec2(job.m_From), Vec2(job.m_To)}) {
@@ -203,15 +209,36 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
 }
 
 void SoftwarePainter::Finish() {
+    if (m_Ready) m_Ready();
     if (m_Jobs.empty()) return m_Changed.clear();
     const auto start = std::chrono::steady_clock::now();
+    NarrowToInk();
     FindChanged();
-    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), [this](unsigned part) {
+    double pixels = 0;
+    for (const Rect& part : m_Changed) pixels += part.Size().x * part.Size().y;
+    const auto paint = [this](unsigned part) {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
-    });
+    };
+    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint, static_cast<unsigned>(pixels / kPixelsPerHelper));
     m_Jobs.clear();
     m_LastPainting = std::chrono::steady_clock::now() - start;
+}
+
+// The tiles keep the stamp's first bounds, which take in these: their pixels are all painted again in any case, as the
+// image is new. The stamp covers the same pixels as if its ink had been known when it was asked for.
+void SoftwarePainter::NarrowToInk() {
+    for (Job& job : m_Jobs) {
+        if (!job.m_ToScreen) continue;
+        job.m_Source = job.m_Source.Intersection(job.m_Image->Inked());
+        const Rect covered = job.m_ToScreen->Apply(job.m_Source);
+        if (job.m_Source.IsEmpty()) {
+            job.m_To = job.m_From;
+            continue;
+        }
+        job.m_From = glm::max(job.m_From, Pixels(glm::ceil(covered.m_Min - 0.5f)));
+        job.m_To = glm::min(job.m_To, Pixels(glm::ceil(covered.m_Max - 0.5f)));
+    }
 }
 
 void SoftwarePainter::FindChanged() {

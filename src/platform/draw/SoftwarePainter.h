@@ -35,6 +35,10 @@ public:
     void Clear(Color color) override;
     void SetClip(const Rect& pixels) override { m_Clip = pixels; }
     void Paint(const Stamp& stamp) override;
+    bool PaintsLater(std::function<void()> ready) override {
+        m_Ready = std::move(ready);
+        return true;
+    }
     void Finish() override;
     Surface Frame() override {
         Finish();
@@ -64,6 +68,7 @@ private:
     static Tap TapAt(float position, float from, float to);
     void Keep(Job job, std::uint64_t hash);
     void FindChanged();
+    void NarrowToInk();
     void PaintPart(const Rect& part, Scratch& scratch) const;
     void PaintRows(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
     void Fill(const Job& job, Pixels from, Pixels to) const;
@@ -74,6 +79,7 @@ private:
     Surface m_Surface;
     Rect m_Clip;
     std::shared_ptr<PaintCrew> m_Crew;
+    std::function<void()> m_Ready;
     std::vector<Scratch> m_Scratch;
     std::vector<Job> m_Jobs;
     Pixels m_Tiles{0};

@@ -19,6 +19,8 @@ public:
 
     TextMetrics Measure(const TextBlock& text) override;
     void SetLanguage(std::string_view code) override;
+    /// "ko" or "ja": the language whose letters it sets; English shares the Korean ones.
+    const std::string& Language() const { return m_Language; }
 
     /// Equal for texts that look the same.
     std::string KeyOf(const TextBlock& text) const;

@@ -2,8 +2,13 @@
 
 namespace crownlane {
 
-Workers::Workers(unsigned count) {
-    for (unsigned i = 0; i < count; ++i) m_Threads.emplace_back([this] { Work(); });
+Workers::Workers(unsigned count, const std::function<void()>& setUp) {
+    for (unsigned i = 0; i < count; ++i) {
+        m_Threads.emplace_back([this, setUp] {
+            if (setUp) setUp();
+            Work();
+        });
+    }
 }
 
 Workers::~Workers() {
@@ -11,17 +16,22 @@ Workers::~Workers() {
         const std::scoped_lock lock(m_Mutex);
         m_IsStopping = true;
         m_Jobs.clear();
+        m_Awaited = 0;
     }
     m_Added.notify_all();
     for (std::thread& thread : m_Threads) thread.join();
 }
 
-std::future<Image> Workers::Add(std::function<Image()> job) {
+std::future<Image> Workers::Add(std::function<Image()> job, bool isAwaited) {
     std::packaged_task<Image()> task(std::move(job));
     std::future<Image> image = task.get_future();
     {
         const std::scoped_lock lock(m_Mutex);
-        m_Jobs.push_back(std::move(task));
+        if (isAwaited) {
+            m_Jobs.insert(m_Jobs.begin() + static_cast<std::ptrdiff_t>(m_Awaited++), std::move(task));
+        } else {
+            m_Jobs.push_back(std::move(task));
+        }
     }
     m_Added.notify_one();
     return image;
@@ -36,6 +46,7 @@ void Workers::Work() {
             if (m_IsStopping) return;
             job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
+            if (m_Awaited > 0) --m_Awaited;
         }
         job();
     }

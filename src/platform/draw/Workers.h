@@ -16,11 +16,13 @@ namespace crownlane {
 /// for dozens of them more than the rasterising that it saves.
 class Workers {
 public:
-    explicit Workers(unsigned count);
+    /// Each thread calls `setUp` before its first job.
+    explicit Workers(unsigned count, const std::function<void()>& setUp = {});
     /// Drops the jobs that have not begun, and waits for those that have.
     ~Workers();
 
-    std::future<Image> Add(std::function<Image()> job);
+    /// A job that the present frame waits for goes before those that it does not.
+    std::future<Image> Add(std::function<Image()> job, bool isAwaited = false);
 
 private:
     void Work();
@@ -28,6 +30,8 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Added;
     std::deque<std::packaged_task<Image()>> m_Jobs;
+    /// How many of the first jobs are awaited.
+    size_t m_Awaited = 0;
     bool m_IsStopping = false;
     std::vector<std::thread> m_Threads;
 };

@@ -22,10 +22,10 @@ using SdlPtr = std::unique_ptr<T, void (*)(T*)>;
 constexpr int kIconSide = 128;
 constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
-/// The processor paints the frame and cannot keep up with more pixels than this; the graphics card stretches from here.
-constexpr float kMostFramePixels = 2560 * 1440;
 /// A new window leaves room for the desktop's own bars.
 constexpr float kShareOfDisplay = 2.0f / 3;
+/// Beyond this many changed parts of the frame, the whole window is shown anew in one go.
+constexpr size_t kMostShownParts = 64;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(Format("{0}: {1}", what, SDL_GetError())); }
 
@@ -34,18 +34,21 @@ void SetHints(const std::string& title) {
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-/// Without a graphics card OpenGL is emulated, which costs far more time and memory than SDL's plain copy.
-void AvoidEmulatedGraphics() {
-    std::error_code absent;
-    if (std::filesystem::exists("/dev/dri", absent) || std::filesystem::exists("/dev/nvidiactl", absent)) return;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+/// The frame is painted straight into the window's own pixels. On X11 those are shared with the display server, which
+/// takes the changed parts from there; otherwise SDL would put a texture behind them and copy the whole frame into
+/// it at every update.
+void ShowWithoutTexture() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+/// Whether the painter's pixels are the surface's own: 32 bits, with red, green and blue where the painter puts them.
+bool TakesPaintedPixels(const SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 /// Images come and go, some on other threads; left to itself the allocator would keep all that memory.
@@ -91,7 +94,7 @@ struct DesktopWindow::State {
         if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
             throw std::runtime_error("Cannot open a window: there is no display");
         }
-        AvoidEmulatedGraphics();
+        ShowWithoutTexture();
         ReturnFreedImagesToTheSystem();
         const Pixels size = options.m_Size.value_or(DefaultSize());
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -102,13 +105,6 @@ struct DesktopWindow::State {
         m_WindowedSize = size;
         SDL_SetWindowMinimumSize(m_Window.get(), kSmallestWindow.x, kSmallestWindow.y);
         SetIcon(m_Window.get(), typesetter);
-        m_Renderer.reset(SDL_CreateRenderer(m_Window.get(), -1, 0));
-        if (!m_Renderer) Fail("Cannot draw in the window");
-        // The software and OpenGL renderers hand back the same pixels at every lock; others may not. The software one
-        // also copies into the window's own pixels, which stay as they are between frames.
-        const std::string_view renderer = RendererName();
-        m_KeepsPixels = renderer == "software" || renderer == "opengl" || renderer == "opengles2";
-        m_DrawsInPlace = renderer == "software";
         SDL_StopTextInput();
         FitFrameToWindow();
     }
@@ -133,65 +129,67 @@ struct DesktopWindow::State {
         return {std::max(size.x, 1), std::max(size.y, 1)};
     }
 
+    /// The window's pixels are new after it changed its size; the frame is then painted whole at the new size.
     void FitFrameToWindow() {
-        Pixels size{0};
-        SDL_GetRendererOutputSize(m_Renderer.get(), &size.x, &size.y);
-        if (size.x <= 0 || size.y <= 0) return;
-        const float excess = static_cast<float>(size.x) * static_cast<float>(size.y) / kMostFramePixels;
-        if (excess > 1) size = Vec2(size) / std::sqrt(excess);
-        if (m_Texture && size == m_Size) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(m_Window.get());
+        if (!surface) Fail("Cannot draw in the window");
+        const Pixels size{surface->w, surface->h};
+        if (surface == m_Surface && size == m_Size) return;
+        m_Surface = surface;
         m_Size = size;
-        m_Texture.reset(
-            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
-        if (!m_Texture) Fail("Cannot draw in the window");
+        // A display of another kind of pixels gets the frame through SDL's conversion.
+        m_Converted.reset();
+        if (!TakesPaintedPixels(*surface)) m_Converted.emplace(size);
         m_Painter.ForgetPainted();
+        m_MustPresent = true;
     }
 
-    /// The frame is painted straight into the texture's pixels, and only what changed; a frame that changed nothing is
+    Surface Target() {
+        if (m_Converted) return Surface::Of(*m_Converted);
+        return {static_cast<std::uint32_t*>(m_Surface->pixels), m_Size, m_Surface->pitch / kBytesPerPixel};
+    }
+
+    /// The frame is painted straight into the window's pixels, and only what changed; a frame that changed nothing is
     /// not shown again.
     void Show(Scene& scene) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(m_Texture.get(), nullptr, &pixels, &pitch) != 0) return;
-        m_Painter.SetSurface({static_cast<std::uint32_t*>(pixels), m_Size, pitch / kBytesPerPixel});
-        if (!m_KeepsPixels) m_Painter.ForgetPainted();
+        if (SDL_MUSTLOCK(m_Surface) && SDL_LockSurface(m_Surface) != 0) return;
+        m_Painter.SetSurface(Target());
         m_Canvas.BeginFrame(RasterCanvas::Quality::Moving);
         scene.Draw(m_Canvas);
         m_Painter.Finish();
-        SDL_UnlockTexture(m_Texture.get());
-        const bool whole = std::exchange(m_MustPresent, false);
+        if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
+        const bool whole = std::exchange(m_MustPresent, false) || m_Painter.Changed().size() > kMostShownParts;
         if (m_Painter.Changed().empty() && !whole) return;
-        const std::optional<SDL_Rect> part = whole ? std::nullopt : ChangedPart();
-        SDL_RenderCopy(m_Renderer.get(), m_Texture.get(), part ? &*part : nullptr, part ? &*part : nullptr);
-        SDL_RenderPresent(m_Renderer.get());
+        std::vector<SDL_Rect> parts;
+        for (const Rect& part : m_Painter.Changed()) {
+            const Pixels corner = part.m_Min;
+            const Pixels size = part.Size();
+            parts.push_back({corner.x, corner.y, size.x, size.y});
+        }
+        if (m_Converted) Convert(whole ? std::vector<SDL_Rect>{{0, 0, m_Size.x, m_Size.y}} : parts);
+        if (whole) {
+            SDL_UpdateWindowSurface(m_Window.get());
+        } else {
+            SDL_UpdateWindowSurfaceRects(m_Window.get(), parts.data(), static_cast<int>(parts.size()));
+        }
     }
 
-    /// What of the window needs copying, when the renderer draws straight into a window that keeps what it showed.
-    std::optional<SDL_Rect> ChangedPart() const {
-        Pixels output{0};
-        SDL_GetRendererOutputSize(m_Renderer.get(), &output.x, &output.y);
-        if (!m_DrawsInPlace || output != m_Size) return std::nullopt;
-        Rect changed = m_Painter.Changed().front();
-        for (const Rect& part : m_Painter.Changed()) changed = changed.Union(part);
-        const Pixels corner = changed.m_Min;
-        const Pixels size = changed.Size();
-        return SDL_Rect{corner.x, corner.y, size.x, size.y};
-    }
-
-    std::string_view RendererName() const {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 ? info.name : "";
+    void Convert(const std::vector<SDL_Rect>& parts) {
+        const SdlPtr<SDL_Surface> frame(
+            SDL_CreateRGBSurfaceWithFormatFrom(m_Converted->Row(0), m_Size.x, m_Size.y, kBitsPerPixel,
+                                               m_Converted->Stride() * kBytesPerPixel, SDL_PIXELFORMAT_XRGB8888),
+            SDL_FreeSurface);
+        for (SDL_Rect part : parts) SDL_BlitSurface(frame.get(), &part, m_Surface, &part);
     }
 
     SdlSubsystem m_Video{SDL_INIT_VIDEO};
     SdlPtr<SDL_Window> m_Window{nullptr, SDL_DestroyWindow};
-    SdlPtr<SDL_Renderer> m_Renderer{nullptr, SDL_DestroyRenderer};
-    SdlPtr<SDL_Texture> m_Texture{nullptr, SDL_DestroyTexture};
+    /// The window's own; it goes with the window or when the window's size changes.
+    SDL_Surface* m_Surface = nullptr;
+    std::optional<Image> m_Converted;
     Pixels m_Size{0};
     /// The window's size before it last went full screen.
     Pixels m_WindowedSize{0};
-    bool m_KeepsPixels = false;
-    bool m_DrawsInPlace = false;
     /// The window lost what it showed, and must be shown again even when the frame did not change.
     bool m_MustPresent = true;
     SoftwarePainter m_Painter;
@@ -230,9 +228,6 @@ void DesktopWindow::TakeEvents(Scene& scene) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             Quit();
-        } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
-            m_State->m_Texture.reset();
-            m_State->m_MustPresent = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             m_State->m_MustPresent = true;
         } else if (IsFullScreenKey(event)) {

@@ -11,6 +11,8 @@ struct MailBoxData {
     bool IsLetter() const { return m_MailType == kLetterKind; }
     /// A nickname, or the name of the post in the display language.
     std::string SenderName() const;
+    /// What the letter says. The post's own letters hold a line in each language; the player reads their own.
+    std::string ShownMessage() const;
 
     std::string m_From;
     std::string m_To;

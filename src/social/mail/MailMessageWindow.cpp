@@ -22,7 +22,7 @@ void MailMessageWindow::InitGUI() {
 void MailMessageWindow::OpenWindow(const MailBoxData& mail) {
     m_MailBoxData = mail;
     Find<Label>(kSenderId).SetText(mail.SenderName());
-    Find<Label>(kMessageId).SetText(mail.m_Message);
+    Find<Label>(kMessageId).SetText(mail.ShownMessage());
     Find<Label>(kPresentId).SetText(Format("{0}", mail.m_Value));
     Window::OpenWindow();
 }

@@ -8,12 +8,14 @@ inline constexpr int kPvPAttackCoolTime = 1800;
 /// In characters, as the chair's message input takes them.
 inline constexpr int kChairMessageLength = 40;
 
-/// The rubies that holding a chair for that many seconds has earned: 2 for each full 300 s, at most 1000.
-constexpr int ChairEarnings(double secondsHeld) {
+/// The seconds of holding a chair that earn its rubies.
+inline constexpr int kChairEarningSeconds = 300;
+
+/// The rubies that holding a chair for that many seconds has earned: 2 for each full step, at most 1000.
+constexpr int ChairEarnings(double secondsHeld, double stepSeconds = kChairEarningSeconds) {
     constexpr int kRubiesPerStep = 2;
-    constexpr double kStepSeconds = 300;
     constexpr int kMost = 1000;
-    const double steps = secondsHeld / kStepSeconds;
+    const double steps = secondsHeld / stepSeconds;
     // A take time ahead of the clock has earned nothing yet.
     if (!(steps >= 1)) return 0;
     if (steps >= kMost / kRubiesPerStep) return kMost;
