@@ -1,6 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "app/Game.h"
@@ -135,6 +137,12 @@ void Driver::Run(std::string_view script) {
 
 void Driver::Frame() {
     GetClock().Advance(kFrameSeconds);
+    if (m_Options.m_RealTime) {
+        ++m_RealFrames;
+        const std::chrono::duration<double> played(static_cast<double>(m_RealFrames) * kFrameSeconds);
+        std::this_thread::sleep_until(m_RealStart +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(played));
+    }
     if (!m_Options.m_OnPaintedFrame) return GetScene().Step();
     // The window's own transfers run alongside its frames, so the wait for the server is not the frame's.
     const auto start = std::chrono::steady_clock::now();

@@ -47,6 +47,8 @@ struct DriveOptions {
     /// The settings of a server that runs apart, which keeps its own clock and accounts, so that several clients can
     /// share it. Empty starts a local server inside the driver.
     std::filesystem::path m_SettingsFile;
+    /// Plays no faster than the real clock, so that a server apart, whose schedules run on that clock, keeps step.
+    bool m_RealTime = false;
     /// Where screenshots go. Empty only checks the screen.
     std::filesystem::path m_ShotFolder;
     /// Takes what `text`, `tree` and `requests` print; null drops it.
@@ -113,6 +115,9 @@ private:
     struct Launch;
 
     DriveOptions m_Options;
+    // With `m_RealTime`: when the first frame began, and the frames since.
+    std::chrono::steady_clock::time_point m_RealStart = std::chrono::steady_clock::now();
+    long m_RealFrames = 0;
     std::unique_ptr<Lasting> m_Lasting;
     std::unique_ptr<Launch> m_Launch;
 };

@@ -149,10 +149,27 @@ void Back(Driver& driver, Words&) {
     driver.Settle();
 }
 
+/// In a wanted text "*" stands for anything, and "@129" for that numbered text with any arguments.
+bool Matches(std::string wanted, const std::string& shown) {
+    if (const auto number = wanted.starts_with('@') ? ParseInt(wanted.substr(1)) : std::nullopt) {
+        static const std::regex kArgument(R"(\{\d[^}]*\})");
+        static const std::regex kTag(R"(\[([0-9a-fA-F]{6}|-|/?[a-z]{1,3})\])");
+        wanted = std::regex_replace(std::regex_replace(ErrorList::GetErrorText(*number), kArgument, "*"), kTag, "");
+    }
+    for (const char* special : {"\\", "[", "?"}) wanted = ReplaceAll(wanted, special, std::string("\\") + special);
+    return fnmatch(ReplaceAll(wanted, "\n", " ").c_str(), ReplaceAll(shown, "\n", " ").c_str(), 0) == 0;
+}
+
 void WaitFor(Driver& driver, Words& words, bool shown) {
     const std::string address = words.Word();
     const double bound = words.AreLeft() ? words.Number() : kDefaultBoundSeconds;
-    if (!driver.PlayUntil([&] { return driver.Shows(address) == shown; }, bound)) {
+    // `until W SECONDS TEXT` waits for the text too, as `expect` reads it.
+    const std::string wanted = words.AreLeft() ? words.Rest() : std::string();
+    const auto holds = [&] {
+        if (driver.Shows(address) != shown) return false;
+        return wanted.empty() || !shown || Matches(wanted, ShownText(driver.Shown(address)));
+    };
+    if (!driver.PlayUntil(holds, bound)) {
         throw StepFailed(Format("it is still {0} after {1} s", shown ? "not shown" : "shown", bound));
     }
     driver.Settle();
@@ -168,17 +185,6 @@ void Talk(Driver& driver, Words&) {
         driver.PlayUntil([] { return !IsTalking(); }, kTalkTapSeconds);
     }
     driver.Settle();
-}
-
-/// In a wanted text "*" stands for anything, and "@129" for that numbered text with any arguments.
-bool Matches(std::string wanted, const std::string& shown) {
-    if (const auto number = wanted.starts_with('@') ? ParseInt(wanted.substr(1)) : std::nullopt) {
-        static const std::regex kArgument(R"(\{\d[^}]*\})");
-        static const std::regex kTag(R"(\[([0-9a-fA-F]{6}|-|/?[a-z]{1,3})\])");
-        wanted = std::regex_replace(std::regex_replace(ErrorList::GetErrorText(*number), kArgument, "*"), kTag, "");
-    }
-    for (const char* special : {"\\", "[", "?"}) wanted = ReplaceAll(wanted, special, std::string("\\") + special);
-    return fnmatch(ReplaceAll(wanted, "\n", " ").c_str(), ReplaceAll(shown, "\n", " ").c_str(), 0) == 0;
 }
 
 void Expect(Driver& driver, Words& words) {

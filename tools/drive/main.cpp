@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     app.add_flag("--variants", flags.m_AllVariants, "Plays every language and size that the script names")
         ->excludes(dataFolder);
     app.add_flag("--no-shots", flags.m_NoShots, "Makes `shot` only check the screen");
+    app.add_flag("--real-time", flags.m_Options.m_RealTime,
+                 "Plays no faster than the real clock, beside a server apart");
     app.add_flag("--paint-frames", flags.m_PaintsFrames, "Paints every frame, as the window does");
     CLI11_PARSE(app, argc, argv);
 
