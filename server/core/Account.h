@@ -275,12 +275,22 @@ struct PlayerSieges {
     /// Private hideouts taken on the day `m_WinDay`.
     int m_WinDay = 0;
     int m_Wins = 0;
+    /// Clan hideout battles entered in the week `m_EntryWeek`.
+    int m_EntryWeek = 0;
+    int m_WeekEntries = 0;
 
     /// A player enters a clan hideout battle once, by its one attack.
     int ClanEntries() const { return m_ClanAttackBattle > 0 ? 1 : 0; }
+    int ClanEntriesInWeek(int week) const { return m_EntryWeek == week ? m_WeekEntries : 0; }
+    void EnterClanBattle(int battle, int week) {
+        m_WeekEntries = ClanEntriesInWeek(week) + 1;
+        m_EntryWeek = week;
+        m_ClanAttackBattle = battle;
+        m_ClanAttackPoints = 0;
+    }
 
     STORED_FIELDS(PlayerSieges, m_ClanAttackBattle, m_PrivateAttackBattle, m_ClanAttackPoints, m_Private, m_PrivateHeld,
-                  m_WinDay, m_Wins);
+                  m_WinDay, m_Wins, m_EntryWeek, m_WeekEntries);
 };
 
 /// The player's last fight in one of the wars between the worlds, and what was paid for it.

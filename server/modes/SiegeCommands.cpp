@@ -127,7 +127,7 @@ Reply Start(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
     int& attacked = kind.m_ForClans ? own.m_ClanAttackBattle : own.m_PrivateAttackBattle;
     Require(attacked != battle.m_Index, "7");
     attacked = battle.m_Index;
-    if (kind.m_ForClans) own.m_ClanAttackPoints = 0;
+    if (kind.m_ForClans) own.EnterClanBattle(battle.m_Index, WeekNumber(call.now));
     ++entry.m_Attacks;
     const StartedStage& started =
         BeginBossFight(call, kind.m_Mode, target.m_Index, kind.m_ForClans ? entrant : 0, target.m_MaxHP);

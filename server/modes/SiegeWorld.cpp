@@ -1,6 +1,8 @@
 #include "server/modes/SiegeWorld.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "base/Numbers.h"
 #include "server/core/Calendar.h"
@@ -85,22 +87,96 @@ SiegeEntry BareEntry(const Call& call, const SiegeKind& kind, const Side& side, 
     return side.IsSeeded() ? SeededRegistration(call, kind, side, battle) : *side.m_Stored;
 }
 
-double Progress(const SiegeBattle& battle, Moment moment) {
-    return std::clamp(static_cast<double>(moment - battle.m_Start) / static_cast<double>(battle.m_End - battle.m_Start),
-                      0.0, 1.0);
+/// One attack of a seeded player on his side's boss.
+struct SeededAttack {
+    Moment m_At = 0;
+    int m_Member = 0;
+    std::int64_t m_Damage = 0;
+};
+
+/// A seeded player attacks every one to three minutes of a battle.
+constexpr int kFewestSeconds = 60;
+constexpr int kMostSeconds = 180;
+
+/// What a seeded player's heroes are worth in an attack: his rating, or his level before he has one.
+double Strength(const Call& call, const Account* player) {
+    if (!player) return 1;
+    if (player->m_Decks.m_BattleRating > 0) return player->m_Decks.m_BattleRating;
+    return std::max(1, LevelAt(call.tables, player->m_Progress.m_Exp));
 }
 
-/// The side's entry in that battle at that moment.
+/// The side's seeded players: a clan's seeded members (those gone count as seeded too), or the seeded player himself.
+std::vector<int> SeededMembers(const Call& call, const SiegeKind& kind, const Side& side) {
+    if (side.m_Seeded == 0) return {};
+    if (!kind.m_ForClans) return {side.m_Index};
+    std::vector<int> members;
+    for (const ClanMember& member : Found(call.world.FindClan(side.m_Index)).m_Members) {
+        const Account* player = call.world.Find(member.m_UserID);
+        if (!player || IsSeededPlayer(*player)) members.push_back(member.m_UserID);
+    }
+    return members;
+}
+
+/// The attacks of the side's seeded players in that battle, in their order. Each deals a part that follows his heroes'
+/// strength, and together they take the side's seeded share of its boss: when that is more than the boss has left, it
+/// falls to the attack that takes the last of it, and none comes after.
+std::vector<SeededAttack> SeededAttacks(const Call& call, const SiegeKind& kind, const Side& side,
+                                        const SiegeBattle& battle) {
+    const SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
+    const Moment length = battle.m_End - battle.m_Start;
+    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0 || length <= 0) return {};
+    const double share = SeededShare(call, kind, side, battle.m_Index, entry.m_Target);
+    const std::int64_t total = ToLong(static_cast<double>(TargetOf(call, kind, entry.m_Target).m_MaxHP) * share);
+    std::vector<SeededAttack> attacks;
+    std::vector<double> weights;
+    for (const int member : SeededMembers(call, kind, side)) {
+        const double strength = Strength(call, call.world.Find(member));
+        Random chance = Chance(call, kind, battle.m_Index, side.m_Index, 3 + (static_cast<std::uint64_t>(member) << 8));
+        // The first attack too comes one to three minutes in, or at some moment of a shorter battle.
+        Moment at = battle.m_Start + chance.Range(kFewestSeconds, kMostSeconds + 1) % length;
+        for (; at < battle.m_End; at += chance.Range(kFewestSeconds, kMostSeconds + 1)) {
+            attacks.push_back({.m_At = at, .m_Member = member});
+            weights.push_back(strength * chance.Range(0.8f, 1.2f));
+        }
+    }
+    if (attacks.empty() || total <= 0) return {};
+    // Each attack deals its weight's part of the running total, so that the parts add up to the total exactly.
+    double whole = 0;
+    for (const double weight : weights) whole += weight;
+    double reached = 0;
+    std::int64_t dealt = 0;
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        reached += weights[i];
+        const std::int64_t due = i + 1 == attacks.size() ? total : ToLong(static_cast<double>(total) * reached / whole);
+        attacks[i].m_Damage = due - dealt;
+        dealt = due;
+    }
+    std::ranges::sort(attacks, {}, [](const SeededAttack& attack) { return std::pair(attack.m_At, attack.m_Member); });
+    std::int64_t left = TargetOf(call, kind, entry.m_Target).m_MaxHP - entry.m_Damage;
+    std::size_t made = 0;
+    while (made < attacks.size() && left > 0) {
+        attacks[made].m_Damage = std::min(attacks[made].m_Damage, left);
+        left -= attacks[made++].m_Damage;
+    }
+    attacks.resize(made);
+    return attacks;
+}
+
+/// The side's entry in that battle at that moment: the seeded attacks made by then are counted in, and so are the
+/// seeded players who made them.
 SiegeEntry EntryAt(const Call& call, const SiegeKind& kind, const Side& side, const SiegeBattle& battle,
                    Moment moment) {
     SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
     if (entry.m_Battle != battle.m_Index || entry.m_Target < 0) return entry;
-    const Target target = TargetOf(call, kind, entry.m_Target);
-    const double progress = Progress(battle, moment);
-    const double share = SeededShare(call, kind, side, battle.m_Index, target.m_Index);
-    entry.m_Damage =
-        std::min(target.m_MaxHP, entry.m_Damage + ToLong(static_cast<double>(target.m_MaxHP) * share * progress));
-    if (share > 0) entry.m_Attacks += ToInt(progress * side.m_Seeded);
+    std::int64_t dealt = 0;
+    std::set<int> attackers;
+    for (const SeededAttack& attack : SeededAttacks(call, kind, side, battle)) {
+        if (attack.m_At > moment) break;
+        dealt += attack.m_Damage;
+        attackers.insert(attack.m_Member);
+    }
+    entry.m_Damage = std::min(TargetOf(call, kind, entry.m_Target).m_MaxHP, entry.m_Damage + dealt);
+    entry.m_Attacks += static_cast<int>(attackers.size());
     return entry;
 }
 
@@ -114,17 +190,17 @@ SiegeHold& EditHold(Call& call, const SiegeKind& kind, int entrant) {
     return call.world.Edit(entrant).m_Sieges.m_PrivateHeld;
 }
 
-/// When the side's seeded players bring its boss to 0 in that battle, if they ever do.
+/// The moment of the seeded attack that brings the side's boss to 0 in that battle, if one does.
 std::optional<Moment> SeededFall(const Call& call, const SiegeKind& kind, const Side& side, const SiegeBattle& battle,
                                  int target) {
     const SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
     if (entry.m_Battle != battle.m_Index || entry.m_Target != target) return std::nullopt;
-    const double share = SeededShare(call, kind, side, battle.m_Index, target);
-    const std::int64_t whole = TargetOf(call, kind, target).m_MaxHP;
-    if (share <= 0 || whole <= 0) return std::nullopt;
-    const double part = static_cast<double>(whole - entry.m_Damage) / (static_cast<double>(whole) * share);
-    if (part > 1) return std::nullopt;
-    return battle.m_Start + ToLong(part * static_cast<double>(battle.m_End - battle.m_Start));
+    std::int64_t left = TargetOf(call, kind, target).m_MaxHP - entry.m_Damage;
+    for (const SeededAttack& attack : SeededAttacks(call, kind, side, battle)) {
+        left -= attack.m_Damage;
+        if (left <= 0) return attack.m_At;
+    }
+    return std::nullopt;
 }
 
 /// The targets of that battle that seeded players brought down by now go to whoever was first.
@@ -144,24 +220,23 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
     }
 }
 
-/// The seeded members of a clan who have attacked in that battle by now, as its entry counts them, keep their part of
-/// what the clan's seeded players take of its boss in the whole battle: the figures that their clan's rows show.
+/// The seeded members of a clan who have attacked in that battle by now keep what their own attacks took of its boss:
+/// the figures that their clan's rows show.
 void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
     for (const Side& side : Sides(call, kClanHideouts)) {
-        const SiegeEntry entry = BareEntry(call, kClanHideouts, side, battle.m_Index);
-        if (side.m_Seeded == 0 || entry.m_Battle != battle.m_Index || entry.m_Target < 0) continue;
-        const std::int64_t whole = TargetOf(call, kClanHideouts, entry.m_Target).m_MaxHP;
-        const double share = std::min(1.0, SeededShare(call, kClanHideouts, side, battle.m_Index, entry.m_Target));
-        const std::int64_t points = ToLong(static_cast<double>(whole) * share / side.m_Seeded);
-        int attackers = ToInt(Progress(battle, call.now) * side.m_Seeded);
-        for (const ClanMember& member : Found(call.world.FindClan(side.m_Index)).m_Members) {
-            const Account* player = call.world.Find(member.m_UserID);
-            if (player && !IsSeededPlayer(*player)) continue;
-            if (attackers-- <= 0) break;
-            if (!player || player->m_Sieges.m_ClanAttackBattle == battle.m_Index) continue;
-            PlayerSieges& own = call.world.Edit(member.m_UserID).m_Sieges;
-            own.m_ClanAttackBattle = battle.m_Index;
-            own.m_ClanAttackPoints = points;
+        std::map<int, std::int64_t> points;
+        for (const SeededAttack& attack : SeededAttacks(call, kClanHideouts, side, battle)) {
+            if (attack.m_At <= call.now) points[attack.m_Member] += attack.m_Damage;
+        }
+        for (const auto& [member, taken] : points) {
+            const Account* player = call.world.Find(member);
+            if (!player || (player->m_Sieges.m_ClanAttackBattle == battle.m_Index &&
+                            player->m_Sieges.m_ClanAttackPoints == taken)) {
+                continue;
+            }
+            PlayerSieges& own = call.world.Edit(member).m_Sieges;
+            if (own.m_ClanAttackBattle != battle.m_Index) own.EnterClanBattle(battle.m_Index, WeekNumber(call.now));
+            own.m_ClanAttackPoints = taken;
         }
     }
 }

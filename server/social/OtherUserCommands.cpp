@@ -36,8 +36,9 @@ ClanMember WarFigures(const Call& call, const Account& player) {
 void AddInfoRow(Reply& reply, const Call& call, const Account& player, int friendType) {
     const int points = MembershipOf(call.world, player.m_Identity.m_ID, call.now).m_Points;
     const ClanMember war = WarFigures(call, player);
-    const auto rest = std::tuple(friendType, 0, 0, 0, war.m_WarPoints, war.m_WarEntries, war.m_WarLastBattle,
-                                 war.m_WarWeekEntries, 0, 0, points, 0, 0);
+    const auto rest =
+        std::tuple(friendType, 0, 0, 0, war.m_WarPoints, war.m_WarEntries, war.m_WarLastBattle, war.m_WarWeekEntries,
+                   player.m_Sieges.ClanEntriesInWeek(WeekNumber(call.now)), 0, points, 0, 0);
     std::apply([&reply](const auto&... fields) { reply.AddRow(fields...); },
                std::tuple_cat(OtherUserFields(call, player), rest));
 }

@@ -67,8 +67,8 @@ TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
     EXPECT_EQ(OwnRow(0).Long(6), report.Long(1)) << "the clan's row shows its boss";
     EXPECT_GE(OwnRow(0).Int(8), 1);
 
-    m_Server.m_Clock.Advance(60);
-    EXPECT_LT(Report(0).Row().Long(1), report.Long(1)) << "the boss falls between the player's reports";
+    m_Server.m_Clock.Advance(180);
+    EXPECT_LT(Report(0).Row().Long(1), report.Long(1)) << "the seeded clanmates attack between the player's reports";
     const ReplyRow end = End(start.Int(1), whole * 3).Row();
     EXPECT_EQ(end.Long(2), 0);
     EXPECT_EQ(end.Long(3), whole);
@@ -91,6 +91,7 @@ TEST_F(Sieges, ALeaderRegistersAndHisClanTakesTheHideoutAndIsPaidOnce) {
 TEST_F(Sieges, TheClanAndItsMembersShowTheirPartInTheHideouts) {
     Register(0);
     ToBattle();
+    m_Server.m_Clock.Advance(180);
     const ReplyRow start = Start(0).Row();
     const std::int64_t points = End(start.Int(1), start.Long(3)).Row().Long(6);
     const int battle = SiegeBattleAt(kSchedule, Now()).m_Index;
@@ -113,6 +114,7 @@ TEST_F(Sieges, TheClanAndItsMembersShowTheirPartInTheHideouts) {
         EXPECT_EQ(row.Long(7), points);
         EXPECT_EQ(row.Int(8), battle);
         EXPECT_EQ(row.Int(9), 1);
+        EXPECT_EQ(row.Int(30), 1) << "the week's clan hideout battles";
     }
     EXPECT_EQ(members, 1);
 
@@ -123,19 +125,47 @@ TEST_F(Sieges, TheClanAndItsMembersShowTheirPartInTheHideouts) {
         ++seeded;
         EXPECT_GT(row.Long(7), 0);
         EXPECT_EQ(row.Int(9), 1);
+        EXPECT_EQ(row.Int(30), 1);
     }
-    EXPECT_EQ(seeded, 1) << "of his two seeded clanmates, one has attacked by the battle's last seconds";
+    EXPECT_EQ(seeded, 2) << "both seeded clanmates attacked before he brought the boss down, and keep what they took";
 
     m_Server.Restart();
     const LoginReply login = m_Server.Login();
     EXPECT_EQ(login.m_AzitBattlePoint, points);
     EXPECT_EQ(login.m_LastAzitBattle, battle);
     EXPECT_EQ(login.m_AzitBattleEnterCount, 1);
+
+    m_Server.m_Clock.Advance(7 * 24 * 3600.0);
+    for (const ReplyRow& row : Rows(m_Server.Send("otheruserinfo", {{"FriendType", 2}, {"OtherUserIDArray", ""}}))) {
+        if (row.Int(0) == m_Server.m_UserID) {
+            EXPECT_EQ(row.Int(30), 0) << "a new week counts afresh";
+        }
+    }
+}
+
+TEST_F(Sieges, TheSeededClanmatesAttackAtMomentsThroughTheBattle) {
+    Register(2);
+    ToBattle();
+    std::int64_t left = OwnRow(2).Long(6);
+    int drops = 0;
+    int samples = 0;
+    for (; Now() < SiegeBattleAt(kSchedule, Now()).m_End - 10; m_Server.m_Clock.Advance(10)) {
+        const ReplyRow row = OwnRow(2);
+        EXPECT_LE(row.Long(6), left) << "the boss only falls";
+        EXPECT_LE(row.Int(8), 2) << "two seeded clanmates";
+        drops += row.Long(6) < left ? 1 : 0;
+        left = row.Long(6);
+        ++samples;
+    }
+    EXPECT_GE(drops, 8) << "each clanmate attacks every few minutes";
+    EXPECT_LT(drops, samples / 3) << "and the boss holds between the attacks";
+    EXPECT_EQ(OwnRow(2).Int(8), 2);
 }
 
 TEST_F(Sieges, AReportIsCutAtWhatTheBossHasLeft) {
     Register(2);
     ToBattle();
+    m_Server.m_Clock.Advance(180);
     const ReplyRow start = Start(2).Row();
     const std::int64_t whole = start.Long(3);
     EXPECT_EQ(Report(whole * 5).Row().Long(1), 0) << "a report never takes the boss below 0";
