@@ -12,12 +12,8 @@ namespace crownlane::server {
 namespace {
 
 constexpr const char* kGoldReward = "AzitReward";
-/// The rubies come as a letter, which the player opens and reads: it names the reward as the gold's mail does, in
-/// each language on a line of its own, as the server's other letters speak all three.
-std::string RewardLetter() {
-    constexpr int kRewardText = 232;
-    return NumberedText(kRewardText, 1) + "\n" + NumberedText(kRewardText, 0) + "\n" + NumberedText(kRewardText, 2);
-}
+/// The rubies come as a letter, which the player opens and reads: it names the reward as the gold's mail does.
+constexpr int kRewardLetter = 232;
 
 Random Chance(const Call& call, const SiegeKind& kind, int battle, int entrant, std::uint64_t salt) {
     Random chance(static_cast<std::uint64_t>(battle) * 0x9E3779B97F4A7C15ull ^
@@ -188,8 +184,9 @@ void PayHolders(Call& call, const SiegeKind& kind, int ended) {
             const Account* player = call.world.Find(userID);
             if (!player || IsSeededPlayer(*player)) continue;
             Account& edited = call.world.Edit(userID);
-            edited.Deliver({.m_Kind = "Mail", .m_Amount = target.m_RewardRubies, .m_Message = RewardLetter()},
-                           call.now);
+            edited.Deliver(
+                {.m_Kind = "Mail", .m_Amount = target.m_RewardRubies, .m_Message = InEveryLanguage(kRewardLetter)},
+                call.now);
             if (kind.m_ForClans) {
                 edited.Deliver({.m_Kind = kGoldReward, .m_Amount = static_cast<int>(target.m_AttackPrice)}, call.now);
             }

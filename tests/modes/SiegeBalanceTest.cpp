@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <utility>
 
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
@@ -15,48 +14,79 @@ namespace {
 
 constexpr int kClanHideoutGroup = 1000;
 constexpr int kPrivateHideoutGroup = 1008;
+constexpr int kThroneGroup = 1010;
+constexpr int kBoardGroup = 1009;
+constexpr int kWarMap = 23;
 
-/// A siege battle against a boss that cannot fall, played until the party falls: the damage of one attack.
-std::int64_t SiegeDamageOf(bool veteran, std::uint64_t seed, StageType type, int group, int map = 15) {
-    Driver driver({.m_Veteran = veteran, .m_Seed = seed});
+struct Attack {
+    bool m_Veteran = true;
+    std::uint64_t m_Seed = 1;
+    StageType m_Type = StageType::Azit;
+    int m_Group = kClanHideoutGroup;
+    int m_Map = 15;
+    /// Against a board cell's hit points, the skills cast on their own; else against a boss that cannot fall.
+    bool m_AtCell = false;
+};
+
+/// A siege battle played until the party falls, or the cell: the damage of one attack.
+std::int64_t SiegeDamageOf(const Attack& attack) {
+    Driver driver({.m_Veteran = attack.m_Veteran, .m_Seed = attack.m_Seed});
     driver.Run("login\nwait 2");
     BattleManager& battle = *Main::m_BattleManager;
     Stage& room = *Main::m_Stage;
-    room.m_StageType = type;
-    battle.SetServerStageStartInfo({.m_ItemDropCnt = {-1, -1, -1, 0}, .m_RaidBossMaxHP = 1'000'000'000'000});
+    room.m_StageType = attack.m_Type;
+    const std::int64_t bossHP =
+        attack.m_AtCell ? Main::m_GameTableManager->Find_SFB_Table(0)->m_MaxHP : 1'000'000'000'000;
+    battle.SetServerStageStartInfo({.m_ItemDropCnt = {-1, -1, -1, 0}, .m_RaidBossMaxHP = bossHP});
     battle.ResetGroupInfo();
     static StageStateTable stage;
-    stage = {.m_iMonsterLevel = 250, .m_UseMapIndex = map, .m_iMGT_Index = group};
+    stage = {.m_iMonsterLevel = 250, .m_UseMapIndex = attack.m_Map, .m_iMGT_Index = attack.m_Group};
     room.OpenStage(stage);
-    room.m_StageType = type;
+    room.m_StageType = attack.m_Type;
     EXPECT_TRUE(driver.PlayUntil([&] { return room.GetState() == GAMEROOMSTATE::PLAYING; }, 20));
-    EXPECT_TRUE(driver.PlayUntil([&] { return room.GetState() != GAMEROOMSTATE::PLAYING; }, 600));
+    battle.m_AutoSkill[0] = attack.m_AtCell;
+    EXPECT_TRUE(driver.PlayUntil([&] { return room.GetState() != GAMEROOMSTATE::PLAYING; }, 1200));
     return battle.m_ClientStageStartInfo.m_TotalAttackValue;
 }
 
 TEST(SiegeBalance, OneAttackOfEachPartyDealsWhatTheServersTestsPlay) {
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
-        const std::int64_t clan = SiegeDamageOf(true, seed, StageType::Azit, kClanHideoutGroup);
+        const std::int64_t clan = SiegeDamageOf({.m_Seed = seed});
         EXPECT_GE(clan, kVeteranAtClanHideouts.m_Least);
         EXPECT_LE(clan, kVeteranAtClanHideouts.m_Most);
-        const std::int64_t own = SiegeDamageOf(true, seed, StageType::PrivateAzit, kPrivateHideoutGroup);
-        EXPECT_GE(own, kVeteranAtPrivateHideouts.m_Least);
-        EXPECT_LE(own, kVeteranAtPrivateHideouts.m_Most);
-        EXPECT_LE(SiegeDamageOf(false, seed, StageType::PrivateAzit, kPrivateHideoutGroup), kNewcomerMost);
+        const Attack own{.m_Seed = seed, .m_Type = StageType::PrivateAzit, .m_Group = kPrivateHideoutGroup};
+        const std::int64_t damage = SiegeDamageOf(own);
+        EXPECT_GE(damage, kVeteranAtPrivateHideouts.m_Least);
+        EXPECT_LE(damage, kVeteranAtPrivateHideouts.m_Most);
+        EXPECT_LE(SiegeDamageOf({.m_Veteran = false, .m_Seed = seed, .m_Type = own.m_Type, .m_Group = own.m_Group}),
+                  kNewcomerMost);
     }
 }
 
-TEST(SiegeBalance, OneAttackInTheWarsBetweenTheWorldsDealsWhatTheServersTestsPlay) {
-    constexpr int kWarMap = 23;
+TEST(SiegeBalance, OneAttackOnAThroneDealsWhatTheServersTestsPlay) {
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
-        for (const auto& [type, group] :
-             {std::pair(StageType::ServerBattle, 1010), std::pair(StageType::Server5WinBattle, 1009)}) {
-            const std::int64_t damage = SiegeDamageOf(true, seed, type, group, kWarMap);
-            EXPECT_GE(damage, kVeteranAtWars.m_Least);
-            EXPECT_LE(damage, kVeteranAtWars.m_Most);
-        }
+        const std::int64_t damage = SiegeDamageOf(
+            {.m_Seed = seed, .m_Type = StageType::ServerBattle, .m_Group = kThroneGroup, .m_Map = kWarMap});
+        EXPECT_GE(damage, kVeteranAtThrones.m_Least);
+        EXPECT_LE(damage, kVeteranAtThrones.m_Most);
+    }
+}
+
+// A veteran's party outlasts the board's boss: a cell falls to him in one attack, two at most.
+TEST(SiegeBalance, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayerTakesNothing) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        Attack attack{.m_Seed = seed,
+                      .m_Type = StageType::Server5WinBattle,
+                      .m_Group = kBoardGroup,
+                      .m_Map = kWarMap,
+                      .m_AtCell = true};
+        const std::int64_t veteran = SiegeDamageOf(attack);
+        EXPECT_GE(veteran, kVeteranAtBoard.m_Least);
+        attack.m_Veteran = false;
+        EXPECT_LE(SiegeDamageOf(attack), kNewcomerAtBoardMost);
     }
 }
 

@@ -281,15 +281,39 @@ TEST_F(ServerWars, AVeteransClanTakesTheBronzeThroneInOneBattleAndNobodyTakesThe
         ASSERT_TRUE(EndClan(damage).IsOk());
         PastBattle();
     };
-    attack(0, kVeteranAtWars.m_Least);
+    attack(0, kVeteranAtThrones.m_Least);
     EXPECT_EQ(holder(0).Int(1), 0);
     EXPECT_EQ(holder(0).Int(2), m_Clan) << "with his seeded clanmates";
 
-    attack(2, kVeteranAtWars.m_Most);
+    attack(2, kVeteranAtThrones.m_Most);
     for (int battle = 0; battle < 6; ++battle) {
         EXPECT_EQ(holder(2).Int(2), -1) << "after battle " << battle;
         m_Server.m_Clock.Advance(kCycle);
     }
+}
+
+// The damage that the test SiegeBalance measures on the board, played against a free cell in one battle.
+TEST_F(ServerWars, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayersAttackTakesNothing) {
+    const std::vector<ReplyRow> board =
+        Rows(Board("getazittableinfo", {{"UserIndex", m_Server.m_UserID}, {"ServerIndex", 0}}));
+    int cell = 0;
+    while (board[cell + 1].Int(1) >= 0) ++cell;
+    const std::int64_t whole = m_Server.Tables().Find_SFB_Table(cell)->m_MaxHP;
+    EXPECT_EQ(whole, kVeteranAtBoard.m_Most);
+    ASSERT_TRUE(RegisterCell(cell).IsOk());
+    ASSERT_TRUE(m_Server.Send("comsumeserver5winbattleregruby").IsOk());
+    ToBattle();
+    const auto attack = [&](std::int64_t damage) {
+        EXPECT_TRUE(StartCell(cell).IsOk());
+        return EndCell(damage).Row();
+    };
+    const ReplyRow newcomer = attack(kNewcomerAtBoardMost);
+    EXPECT_EQ(newcomer.Int(4), 0);
+    EXPECT_EQ(newcomer.Long(1), whole - kNewcomerAtBoardMost);
+    EXPECT_EQ(attack(kVeteranAtBoard.m_Least).Int(4), 0);
+    const ReplyRow second = attack(kVeteranAtBoard.m_Least);
+    EXPECT_EQ(second.Int(4), 1) << "the second attack takes the cell";
+    EXPECT_EQ(second.Long(1), 0);
 }
 
 /// A player of another world, signed in beside the veteran.
