@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/draw/GObjectPtr.h"
 #include "platform/draw/Image.h"
@@ -137,20 +138,43 @@ void SetInk(cairo_t* cairo, Color top, Color bottom) {
     cairo_pattern_destroy(gradient);
 }
 
+/// Each thread sets texts with its own fonts and layouts, but the font library keeps one store of sized fonts for the
+/// whole process, and a sized font let go on one thread while another draws with it ends the program. So texts are
+/// set, drawn and let go of one at a time.
+std::mutex& FontLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void ReleaseContext(PangoContext* context) {
+    const std::scoped_lock hold(FontLock());
+    g_object_unref(context);
+}
+
+PangoContext* NewContext() {
+    const std::scoped_lock hold(FontLock());
+    return pango_font_map_create_context(pango_cairo_font_map_get_default());
+}
+
 }  // namespace
 
-Typesetter::Typesetter()
-    : m_Context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
+Typesetter::Typesetter() : m_Context(NewContext(), ReleaseContext) {
+    const std::scoped_lock hold(FontLock());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(m_Context.get(), options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(m_Context.get(), false);
-    SetLanguage("ko");
+    SetLanguageLocked("ko");
 }
 
 void Typesetter::SetLanguage(std::string_view code) {
+    const std::scoped_lock hold(FontLock());
+    SetLanguageLocked(code);
+}
+
+void Typesetter::SetLanguageLocked(std::string_view code) {
     // English shares the Korean font, so that a player's Korean name looks the same in both.
     m_Language = code == "ja" ? "ja" : "ko";
     PangoFontDescription* font = pango_font_description_new();
@@ -178,11 +202,15 @@ std::string Typesetter::KeyOf(const TextBlock& text) const {
 TextMetrics Typesetter::Measure(const TextBlock& text) {
     if (m_Measured.size() > kMostMeasured) m_Measured.clear();
     const auto [entry, isNew] = m_Measured.try_emplace(KeyOf(text));
-    if (isNew) entry->second = Paragraph(m_Context.get(), text).Metrics();
+    if (isNew) {
+        const std::scoped_lock hold(FontLock());
+        entry->second = Paragraph(m_Context.get(), text).Metrics();
+    }
     return entry->second;
 }
 
 void Typesetter::Rasterise(const TextBlock& text, Image& image, Vec2 corner, Vec2 pixelsPerUnit) {
+    const std::scoped_lock hold(FontLock());
     const Paragraph paragraph(m_Context.get(), text);
     image.DrawWithCairo([&](cairo_t* cairo) {
         cairo_translate(cairo, corner.x, corner.y);

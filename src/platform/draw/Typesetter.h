@@ -28,6 +28,8 @@ public:
     void Rasterise(const TextBlock& text, Image& image, Vec2 corner, Vec2 pixelsPerUnit);
 
 private:
+    void SetLanguageLocked(std::string_view code);
+
     std::shared_ptr<PangoContext> m_Context;
     std::string m_Language;
     std::unordered_map<std::string, TextMetrics> m_Measured;
