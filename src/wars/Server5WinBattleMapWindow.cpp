@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "engine/scene/FindPart.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/CommonFuctions.h"
@@ -29,20 +30,15 @@ constexpr int kLastWinnerId = 12605;
 constexpr int kNoOwner = -1;
 constexpr int kBattleOn = 1;
 
-template <class Widget>
-Widget& Part(Node& node, std::string_view name) {
-    return *node.Find(name)->Get<Widget>();
-}
-
 }  // namespace
 
 void Server5WinBattleIcon::Bind(Node& node) {
-    m_BuildingSprite = &Part<Sprite>(node, "Building");
-    m_ServerLabel = &Part<Label>(node, "Server");
-    m_OwnerNameLabel = &Part<Label>(node, "Owner");
-    m_NumberLabel = &Part<Label>(node, "Number");
+    m_BuildingSprite = &FindPart<Sprite>(node, "Building");
+    m_ServerLabel = &FindPart<Label>(node, "Server");
+    m_OwnerNameLabel = &FindPart<Label>(node, "Owner");
+    m_NumberLabel = &FindPart<Label>(node, "Number");
     m_BallonTipRoot = node.Find("Balloon");
-    m_StateLabel = &Part<Label>(node, "BalloonText");
+    m_StateLabel = &FindPart<Label>(node, "BalloonText");
     m_BallonTipRoot->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "engine/scene/FindPart.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -25,20 +26,15 @@ namespace {
 constexpr int kNoOwner = -1;
 constexpr int kBattleOn = 1;
 
-template <class Widget>
-Widget& Part(Node& node, std::string_view name) {
-    return *node.Find(name)->Get<Widget>();
-}
-
 }  // namespace
 
 void ServerBattleIcon::Bind(Node& node) {
-    m_BuildingSprite = &Part<Sprite>(node, "Target/Building");
-    m_NameLabel = &Part<Label>(node, "Target/Name");
-    m_GuildLevelLabel = &Part<Label>(node, "Target/Level");
-    m_OwnerClanNameLabel = &Part<Label>(node, "Target/Owner");
-    Part<Button>(node, "Target").OnClick([this] { ClickBtn(); });
-    Part<Button>(node, "Reward").OnClick([this] { ClickServerRewardBtn(); });
+    m_BuildingSprite = &FindPart<Sprite>(node, "Target/Building");
+    m_NameLabel = &FindPart<Label>(node, "Target/Name");
+    m_GuildLevelLabel = &FindPart<Label>(node, "Target/Level");
+    m_OwnerClanNameLabel = &FindPart<Label>(node, "Target/Owner");
+    FindPart<Button>(node, "Target").OnClick([this] { ClickBtn(); });
+    FindPart<Button>(node, "Reward").OnClick([this] { ClickServerRewardBtn(); });
 }
 
 void ServerBattleIcon::SetData(ServerBattleTable& record) {

@@ -1,6 +1,7 @@
 #include "modes/siege/SiegeIcon.h"
 
 #include "base/Format.h"
+#include "engine/scene/FindPart.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -11,20 +12,15 @@ namespace {
 
 constexpr Color kOwnColor{255, 255, 0};
 
-template <class Widget>
-Widget& Part(Node& node, std::string_view name) {
-    return *node.Find(name)->Get<Widget>();
-}
-
 }  // namespace
 
 void SiegeIcon::Bind(Node& node) {
-    m_BuildingSprite = &Part<Sprite>(node, "Building");
-    m_NameLabel = &Part<Label>(node, "Name");
-    m_GuildLevelLabel = &Part<Label>(node, "Level");
-    m_OwnerClanNameLabel = &Part<Label>(node, "Owner");
+    m_BuildingSprite = &FindPart<Sprite>(node, "Building");
+    m_NameLabel = &FindPart<Label>(node, "Name");
+    m_GuildLevelLabel = &FindPart<Label>(node, "Level");
+    m_OwnerClanNameLabel = &FindPart<Label>(node, "Owner");
     m_BallonTipRoot = node.Find("Balloon");
-    m_ClanStateLabel = &Part<Label>(node, "BalloonText");
+    m_ClanStateLabel = &FindPart<Label>(node, "BalloonText");
     m_BallonTipRoot->SetActive(false);
 }
 
