@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,6 @@
 
 namespace crownlane::server {
 namespace {
-
-/// A fight's own limit, and then some for its last replies.
-constexpr int kFightSeconds = 300;
 
 int OwnClanIndex(const Call& call) {
     const Clan* clan = call.world.ClanOf(call.account.m_Identity.m_ID);
@@ -166,9 +164,12 @@ Reply Report(Call& call, const WarKind& kind, const SiegeSchedule& schedule) {
     const Fight fight = RunningFight(call, kind);
     call.Text("LastMessageTime");
     Require(call.Long("reportAttackPoint") >= 0);
-    const std::int64_t taken =
-        TakeReport(call, kind.m_Mode, fight.m_Target.m_Index, fight.m_Side.m_Index,
-                   FightHitPoints(call, kind, schedule, fight), {.m_BattleSeconds = kFightSeconds});
+    // A war's fight has no limit of its own, and a strong party's lasts many minutes: its reports count until the
+    // war's battle ends.
+    const Moment end = SiegeBattleOf(schedule, fight.m_Battle).m_End;
+    const auto seconds = static_cast<int>(std::max<Moment>(end - call.account.m_BossFight.m_StartedAt, 0));
+    const std::int64_t taken = TakeReport(call, kind.m_Mode, fight.m_Target.m_Index, fight.m_Side.m_Index,
+                                          FightHitPoints(call, kind, schedule, fight), {.m_BattleSeconds = seconds});
     const std::int64_t left = Hit(call, kind, schedule, fight, taken);
     return Row("", left, FellIn(call, kind, fight.m_Target.m_Index, fight.m_Battle) ? 1 : 0);
 }

@@ -55,9 +55,11 @@ void Server5WinBattleIcon::UpdateWindow() {
     m_ServerLabel->SetText(owned ? Format("({0})", CommonFuctions::GetServerName(cell.m_OwnerServerIndex)) : "");
     m_OwnerNameLabel->SetText(owned ? cell.m_OwnerUserName : "");
     m_BuildingSprite->SetSprite(owned ? Format("server{0}", cell.m_OwnerServerIndex) : "serverempty");
-    // The holder's column carries his nickname, so the own square is known by either.
+    // The holder's column carries his nickname, so the own square is known by either; a nickname is only unique
+    // within its server.
     const std::string& name = cell.m_OwnerUserName;
-    MarkOwn(*m_OwnerNameLabel, !name.empty() && (name == user.m_UserInfo.m_ID || name == user.m_UserInfo.m_NickName));
+    const bool ownName = name == user.m_UserInfo.m_NickName && cell.m_OwnerServerIndex == user.m_SelectedServerIndex;
+    MarkOwn(*m_OwnerNameLabel, !name.empty() && (name == user.m_UserInfo.m_ID || ownName));
     m_NumberLabel->SetText(Format("{0}", cell.m_Index));
 
     const Server5WinBattleMapWindow& map = *Main::m_Server5WinBattleMapWindow;

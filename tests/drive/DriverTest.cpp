@@ -65,6 +65,20 @@ TEST(DriverTest, TheSameSeedGivesTheSameGame) {
     EXPECT_EQ(play(), play());
 }
 
+TEST(DriverTest, ANotesFileCarriesWhatOneRunRememberedToTheNext) {
+    const TempFolder folder;
+    const std::filesystem::path notes = folder.Path() / "notes";
+    Driver({.m_NotesFile = notes}).Run(R"(tap 1043
+type 8261 a\b\n
+remember 8261)");
+    Driver second({.m_NotesFile = notes});
+    second.Run(R"(tap 1043
+type 8261 a\b\n
+same 8261
+type 8261 other)");
+    EXPECT_THAT([&] { second.Run("same 8261"); }, ThrowsMessage<StepFailed>(HasSubstr(R"(it read "a\b\n")")));
+}
+
 TEST(DriverTest, PlaysOnTheChosenServerOfOneThatRunsApart) {
     const TempFolder folder;
     const ServerProcess server(folder.Path() / "server");

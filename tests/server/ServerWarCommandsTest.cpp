@@ -316,6 +316,30 @@ TEST_F(ServerWars, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayersAttackTa
     EXPECT_EQ(second.Long(1), 0);
 }
 
+TEST_F(ServerWars, AFightsReportsCountForAsLongAsItsBattleRuns) {
+    const std::vector<ReplyRow> board =
+        Rows(Board("getazittableinfo", {{"UserIndex", m_Server.m_UserID}, {"ServerIndex", 0}}));
+    int cell = 0;
+    while (board[cell + 1].Int(1) >= 0) ++cell;
+    ASSERT_TRUE(RegisterCell(cell).IsOk());
+    ASSERT_TRUE(m_Server.Send("comsumeserver5winbattleregruby").IsOk());
+    ToBattle();
+    const std::int64_t whole = StartCell(cell).Row().Long(1);
+    const auto report = [&](std::int64_t damage) {
+        return Board("reportreducehp", {{"UserIndex", m_Server.m_UserID},
+                                        {"ServerIndex", 0},
+                                        {"LastMessageTime", 0},
+                                        {"reportAttackPoint", damage}})
+            .Row()
+            .Long(1);
+    };
+    // A veteran's fight for a cell lasts a quarter of an hour.
+    m_Server.m_Clock.Advance(900);
+    EXPECT_EQ(report(1000), whole - 1000);
+    m_Server.m_Clock.Advance(static_cast<double>(SiegeBattleOf(kSchedule, 1 + Now() / kCycle).m_End - Now() + 20));
+    EXPECT_EQ(report(1000), whole - 1000) << "a report after the battle";
+}
+
 /// A player of another world, signed in beside the veteran.
 struct Stranger {
     ReplyPacket Send(const std::string& command, const std::vector<TestServer::Key>& keys, int address) {

@@ -221,17 +221,19 @@ TEST(Server5WinBattleMapWindow, TheBoardMarksTheHolderByNameAndTheRegisteredSqua
     Server5WinBattleMapWindow& map = *Main::m_Server5WinBattleMapWindow;
     UserData& user = *Main::m_UserData;
     user.m_UserInfo.m_NickName = "Me";
+    user.m_SelectedServerIndex = 1;
     map.OpenWindow();
     driver.Run("wait 1");
     driver.GetWiretap().TakeRequests();
     map.RES_getazittableinfo(
         Reply("getazittableinfo?1&0`4`2026-12-29 20:00:00`2026-12-29 "
-              "21:00:00`3`4`5&0`1`40`Me&1`-1`-1`&5`3`9`Other&99`2`2`Far&"));
+              "21:00:00`3`4`5&0`1`40`Me&1`-1`-1`&2`4`41`Me&5`3`9`Other&99`2`2`Far&"));
     EXPECT_EQ(map.m_LastWinServerIndex, 3);
     EXPECT_EQ(user.m_MyClanData.m_CurRegAttackServer5WinAzitIndex, 5);
     const Server5WinBattleIcon& mine = map.m_AzitMapIcons[0];
     EXPECT_EQ(mine.m_ServerLabel->Text(), "(" + CommonFuctions::GetServerName(1) + ")");
     EXPECT_EQ(mine.m_OwnerNameLabel->GetColor(), kYellow) << "the holder's column carries his nickname";
+    EXPECT_NE(map.m_AzitMapIcons[2].m_OwnerNameLabel->GetColor(), kYellow) << "the same nickname on another server";
     EXPECT_EQ(map.m_AzitMapIcons[1].m_ServerLabel->Text(), "");
     EXPECT_EQ(map.m_AzitMapIcons[1].m_BuildingSprite->SpriteName(), "serverempty");
     EXPECT_EQ(map.m_AzitMapIcons[5].m_BuildingSprite->SpriteName(), "server3");

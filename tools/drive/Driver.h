@@ -49,6 +49,9 @@ struct DriveOptions {
     std::filesystem::path m_SettingsFile;
     /// Plays no faster than the real clock, so that a server apart, whose schedules run on that clock, keeps step.
     bool m_RealTime = false;
+    /// Where `remember` writes what it notes and `same` reads it, so that a later run, or another player of a pair,
+    /// checks against them. Empty keeps them to this run.
+    std::filesystem::path m_NotesFile;
     /// Where screenshots go. Empty only checks the screen.
     std::filesystem::path m_ShotFolder;
     /// Takes what `text`, `tree` and `requests` print; null drops it.

@@ -57,6 +57,9 @@ void Journey::Choose(std::string_view setting, const std::vector<std::string>& v
     } else if (setting == "after" || setting == "sieges" || setting == "chair-earning") {
         // For tools/drive/play-pair, which waits for that moment of its server, or starts the server so.
         require(ParseLong(values[0]).has_value());
+    } else if (setting == "pace") {
+        // For tools/drive/play-pair too, which plays that script no faster than the real clock.
+        require(values[0] == "real");
     } else {
         require(setting == "seed" && ParseLong(values[0]));
         m_Seed = *ParseLong(values[0]);

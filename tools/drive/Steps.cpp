@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/Parse.h"
 #include "base/Settings.h"
@@ -163,13 +164,7 @@ bool Matches(std::string wanted, const std::string& shown) {
 void WaitFor(Driver& driver, Words& words, bool shown) {
     const std::string address = words.Word();
     const double bound = words.AreLeft() ? words.Number() : kDefaultBoundSeconds;
-    // `until W SECONDS TEXT` waits for the text too, as `expect` reads it.
-    const std::string wanted = words.AreLeft() ? words.Rest() : std::string();
-    const auto holds = [&] {
-        if (driver.Shows(address) != shown) return false;
-        return wanted.empty() || !shown || Matches(wanted, ShownText(driver.Shown(address)));
-    };
-    if (!driver.PlayUntil(holds, bound)) {
+    if (!driver.PlayUntil([&] { return driver.Shows(address) == shown; }, bound)) {
         throw StepFailed(Format("it is still {0} after {1} s", shown ? "not shown" : "shown", bound));
     }
     driver.Settle();
@@ -219,13 +214,47 @@ void Shared(Driver& driver, Words& words) {
     if (!Matches(wanted, shared)) throw StepFailed(Format("it shared \"{0}\"", shared));
 }
 
+/// A note to a line: the address, a tab and the text, its line breaks and backslashes escaped.
+std::string NoteLine(const std::string& address, const std::string& text) {
+    return address + '\t' + ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\n", "\\n") + '\n';
+}
+
+std::string Unescaped(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            plain += text[++i] == 'n' ? '\n' : text[i];
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+/// What the notes file holds, over what this run remembered.
+void ReadNotes(Driver& driver) {
+    const std::optional<std::string> notes = ReadFile(driver.Options().m_NotesFile);
+    if (!notes) return;
+    for (const std::string_view line : Split(*notes, '\n')) {
+        const size_t tab = line.find('\t');
+        if (tab != line.npos) driver.m_Remembered[std::string(line.substr(0, tab))] = Unescaped(line.substr(tab + 1));
+    }
+}
+
 void Remember(Driver& driver, Words& words) {
     const std::string address = words.Word();
+    const std::filesystem::path& file = driver.Options().m_NotesFile;
+    if (!file.empty()) ReadNotes(driver);
     driver.m_Remembered[address] = ShownText(driver.Shown(address));
+    if (file.empty()) return;
+    std::string notes;
+    for (const auto& [noted, text] : driver.m_Remembered) notes += NoteLine(noted, text);
+    if (!ReplaceFile(file, notes)) throw StepFailed(Format("cannot write {0}", file.string()));
 }
 
 void Same(Driver& driver, Words& words) {
     const std::string address = words.Word();
+    if (!driver.Options().m_NotesFile.empty()) ReadNotes(driver);
     if (!driver.m_Remembered.contains(address)) throw StepFailed("nothing of it is remembered");
     const std::string& before = driver.m_Remembered[address];
     const auto shown = [&] { return ShownText(driver.Shown(address)); };

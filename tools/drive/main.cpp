@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
                    "The settings of a server that runs apart, such as its client-settings.toml")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
+    app.add_option("--notes", flags.m_Options.m_NotesFile,
+                   "Keeps what `remember` notes in that file, where a later run's `same` finds it")
+        ->type_name("FILE");
     app.add_option("--out", flags.m_Options.m_ShotFolder, "The folder for screenshots")->capture_default_str();
     app.add_flag("--variants", flags.m_AllVariants, "Plays every language and size that the script names")
         ->excludes(dataFolder);
