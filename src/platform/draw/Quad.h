@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 /// Arithmetic on four premultiplied pixels at once, in the compiler's portable vector types.
 namespace crownlane::quad {
 
@@ -39,9 +43,15 @@ inline Neighbours LoadNeighbours(const std::uint32_t* a, const std::uint32_t* b,
     return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
 }
 
+// Read through memory, the two halves would stall on the store that wrote them; SSE2 tests all lanes in a register.
 inline bool IsZero(Quad quad) {
+#if defined(__SSE2__)
+    const auto lanes = std::bit_cast<__m128i>(quad);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(lanes, _mm_setzero_si128())) == 0xffff;
+#else
     const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(quad);
     return (halves[0] | halves[1]) == 0;
+#endif
 }
 
 inline bool IsOpaque(Quad quad) { return IsZero(~quad >> 24); }

@@ -26,12 +26,17 @@ public:
 
     void Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
         if (m_Plain) return LayPlain(ground, source, count);
+        Apply([&](auto combine) { Each(ground, source, count, combine); });
+    }
+
+    /// Calls `use` with what lays four untinted pixels over four of the frame's.
+    template <class Use>
+    void Apply(Use use) const {
+        if (m_Plain) return use([](Quad s, Quad g) { return Over(s, g); });
         switch (m_Blend) {
-            case Blend::Normal:
-                return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Tint(s), g); });
-            case Blend::Add: return Each(ground, source, count, [*this](Quad s, Quad g) { return Add(Tint(s), g); });
-            case Blend::Silhouette:
-                return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Shape(s), g); });
+            case Blend::Normal: return use([*this](Quad s, Quad g) { return Over(Tint(s), g); });
+            case Blend::Add: return use([*this](Quad s, Quad g) { return Add(Tint(s), g); });
+            case Blend::Silhouette: return use([*this](Quad s, Quad g) { return Over(Shape(s), g); });
         }
     }
 
@@ -103,8 +108,10 @@ std::uint64_t Fold(std::uint64_t hash, Vec2 value) {
 
 using Places = std::int32_t __attribute__((vector_size(16)));
 
-/// Samples along a slanted line, in 16.16 fixed point. The last quad repeats its final pixel, to stay in the image.
-void SampleLine(const Image& image, Pixels at, Pixels step, int count, std::uint32_t* line) {
+/// Samples along a slanted line, in 16.16 fixed point, and lays each four samples straight over the frame's pixels.
+/// The last quad repeats its final sample, to stay in the image.
+template <class Combine>
+void TurnLine(const Image& image, Pixels at, Pixels step, int count, std::uint32_t* ground, Combine combine) {
     const std::uint32_t* origin = image.Row(0);
     const std::ptrdiff_t stride = image.Stride();
     const auto lanes = [](int start, int slope, int lastLane) {
@@ -123,14 +130,19 @@ void SampleLine(const Image& image, Pixels at, Pixels step, int count, std::uint
         const Neighbours upper = LoadNeighbours(a, b, c, d);
         const Neighbours lower = LoadNeighbours(a + stride, b + stride, c + stride, d + stride);
         // Most of a drawing is clear or one flat colour.
-        const Quad first = upper.m_Left;
-        if (IsZero((first ^ upper.m_Right) | (first ^ lower.m_Left) | (first ^ lower.m_Right))) {
-            Store(line + x, first);
+        if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
+        Quad sample = upper.m_Left;
+        if (!IsZero((sample ^ upper.m_Right) | (sample ^ lower.m_Left) | (sample ^ lower.m_Right))) {
+            const auto weights = [](Places places) { return Both(std::bit_cast<Quad>(places) >> 8 & 0xff); };
+            const Channels across = weights(xs);
+            sample = Mix(Mix(sample, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), weights(ys));
+        }
+        if (x + 4 <= count) {
+            Store(ground + x, combine(sample, Load(ground + x)));
             continue;
         }
-        const auto weights = [](Places places) { return Both(std::bit_cast<Quad>(places) >> 8 & 0xff); };
-        const Channels across = weights(xs);
-        Store(line + x, Mix(Mix(first, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), weights(ys)));
+        for (int lane = 0; x + lane < count; ++lane)
+            ground[x + lane] = combine(sample, Quad{} + ground[x + lane])[lane];
     }
 }
 
@@ -279,13 +291,21 @@ void SoftwarePainter::PaintPart(const Rect& part, Scratch& scratch) const {
 
 void SoftwarePainter::PaintRows(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
     if (!job.m_Image) return Fill(job, from, to);
-    if (!IsUpright(job.m_ToImage)) return Turn(job, scratch, from, to);
+    if (!IsUpright(job.m_ToImage)) return Turn(job, from, to);
     if (Copies(job.m_ToImage)) return Copy(job, from, to);
     Stretch(job, scratch, from, to);
 }
 
 void SoftwarePainter::Fill(const Job& job, Pixels from, Pixels to) const {
-    for (int y = from.y; y < to.y; ++y) std::fill_n(m_Surface.Row(y) + from.x, to.x - from.x, job.m_Fill);
+    // Four pixels at a time: filling one at a time, the stores queue behind those that wait for their cache lines.
+    const Quad four = Quad{} + job.m_Fill;
+    const int width = to.x - from.x;
+    for (int y = from.y; y < to.y; ++y) {
+        std::uint32_t* row = m_Surface.Row(y) + from.x;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) Store(row + x, four);
+        std::fill(row + x, row + width, job.m_Fill);
+    }
 }
 
 void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
@@ -340,7 +360,7 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, Pixels from, Pix
     }
 }
 
-void SoftwarePainter::Turn(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
+void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
     constexpr float kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
     const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
@@ -359,10 +379,10 @@ void SoftwarePainter::Turn(const Job& job, Scratch& scratch, Pixels from, Pixels
         if (column >= end) continue;
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
         const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne});
-        std::uint32_t* line = scratch.m_Line.data();
-        SampleLine(*job.m_Image, Pixels(edge + glm::i64vec2(fixedStep) * std::int64_t{column}), fixedStep, end - column,
-                   line);
-        job.m_Brush.Lay(m_Surface.Row(y) + column, line, end - column);
+        const Pixels at(edge + glm::i64vec2(fixedStep) * std::int64_t{column});
+        job.m_Brush.Apply([&](auto combine) {
+            TurnLine(*job.m_Image, at, fixedStep, end - column, m_Surface.Row(y) + column, combine);
+        });
     }
 }
 
