@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kGoldReward = "AzitReward";
 /// The rubies come as a letter, which the player opens and reads: it names the reward as the gold's mail does.
 constexpr int kRewardLetter = 232;
+/// One command settles at most two weeks of the usual clock's battles, those nearest: a world left alone for longer
+/// lets the older ones go, so that no command runs through a season of battles or fills a mail box with them.
+constexpr int kMostBattlesCaughtUp = 14 * 24;
 
 Random Chance(const Call& call, const SiegeKind& kind, int battle, int entrant, std::uint64_t salt) {
     Random chance(static_cast<std::uint64_t>(battle) * 0x9E3779B97F4A7C15ull ^
@@ -241,7 +244,14 @@ void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
     }
 }
 
-/// After each battle the holders are paid once: every real member of a holding clan, or the private holder.
+/// The last battle whose holders are paid, or 0 before the world's first.
+int SettledBattle(const Call& call, const SiegeKind& kind) {
+    const std::map<int, int>& settled = call.world.Record().m_SettledPeriods;
+    const auto found = settled.find(static_cast<int>(kind.m_Mode));
+    return found == settled.end() ? 0 : found->second;
+}
+
+/// After each battle its holders are paid once: every real member of a holding clan, or the private holder.
 void PayHolders(Call& call, const SiegeKind& kind, int ended) {
     for (const Side& side : Sides(call, kind)) {
         const SiegeHold& held = *side.m_Held;
@@ -370,10 +380,20 @@ ClanSiegeFigures ClanFiguresOf(const Call& call, const SiegeSchedule& schedule, 
 
 void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
     const SiegeBattle now = SiegeBattleAt(schedule, call.now);
-    if (now.m_Index > 1) SettleFalls(call, kind, SiegeBattleOf(schedule, now.m_Index - 1));
+    const int last = now.m_Index - 1;
+    const int settled = SettledBattle(call, kind);
+    // A world first seen settles the battle just over, and no earlier one: the clock counts from 1970.
+    const int first = settled == 0 ? last : std::max(settled + 1, last - kMostBattlesCaughtUp + 1);
+    for (int battle = std::max(first, 1); battle <= last; ++battle) {
+        SettleFalls(call, kind, SiegeBattleOf(schedule, battle));
+        PayHolders(call, kind, battle);
+    }
+    if (first <= last) call.world.EditRecord().m_SettledPeriods[static_cast<int>(kind.m_Mode)] = last;
+    // A fight begun before the end may take its target with its last reports, after the battle is settled: that
+    // holder is paid for it too, once.
+    if (first > last && last >= 1) PayHolders(call, kind, last);
     if (now.State(call.now) == 1) SettleFalls(call, kind, now);
     if (kind.m_ForClans && now.State(call.now) == 1) RecordSeededAttackers(call, now);
-    if (now.m_Index > 1) PayHolders(call, kind, now.m_Index - 1);
 }
 
 }  // namespace crownlane::server

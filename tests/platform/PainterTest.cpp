@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/draw/Brush.h"
 #include "platform/draw/SoftwarePainter.h"
 
 namespace crownlane {
@@ -56,6 +57,41 @@ TEST(PainterTest, SeveralThreadsPaintExactlyWhatOneThreadDoes) {
     const Image alone = Painted(0, picture, picture.Bounds());
     EXPECT_EQ(Differing(alone, Painted(3, picture, picture.Bounds())), 0);
     EXPECT_GT(Differing(alone, Painted(0, Image({1, 1}), {{0, 0}, {1, 1}})), kFrame.x * kFrame.y / 2);
+}
+
+TEST(PainterTest, EightPixelsAtOncePaintExactlyWhatFourDo) {
+    if (!Brush::SetWide(true)) GTEST_SKIP() << "the processor lacks the wider vectors";
+    const Image picture = Pattern();
+    const auto paint = [&](bool wide) {
+        Brush::SetWide(wide);
+        Image frame(kFrame);
+        SoftwarePainter painter(std::make_shared<PaintCrew>(0));
+        painter.SetSurface(Surface::Of(frame));
+        painter.Clear(Color::Rgb(0x203040));
+        const Color tinted = Color::Rgb(0xffe0a0).Faded(0.8f);
+        const std::pair<Color, Blend> brushes[] = {
+            {kWhite, Blend::Normal}, {tinted, Blend::Normal}, {tinted, Blend::Add}, {tinted, Blend::Silhouette}};
+        const Affine maps[] = {Affine::Place({3, 5}, 0, {1, 1}), Affine::Place({2, 4}, 0, {1.3f, 0.9f}),
+                               Affine::Place({40, 2}, 25, {1.1f, 1.2f}), Affine::Place({20, 30}, -7, {0.8f, 0.8f})};
+        // Rows of every length up to two vectors and a bit, so that each lane ends a row somewhere.
+        for (int width = 1; width <= 19; ++width) {
+            for (const auto& [tint, blend] : brushes) {
+                for (const Affine& map : maps) {
+                    const Vec2 place(static_cast<float>(width % 5) * 150, static_cast<float>(width / 5) * 140);
+                    const Rect source{{static_cast<float>(width * 30), 40}, {static_cast<float>(width * 31), 140}};
+                    const Affine toScreen =
+                        Affine::Place(place, 0, {1, 1}) * map * Affine::Place(-source.m_Min, 0, {1, 1});
+                    painter.Paint({picture, source, toScreen, tint, blend});
+                }
+            }
+        }
+        painter.Finish();
+        return frame;
+    };
+    const Image four = paint(false);
+    const Image eight = paint(true);
+    EXPECT_EQ(Differing(four, eight), 0);
+    EXPECT_GT(Differing(four, Image(kFrame)), kFrame.x * kFrame.y / 4);
 }
 
 /// Paints a frame into `frame` over what an earlier one left there: a backdrop, a turned card, and a small badge.

@@ -267,25 +267,32 @@ TEST_F(ServerWars, SeededEntrantsOfAllWorldsFightOnTheClockTheSameWayEachTime) {
     EXPECT_NE(held, before) << "seeded players take cells";
 }
 
-// One attack of the damage that the test SiegeBalance measures in the real battle, played against the thrones.
+// Attacks of the damage that the test SiegeBalance measures in the real battle, played against the thrones.
 TEST_F(ServerWars, AVeteransClanTakesTheBronzeThroneInOneBattleAndNobodyTakesTheGoldenOne) {
     const auto holder = [&](int throne) {
         return Rows(Clans("getazittableinfo", {{"ClanIndex", m_Clan}, {"ServerIndex", 0}}))[throne + 1];
     };
-    const auto attack = [&](int throne, std::int64_t damage) {
-        ASSERT_TRUE(RegisterClan(throne).IsOk());
-        ASSERT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
+    // One battle of the clan at the throne, an attack of each damage as it starts: the end rows.
+    const auto battle = [&](int throne, const std::vector<std::int64_t>& damages) {
+        EXPECT_TRUE(RegisterClan(throne).IsOk());
+        EXPECT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
         ToBattle();
-        ASSERT_TRUE(StartClan(throne).IsOk());
-        ReportClan(damage);
-        ASSERT_TRUE(EndClan(damage).IsOk());
+        std::vector<ReplyRow> ends;
+        for (const std::int64_t damage : damages) {
+            EXPECT_TRUE(StartClan(throne).IsOk());
+            ReportClan(damage);
+            ends.push_back(EndClan(damage).Row());
+        }
         PastBattle();
+        return ends;
     };
-    attack(0, kVeteranAtThrones.m_Least);
+    const std::vector<ReplyRow> bronze = battle(0, {kNewcomerAtWarsMost, kVeteranAtThrones.m_Least});
+    ASSERT_EQ(bronze.size(), 2u);
+    EXPECT_EQ(bronze[0].Int(4), 0) << "a new player's attack takes nothing";
     EXPECT_EQ(holder(0).Int(1), 0);
-    EXPECT_EQ(holder(0).Int(2), m_Clan) << "with his seeded clanmates";
+    EXPECT_EQ(holder(0).Int(2), m_Clan) << "the veteran's, with his seeded clanmates";
 
-    attack(2, kVeteranAtThrones.m_Most);
+    battle(2, {kVeteranAtThrones.m_Most});
     for (int battle = 0; battle < 6; ++battle) {
         EXPECT_EQ(holder(2).Int(2), -1) << "after battle " << battle;
         m_Server.m_Clock.Advance(kCycle);
@@ -307,9 +314,9 @@ TEST_F(ServerWars, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayersAttackTa
         EXPECT_TRUE(StartCell(cell).IsOk());
         return EndCell(damage).Row();
     };
-    const ReplyRow newcomer = attack(kNewcomerAtBoardMost);
+    const ReplyRow newcomer = attack(kNewcomerAtWarsMost);
     EXPECT_EQ(newcomer.Int(4), 0);
-    EXPECT_EQ(newcomer.Long(1), whole - kNewcomerAtBoardMost);
+    EXPECT_EQ(newcomer.Long(1), whole - kNewcomerAtWarsMost);
     EXPECT_EQ(attack(kVeteranAtBoard.m_Least).Int(4), 0);
     const ReplyRow second = attack(kVeteranAtBoard.m_Least);
     EXPECT_EQ(second.Int(4), 1) << "the second attack takes the cell";

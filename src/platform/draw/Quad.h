@@ -5,70 +5,135 @@
 #include <cstdint>
 #include <cstring>
 
-/// Arithmetic on four premultiplied pixels at once, in the compiler's portable vector types.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+/// Arithmetic on four or eight premultiplied pixels at once, in the compiler's portable vector types. Everything is
+/// inlined into its caller, so that eight pixels stay in the registers of a caller compiled for the wider vectors.
 namespace crownlane::quad {
 
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-/// Two channels of each pixel, with room to multiply them by up to 256.
-using Channels = std::uint16_t __attribute__((vector_size(16)));
+#define CROWNLANE_LANES [[gnu::always_inline]] inline
 
-inline Quad Load(const std::uint32_t* pixels) {
-    Quad quad;
-    std::memcpy(&quad, pixels, sizeof quad);
-    return quad;
-}
-
-inline void Store(std::uint32_t* pixels, Quad quad) { std::memcpy(pixels, &quad, sizeof quad); }
-
-/// Four pixels, and the one to the right of each.
-struct Neighbours {
-    Quad m_Left;
-    Quad m_Right;
+template <int N>
+struct Lanes {
+    typedef std::uint32_t Pixels __attribute__((vector_size(4 * N)));
+    /// Two channels of each pixel, with room to multiply them by up to 256.
+    typedef std::uint16_t Channels __attribute__((vector_size(4 * N)));
+    typedef std::int32_t Places __attribute__((vector_size(4 * N)));
 };
 
-inline Neighbours LoadNeighbours(const std::uint32_t* a, const std::uint32_t* b, const std::uint32_t* c,
-                                 const std::uint32_t* d) {
-    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+using Quad = Lanes<4>::Pixels;
+using Octet = Lanes<8>::Pixels;
+using Channels = Lanes<4>::Channels;
+
+template <class V>
+constexpr int kLanes = sizeof(V) / sizeof(std::uint32_t);
+template <class V>
+using ChannelsOf = typename Lanes<kLanes<V>>::Channels;
+template <class V>
+using PlacesOf = typename Lanes<kLanes<V>>::Places;
+
+template <class V = Quad>
+CROWNLANE_LANES V Load(const std::uint32_t* pixels) {
+    V lanes;
+    std::memcpy(&lanes, pixels, sizeof lanes);
+    return lanes;
+}
+
+template <class V>
+CROWNLANE_LANES void Store(std::uint32_t* pixels, V lanes) {
+    std::memcpy(pixels, &lanes, sizeof lanes);
+}
+
+/// Some pixels, and the one to the right of each.
+template <class V>
+struct Neighbours {
+    V m_Left;
+    V m_Right;
+};
+
+/// The pixels at `at[0]`, `at[1]` and so on, and their right-hand neighbours.
+template <class V>
+CROWNLANE_LANES Neighbours<V> LoadNeighbours(const std::uint32_t* const* at) {
+    typedef std::uint64_t Pairs __attribute__((vector_size(sizeof(V))));
     const auto pair = [](const std::uint32_t* pixels) {
         std::uint64_t both = 0;
         std::memcpy(&both, pixels, sizeof both);
         return both;
     };
-    const auto front = std::bit_cast<Quad>(Pairs{pair(a), pair(b)});
-    const auto back = std::bit_cast<Quad>(Pairs{pair(c), pair(d)});
-    return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
+    if constexpr (kLanes<V> == 4) {
+        const auto front = std::bit_cast<V>(Pairs{pair(at[0]), pair(at[1])});
+        const auto back = std::bit_cast<V>(Pairs{pair(at[2]), pair(at[3])});
+        return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
+    } else {
+        const auto front = std::bit_cast<V>(Pairs{pair(at[0]), pair(at[1]), pair(at[2]), pair(at[3])});
+        const auto back = std::bit_cast<V>(Pairs{pair(at[4]), pair(at[5]), pair(at[6]), pair(at[7])});
+        return {__builtin_shufflevector(front, back, 0, 2, 4, 6, 8, 10, 12, 14),
+                __builtin_shufflevector(front, back, 1, 3, 5, 7, 9, 11, 13, 15)};
+    }
 }
 
-inline bool IsZero(Quad quad) {
+// Read through memory, the two halves would stall on the store that wrote them; SSE2 tests all lanes in a register.
+CROWNLANE_LANES bool IsZero(Quad quad) {
+#if defined(__SSE2__)
+    const auto lanes = std::bit_cast<__m128i>(quad);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(lanes, _mm_setzero_si128())) == 0xffff;
+#else
     const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(quad);
     return (halves[0] | halves[1]) == 0;
+#endif
 }
 
-inline bool IsOpaque(Quad quad) { return IsZero(~quad >> 24); }
+CROWNLANE_LANES bool IsZero(Octet octet) {
+    return IsZero(__builtin_shufflevector(octet, octet, 0, 1, 2, 3) |
+                  __builtin_shufflevector(octet, octet, 4, 5, 6, 7));
+}
 
-inline Channels RedBlue(Quad quad) { return std::bit_cast<Channels>(quad) & 0xff; }
-inline Channels AlphaGreen(Quad quad) { return std::bit_cast<Channels>(quad) >> 8; }
-inline Channels Both(Quad factors) { return std::bit_cast<Channels>(factors | factors << 16); }
+template <class V>
+CROWNLANE_LANES bool IsOpaque(V lanes) {
+    return IsZero(~lanes >> 24);
+}
+
+template <class V>
+CROWNLANE_LANES ChannelsOf<V> RedBlue(V lanes) {
+    return std::bit_cast<ChannelsOf<V>>(lanes) & 0xff;
+}
+template <class V>
+CROWNLANE_LANES ChannelsOf<V> AlphaGreen(V lanes) {
+    return std::bit_cast<ChannelsOf<V>>(lanes) >> 8;
+}
+template <class V>
+CROWNLANE_LANES ChannelsOf<V> Both(V factors) {
+    return std::bit_cast<ChannelsOf<V>>(factors | factors << 16);
+}
 
 /// Joins channels that are 256 times too large.
-inline Quad Join(Channels redBlue, Channels alphaGreen) {
-    return std::bit_cast<Quad>(redBlue >> 8 | (alphaGreen & 0xff00));
+template <class V>
+CROWNLANE_LANES V Join(ChannelsOf<V> redBlue, ChannelsOf<V> alphaGreen) {
+    return std::bit_cast<V>(redBlue >> 8 | (alphaGreen & 0xff00));
 }
 
 /// `weight` is the share of `to` in 256ths.
-inline Quad Mix(Quad from, Quad to, Channels weight) {
-    const Channels rest = 256 - weight;
-    return Join(RedBlue(from) * rest + RedBlue(to) * weight, AlphaGreen(from) * rest + AlphaGreen(to) * weight);
+template <class V>
+CROWNLANE_LANES V Mix(V from, V to, ChannelsOf<V> weight) {
+    const ChannelsOf<V> rest = 256 - weight;
+    return Join<V>(RedBlue(from) * rest + RedBlue(to) * weight, AlphaGreen(from) * rest + AlphaGreen(to) * weight);
 }
 
-inline Quad Over(Quad source, Quad ground) {
-    const Channels rest = Both(256 - (source >> 24));
-    return source + Join(RedBlue(ground) * rest, AlphaGreen(ground) * rest);
+template <class V>
+CROWNLANE_LANES V Over(V source, V ground) {
+    const ChannelsOf<V> rest = Both<V>(256 - (source >> 24));
+    return source + Join<V>(RedBlue(ground) * rest, AlphaGreen(ground) * rest);
 }
 
-inline Quad Add(Quad source, Quad ground) {
-    const auto saturated = [](Channels sum) { return (sum | -(sum >> 8)) << 8; };
-    return Join(saturated(RedBlue(source) + RedBlue(ground)), saturated(AlphaGreen(source) + AlphaGreen(ground)));
+template <class V>
+CROWNLANE_LANES V Add(V source, V ground) {
+    const ChannelsOf<V> redBlue = RedBlue(source) + RedBlue(ground);
+    const ChannelsOf<V> alphaGreen = AlphaGreen(source) + AlphaGreen(ground);
+    return Join<V>((redBlue | -(redBlue >> 8)) << 8, (alphaGreen | -(alphaGreen >> 8)) << 8);
 }
+
+#undef CROWNLANE_LANES
 
 }  // namespace crownlane::quad

@@ -8,67 +8,13 @@
 #include <optional>
 #include <utility>
 
+#include "platform/draw/Brush.h"
 #include "platform/draw/Quad.h"
 
 namespace crownlane {
 namespace {
 
 using namespace quad;
-
-/// Tints rows of pixels and lays them over the frame.
-class Brush {
-public:
-    Brush(Color tint, Blend blend) : m_Blend(blend), m_Plain(tint == kWhite && blend == Blend::Normal) {
-        const auto factor = [&](std::uint32_t channel) { return channel * tint.a * 256 / (255 * 255); };
-        m_RedBlue = std::bit_cast<Channels>(Quad{} + (factor(tint.r) << 16 | factor(tint.b)));
-        m_AlphaGreen = std::bit_cast<Channels>(Quad{} + (factor(255) << 16 | factor(tint.g)));
-    }
-
-    void Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
-        if (m_Plain) return LayPlain(ground, source, count);
-        switch (m_Blend) {
-            case Blend::Normal:
-                return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Tint(s), g); });
-            case Blend::Add: return Each(ground, source, count, [*this](Quad s, Quad g) { return Add(Tint(s), g); });
-            case Blend::Silhouette:
-                return Each(ground, source, count, [*this](Quad s, Quad g) { return Over(Shape(s), g); });
-        }
-    }
-
-private:
-    /// Scenery is mostly long runs that are all clear or all opaque, so sixteen pixels are tested at once.
-    static void LayPlain(std::uint32_t* ground, const std::uint32_t* source, int count) {
-        constexpr int kRun = 16;
-        const auto over = [](Quad s, Quad g) { return Over(s, g); };
-        for (; count >= kRun; count -= kRun, ground += kRun, source += kRun) {
-            const Quad a = Load(source), b = Load(source + 4), c = Load(source + 8), d = Load(source + 12);
-            if (IsOpaque(a & b & c & d)) {
-                std::memcpy(ground, source, kRun * sizeof *source);
-            } else if (!IsZero(a | b | c | d)) {
-                Each(ground, source, kRun, over);
-            }
-        }
-        Each(ground, source, count, over);
-    }
-
-    Quad Tint(Quad source) const { return Join(RedBlue(source) * m_RedBlue, AlphaGreen(source) * m_AlphaGreen); }
-    Quad Shape(Quad source) const { return Join(Both(source >> 24) * m_RedBlue, Both(source >> 24) * m_AlphaGreen); }
-
-    template <class Combine>
-    static void Each(std::uint32_t* ground, const std::uint32_t* source, int count, Combine combine) {
-        int x = 0;
-        for (; x + 4 <= count; x += 4) {
-            const Quad four = Load(source + x);
-            if (!IsZero(four)) Store(ground + x, combine(four, Load(ground + x)));
-        }
-        for (; x < count; ++x) ground[x] = combine(Quad{source[x]}, Quad{ground[x]})[0];
-    }
-
-    Blend m_Blend;
-    bool m_Plain;
-    Channels m_RedBlue;
-    Channels m_AlphaGreen;
-};
 
 /// Narrows [first, last] to the steps at which `start + step * slope` lies between `low` and `high`.
 void Narrow(float& first, float& last, float start, float slope, float low, float high) {
@@ -91,6 +37,31 @@ constexpr std::uint64_t kNoStamps = 0x6a09e667f3bcc908;
 /// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
 constexpr double kPixelsPerHelper = 64 * 1024;
 
+// The images of a frame are seldom still in the processor's caches from the last one, and a row of a stamp reads
+// little of each, so their pixels are asked for a few rows before they are read.
+constexpr int kRowsAhead = 4;
+constexpr int kPixelsPerLine = 16;
+
+/// Asks for the pixels from `first` to `last`, both included, on one row.
+void AskFor(const std::uint32_t* first, const std::uint32_t* last) {
+    for (; first < last; first += kPixelsPerLine) __builtin_prefetch(first);
+    __builtin_prefetch(last);
+}
+
+/// Asks for the pixels that sampling along the line from `from` to `to`, in the image's pixels, reads.
+void AskFor(const Image& image, Vec2 from, Vec2 to) {
+    const Vec2 lowest(-1);
+    const Vec2 highest = Vec2(image.Size());
+    const float length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    const int steps = static_cast<int>(length / kPixelsPerLine) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        const Pixels at = glm::clamp(glm::mix(from, to, static_cast<float>(step) / steps), lowest, highest);
+        const std::uint32_t* pixel = image.Row(at.y) + at.x;
+        __builtin_prefetch(pixel);
+        __builtin_prefetch(pixel + image.Stride());
+    }
+}
+
 std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
     return hash ^ hash >> 29;
@@ -99,39 +70,6 @@ std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
 std::uint64_t Fold(std::uint64_t hash, Vec2 value) {
     return Fold(hash,
                 std::uint64_t{std::bit_cast<std::uint32_t>(value.x)} << 32 | std::bit_cast<std::uint32_t>(value.y));
-}
-
-using Places = std::int32_t __attribute__((vector_size(16)));
-
-/// Samples along a slanted line, in 16.16 fixed point. The last quad repeats its final pixel, to stay in the image.
-void SampleLine(const Image& image, Pixels at, Pixels step, int count, std::uint32_t* line) {
-    const std::uint32_t* origin = image.Row(0);
-    const std::ptrdiff_t stride = image.Stride();
-    const auto lanes = [](int start, int slope, int lastLane) {
-        const auto lane = [&](int index) { return start + slope * std::min(index, lastLane); };
-        return Places{lane(0), lane(1), lane(2), lane(3)};
-    };
-    Places xs = lanes(at.x, step.x, 3);
-    Places ys = lanes(at.y, step.y, 3);
-    for (int x = 0; x < count; x += 4, xs += 4 * step.x, ys += 4 * step.y) {
-        if (x + 4 > count) {
-            xs = lanes(xs[0], step.x, count - 1 - x);
-            ys = lanes(ys[0], step.y, count - 1 - x);
-        }
-        const auto pixel = [&](int lane) { return origin + (ys[lane] >> 16) * stride + (xs[lane] >> 16); };
-        const std::uint32_t *a = pixel(0), *b = pixel(1), *c = pixel(2), *d = pixel(3);
-        const Neighbours upper = LoadNeighbours(a, b, c, d);
-        const Neighbours lower = LoadNeighbours(a + stride, b + stride, c + stride, d + stride);
-        // Most of a drawing is clear or one flat colour.
-        const Quad first = upper.m_Left;
-        if (IsZero((first ^ upper.m_Right) | (first ^ lower.m_Left) | (first ^ lower.m_Right))) {
-            Store(line + x, first);
-            continue;
-        }
-        const auto weights = [](Places places) { return Both(std::bit_cast<Quad>(places) >> 8 & 0xff); };
-        const Channels across = weights(xs);
-        Store(line + x, Mix(Mix(first, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), weights(ys)));
-    }
 }
 
 }  // namespace
@@ -279,19 +217,33 @@ void SoftwarePainter::PaintPart(const Rect& part, Scratch& scratch) const {
 
 void SoftwarePainter::PaintRows(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
     if (!job.m_Image) return Fill(job, from, to);
-    if (!IsUpright(job.m_ToImage)) return Turn(job, scratch, from, to);
+    if (!IsUpright(job.m_ToImage)) return Turn(job, from, to);
     if (Copies(job.m_ToImage)) return Copy(job, from, to);
     Stretch(job, scratch, from, to);
 }
 
 void SoftwarePainter::Fill(const Job& job, Pixels from, Pixels to) const {
-    for (int y = from.y; y < to.y; ++y) std::fill_n(m_Surface.Row(y) + from.x, to.x - from.x, job.m_Fill);
+    // Four pixels at a time: filling one at a time, the stores queue behind those that wait for their cache lines.
+    const Quad four = Quad{} + job.m_Fill;
+    const int width = to.x - from.x;
+    for (int y = from.y; y < to.y; ++y) {
+        std::uint32_t* row = m_Surface.Row(y) + from.x;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) Store(row + x, four);
+        std::fill(row + x, row + width, job.m_Fill);
+    }
 }
 
 void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
     const Pixels shift = job.m_ToImage.m_Origin;
+    const auto source = [&](int y) { return job.m_Image->Row(y + shift.y) + from.x + shift.x; };
+    const auto ask = [&](int y) {
+        if (y < to.y) AskFor(source(y), source(y) + (to.x - from.x - 1));
+    };
+    for (int y = from.y; y < from.y + kRowsAhead; ++y) ask(y);
     for (int y = from.y; y < to.y; ++y) {
-        job.m_Brush.Lay(m_Surface.Row(y) + from.x, job.m_Image->Row(y + shift.y) + from.x + shift.x, to.x - from.x);
+        ask(y + kRowsAhead);
+        job.m_Brush.Lay(m_Surface.Row(y) + from.x, source(y), to.x - from.x);
     }
 }
 
@@ -340,11 +292,16 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, Pixels from, Pix
     }
 }
 
-void SoftwarePainter::Turn(const Job& job, Scratch& scratch, Pixels from, Pixels to) const {
+void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
     constexpr float kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
     const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
+    const auto ask = [&](int y) {
+        if (y < to.y) AskFor(*job.m_Image, job.InImage(from.x, y), job.InImage(to.x - 1, y));
+    };
+    for (int y = from.y; y < from.y + kRowsAhead; ++y) ask(y);
     for (int y = from.y; y < to.y; ++y) {
+        ask(y + kRowsAhead);
         // Narrowed over the whole stamp's width, so that a part of it covers the same pixels as the whole does.
         const Vec2 start = job.InImage(job.m_From.x, y);
         float first = 0;
@@ -359,10 +316,8 @@ void SoftwarePainter::Turn(const Job& job, Scratch& scratch, Pixels from, Pixels
         if (column >= end) continue;
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
         const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne});
-        std::uint32_t* line = scratch.m_Line.data();
-        SampleLine(*job.m_Image, Pixels(edge + glm::i64vec2(fixedStep) * std::int64_t{column}), fixedStep, end - column,
-                   line);
-        job.m_Brush.Lay(m_Surface.Row(y) + column, line, end - column);
+        const Pixels at(edge + glm::i64vec2(fixedStep) * std::int64_t{column});
+        job.m_Brush.LayTurned(m_Surface.Row(y) + column, *job.m_Image, at, fixedStep, end - column);
     }
 }
 

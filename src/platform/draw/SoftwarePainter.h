@@ -74,7 +74,7 @@ private:
     void Fill(const Job& job, Pixels from, Pixels to) const;
     void Copy(const Job& job, Pixels from, Pixels to) const;
     void Stretch(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
-    void Turn(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
+    void Turn(const Job& job, Pixels from, Pixels to) const;
 
     Surface m_Surface;
     Rect m_Clip;

@@ -1,0 +1,213 @@
+#include "platform/draw/Brush.h"
+
+// Eight pixels at once are only ever handled inside the functions compiled for the wider vectors, into which all the
+// arithmetic is inlined; GCC's warning that their calling convention differs elsewhere is moot.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wunknown-warning-option"
+#endif
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/draw/Quad.h"
+
+namespace crownlane {
+namespace {
+
+using namespace quad;
+using Mode = Brush::Mode;
+
+#define CROWNLANE_LANES [[gnu::always_inline]] inline
+
+template <class V>
+CROWNLANE_LANES V Tint(V source, const Brush::Factors& factors) {
+    const auto redBlue = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_RedBlue);
+    const auto alphaGreen = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_AlphaGreen);
+    return Join<V>(RedBlue(source) * redBlue, AlphaGreen(source) * alphaGreen);
+}
+
+/// The tint in the shape of the source's alpha.
+template <class V>
+CROWNLANE_LANES V Shape(V source, const Brush::Factors& factors) {
+    const auto redBlue = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_RedBlue);
+    const auto alphaGreen = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_AlphaGreen);
+    const ChannelsOf<V> alpha = Both<V>(source >> 24);
+    return Join<V>(alpha * redBlue, alpha * alphaGreen);
+}
+
+template <Mode M, class V>
+CROWNLANE_LANES V Combine(V source, V ground, const Brush::Factors& factors) {
+    if constexpr (M == Mode::Plain) {
+        return Over(source, ground);
+    } else if constexpr (M == Mode::Normal) {
+        return Over(Tint(source, factors), ground);
+    } else if constexpr (M == Mode::Add) {
+        return Add(Tint(source, factors), ground);
+    } else {
+        return Over(Shape(source, factors), ground);
+    }
+}
+
+/// Lays the last few pixels of a row, fewer than a vector's, through a vector of their own.
+template <Mode M, class V>
+CROWNLANE_LANES void CombineFew(std::uint32_t* ground, V source, int count, const Brush::Factors& factors) {
+    std::uint32_t few[kLanes<V>] = {};
+    std::copy_n(ground, count, few);
+    Store(few, Combine<M>(source, Load<V>(few), factors));
+    std::copy_n(few, count, ground);
+}
+
+template <Mode M, class V>
+CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, int count,
+                          const Brush::Factors& factors) {
+    constexpr int kWidth = kLanes<V>;
+    int x = 0;
+    for (; x + kWidth <= count; x += kWidth) {
+        const V lanes = Load<V>(source + x);
+        if (!IsZero(lanes)) Store(ground + x, Combine<M>(lanes, Load<V>(ground + x), factors));
+    }
+    if (x == count) return;
+    std::uint32_t few[kWidth] = {};
+    std::copy(source + x, source + count, few);
+    CombineFew<M>(ground + x, Load<V>(few), count - x, factors);
+}
+
+/// Scenery is mostly long runs that are all clear or all opaque, so sixteen pixels are tested at once.
+template <class V>
+CROWNLANE_LANES void LayPlain(std::uint32_t* ground, const std::uint32_t* source, int count) {
+    constexpr int kRun = 16;
+    constexpr int kWidth = kLanes<V>;
+    for (; count >= kRun; count -= kRun, ground += kRun, source += kRun) {
+        V all = Load<V>(source);
+        V any = all;
+        for (int x = kWidth; x < kRun; x += kWidth) {
+            const V lanes = Load<V>(source + x);
+            all &= lanes;
+            any |= lanes;
+        }
+        if (IsOpaque(all)) {
+            std::memcpy(ground, source, kRun * sizeof *source);
+        } else if (!IsZero(any)) {
+            Each<Mode::Plain, V>(ground, source, kRun, {});
+        }
+    }
+    Each<Mode::Plain, V>(ground, source, count, {});
+}
+
+template <Mode M, class V>
+CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
+                               const Brush::Factors& factors) {
+    constexpr int kWidth = kLanes<V>;
+    using Places = PlacesOf<V>;
+    const std::uint32_t* origin = image.Row(0);
+    const std::ptrdiff_t stride = image.Stride();
+    Places lane{};
+    for (int index = 0; index < kWidth; ++index) lane[index] = index;
+    for (int x = 0; x < count; x += kWidth) {
+        // The lanes past the row's end repeat its last sample, so as to stay in the image.
+        const int last = std::min(kWidth - 1, count - 1 - x);
+        const Places lanes = lane - ((lane > last) & (lane - last));
+        const Places xs = at.x + (x + lanes) * step.x;
+        const Places ys = at.y + (x + lanes) * step.y;
+        const std::uint32_t* pixels[kWidth];
+        for (int index = 0; index < kWidth; ++index)
+            pixels[index] = origin + (ys[index] >> 16) * stride + (xs[index] >> 16);
+        const Neighbours<V> upper = LoadNeighbours<V>(pixels);
+        for (auto& pixel : pixels) pixel += stride;
+        const Neighbours<V> lower = LoadNeighbours<V>(pixels);
+        // Most of a drawing is clear or one flat colour.
+        if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
+        V sample = upper.m_Left;
+        if (!IsZero((sample ^ upper.m_Right) | (sample ^ lower.m_Left) | (sample ^ lower.m_Right))) {
+            const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
+            const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
+            sample = Mix(Mix(sample, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), down);
+        }
+        if (last < kWidth - 1) {
+            CombineFew<M>(ground + x, sample, last + 1, factors);
+        } else if (M == Mode::Plain && IsOpaque(sample)) {
+            Store(ground + x, sample);
+        } else {
+            Store(ground + x, Combine<M>(sample, Load<V>(ground + x), factors));
+        }
+    }
+}
+
+template <class V>
+struct Painting {
+    CROWNLANE_LANES static void Lay(Mode mode, std::uint32_t* ground, const std::uint32_t* source, int count,
+                                    const Brush::Factors& factors) {
+        switch (mode) {
+            case Mode::Plain: return LayPlain<V>(ground, source, count);
+            case Mode::Normal: return Each<Mode::Normal, V>(ground, source, count, factors);
+            case Mode::Add: return Each<Mode::Add, V>(ground, source, count, factors);
+            case Mode::Silhouette: return Each<Mode::Silhouette, V>(ground, source, count, factors);
+        }
+    }
+
+    CROWNLANE_LANES static void Turned(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step,
+                                       int count, const Brush::Factors& factors) {
+        switch (mode) {
+            case Mode::Plain: return LayTurned<Mode::Plain, V>(ground, image, at, step, count, factors);
+            case Mode::Normal: return LayTurned<Mode::Normal, V>(ground, image, at, step, count, factors);
+            case Mode::Add: return LayTurned<Mode::Add, V>(ground, image, at, step, count, factors);
+            case Mode::Silhouette: return LayTurned<Mode::Silhouette, V>(ground, image, at, step, count, factors);
+        }
+    }
+};
+
+#undef CROWNLANE_LANES
+
+bool HasWide() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+std::atomic<bool> g_Wide = HasWide();
+
+#if defined(__x86_64__)
+#define CROWNLANE_WIDE __attribute__((target("avx2")))
+#else
+#define CROWNLANE_WIDE
+#endif
+
+CROWNLANE_WIDE void LayWide(Mode mode, std::uint32_t* ground, const std::uint32_t* source, int count,
+                            const Brush::Factors& factors) {
+    Painting<Octet>::Lay(mode, ground, source, count, factors);
+}
+
+CROWNLANE_WIDE void TurnedWide(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
+                               const Brush::Factors& factors) {
+    Painting<Octet>::Turned(mode, ground, image, at, step, count, factors);
+}
+
+}  // namespace
+
+Brush::Brush(Color tint, Blend blend) {
+    const auto factor = [&](std::uint32_t channel) { return channel * tint.a * 256 / (255 * 255); };
+    m_Factors = {factor(tint.r) << 16 | factor(tint.b), factor(255) << 16 | factor(tint.g)};
+    switch (blend) {
+        case Blend::Normal: m_Mode = tint == kWhite ? Mode::Plain : Mode::Normal; break;
+        case Blend::Add: m_Mode = Mode::Add; break;
+        case Blend::Silhouette: m_Mode = Mode::Silhouette; break;
+    }
+}
+
+bool Brush::SetWide(bool wide) { return g_Wide.exchange(wide && HasWide(), std::memory_order_relaxed); }
+
+void Brush::Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
+    if (g_Wide.load(std::memory_order_relaxed)) return LayWide(m_Mode, ground, source, count, m_Factors);
+    Painting<Quad>::Lay(m_Mode, ground, source, count, m_Factors);
+}
+
+void Brush::LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count) const {
+    if (g_Wide.load(std::memory_order_relaxed)) return TurnedWide(m_Mode, ground, image, at, step, count, m_Factors);
+    Painting<Quad>::Turned(m_Mode, ground, image, at, step, count, m_Factors);
+}
+
+}  // namespace crownlane
