@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -265,6 +266,63 @@ TEST_F(ServerWars, SeededEntrantsOfAllWorldsFightOnTheClockTheSameWayEachTime) {
     for (int throne = 0; throne < 3; ++throne) thrones.insert(held[throne].first);
     EXPECT_NE(thrones, std::set<int>{-1}) << "seeded clans take thrones";
     EXPECT_NE(held, before) << "seeded players take cells";
+}
+
+// Sampled every 20 seconds of a battle: the seeded players' damage comes in attacks a minute or more apart, and the
+// clan's row counts its seeded attackers as soon as anything is gone.
+TEST_F(ServerWars, SeededPlayersAttackAtSeededMomentsAndAreCountedAsTheyAttack) {
+    ASSERT_TRUE(RegisterClan(0).IsOk());
+    ASSERT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
+    ToBattle();
+    const Moment start = SiegeBattleAt(kSchedule, Now()).m_Start;
+    const auto row = [&](int address, int target, int entrant, int server) {
+        const std::vector<ReplyRow> rows =
+            Rows(m_Server.Send("getazitinfo", {{"AzitIndex", target}, {"ServerIndex", 0}}, address));
+        const auto found = std::ranges::find_if(rows, [&](const ReplyRow& row) {
+            return row.Size() >= 6 && row.Int(1) == entrant && row.Int(row.Size() - 1) == server;
+        });
+        EXPECT_NE(found, rows.end()) << "no row of " << entrant;
+        return found == rows.end() ? rows.front() : *found;
+    };
+    // A seeded player of the board, registered for some cell in this battle.
+    int cell = 0;
+    int player = -1;
+    int world = -1;
+    for (; cell < kBoardSide * kBoardSide && player < 0; ++cell) {
+        const std::vector<ReplyRow> rows = Rows(Board("getazitinfo", {{"AzitIndex", cell}, {"ServerIndex", 0}}));
+        for (size_t i = 1; i < rows.size() && player < 0; ++i)
+            std::tie(player, world) = std::pair(rows[i].Int(1), rows[i].Int(5));
+    }
+    ASSERT_GE(player, 0);
+    --cell;
+    int members = 0;
+    m_Server.Arrange([&](Call& call) { members = static_cast<int>(call.world.FindClan(m_Clan)->m_Members.size()); });
+
+    std::int64_t clanLeft = -1;
+    int attackers = 0;
+    std::int64_t cellLeft = -1;
+    Moment changed = start;
+    for (Moment at = Now(); at < start + kSchedule.m_BattleSeconds; at = Now()) {
+        const ReplyRow clan = row(kBattleAddress, 0, m_Clan, 0);
+        if (clanLeft < 0) {
+            EXPECT_EQ(clan.Long(7), clan.Long(8)) << "nobody attacks as the battle opens";
+        }
+        EXPECT_EQ(clan.Long(7) < clan.Long(8), clan.Int(9) > 0) << "damage without attackers at " << at - start;
+        EXPECT_GE(clan.Int(9), attackers);
+        EXPECT_LT(clan.Int(9), members) << "only the seeded members attack";
+        clanLeft = clan.Long(7);
+        attackers = clan.Int(9);
+
+        const std::int64_t left = row(kFiveWinAddress, cell, player, world).Long(3);
+        if (left != cellLeft && cellLeft >= 0) {
+            EXPECT_GE(at - changed, 40) << "one player attacks a minute or more apart";
+            changed = at;
+        }
+        cellLeft = left;
+        m_Server.m_Clock.Advance(20);
+    }
+    EXPECT_GT(attackers, 1);
+    EXPECT_LT(cellLeft, m_Server.Tables().Find_SFB_Table(cell)->m_MaxHP) << "the seeded player attacked";
 }
 
 // Attacks of the damage that the test SiegeBalance measures in the real battle, played against the thrones.
