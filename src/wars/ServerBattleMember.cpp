@@ -6,6 +6,7 @@
 #include "frame/Text.h"
 #include "modes/siege/SiegeRules.h"
 #include "net/ServerConnection.h"
+#include "net/UserData.h"
 #include "tables/data/GameTableManager.h"
 #include "wars/Server5WinBattleInfoWindow.h"
 #include "wars/Server5WinBattleMapWindow.h"
@@ -192,6 +193,7 @@ const SiegeMember kServer5WinBattle{
     .m_MapWindow = []() -> SiegeMapWindow& { return *Main::m_Server5WinBattleMapWindow; },
     .m_InfoWindow = []() -> SiegeInfoWindow& { return *Main::m_Server5WinBattleInfoWindow; },
     .m_ResultWindow = []() -> SiegeResultWindow& { return *Main::m_Server5WinBattleResultWindow; },
+    .m_TakenPicture = [] { return Format("server{0}", Main::m_UserData->m_SelectedServerIndex); },
 };
 
 }  // namespace crownlane

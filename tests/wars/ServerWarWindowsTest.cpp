@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/Format.h"
 #include "battle/field/BattleManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -145,6 +146,19 @@ TEST(ServerWarWindows, BothEndsFallBackOnTheStartWhenTheBossNeverEnteredAndOpenT
     EXPECT_TRUE(Main::m_Server5WinBattleResultWindow->m_isVisible);
     // Only the thrones tell the game server of an accepted end.
     EXPECT_TRUE(Sent(driver, "endserverbattle", "\"AttackPoint\":\"120\""));
+}
+
+TEST(Server5WinBattleResultWindow, ASquareTakenShowsTheTakersBuildingBeforeTheBoardKnowsIt) {
+    Driver driver({.m_Veteran = true});
+    LogIn(driver);
+    Main::m_GameTableManager->Find_SFB_Table(2)->m_OwnerServerIndex = -1;
+    Main::m_BattleManager->SetServerStageStartInfo({.m_RaidBossMaxHP = 5000});
+    Server5WinBattleInfoWindow& board = *Main::m_Server5WinBattleInfoWindow;
+    const auto picture = [] { return Main::m_Server5WinBattleResultWindow->Find<Sprite>(12704).SpriteName(); };
+    board.RES_endazit(Reply("endazit?1&`0`5000`2`1`400&"));
+    EXPECT_EQ(picture(), Format("server{0}", Main::m_UserData->m_SelectedServerIndex));
+    board.RES_endazit(Reply("endazit?1&`100`5000`2`0`400&"));
+    EXPECT_EQ(picture(), "serverempty");
 }
 
 TEST(ServerBattleMapWindow, TableRowsNameTheHolderWithHisServerAndTheRewardWaitsForPeace) {

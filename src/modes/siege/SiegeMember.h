@@ -160,6 +160,9 @@ struct SiegeMember {
     StageType m_TestStageType = StageType::Normal;
     int m_TestDeckTitle = 0;
     std::span<const std::int64_t> m_TestBossHP;
+    /// What a target that fell to the player looks like in the result, when it takes its holder's look; null when its
+    /// picture never changes hands.
+    std::string (*m_TakenPicture)() = nullptr;
 };
 
 /// The boss of a practice battle against target `index`: 0 beyond the table.

@@ -38,7 +38,11 @@ void SiegeResultWindow::OpenWindow(const AzitResultInfo& result) {
     if (m_MapNameLabel) {
         m_MapNameLabel->SetText(target ? (*target->m_Name)[Main::m_UserData->m_SelectedLanguageIndex] : "");
     }
-    if (m_Picture && target) m_Picture->SetSprite(target->m_Picture);
+    if (m_Picture && target) {
+        // The map's record learns of the take with its next reply; the result shows it at once.
+        const bool taken = result.iIsMyConqure == 1 && m_Member.m_TakenPicture;
+        m_Picture->SetSprite(taken ? m_Member.m_TakenPicture() : target->m_Picture);
+    }
     m_Figures.Draw(result);
 }
 
