@@ -101,7 +101,7 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
     constexpr int kWidth = kLanes<V>;
     using Places = PlacesOf<V>;
     const std::uint32_t* origin = image.Row(0);
-    const std::ptrdiff_t stride = image.Stride();
+    const int stride = image.Stride();
     Places lane{};
     for (int index = 0; index < kWidth; ++index) lane[index] = index;
     for (int x = 0; x < count; x += kWidth) {
@@ -110,12 +110,11 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         const Places lanes = lane - ((lane > last) & (lane - last));
         const Places xs = at.x + (x + lanes) * step.x;
         const Places ys = at.y + (x + lanes) * step.y;
-        const std::uint32_t* pixels[kWidth];
-        for (int index = 0; index < kWidth; ++index)
-            pixels[index] = origin + (ys[index] >> 16) * stride + (xs[index] >> 16);
-        const Neighbours<V> upper = LoadNeighbours<V>(pixels);
-        for (auto& pixel : pixels) pixel += stride;
-        const Neighbours<V> lower = LoadNeighbours<V>(pixels);
+        // Through memory, the lanes reach the addresses more cheaply than taken out of the vector one by one.
+        std::int32_t offsets[kWidth];
+        Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
+        const Neighbours<V> upper = LoadNeighbours<V>(origin, offsets);
+        const Neighbours<V> lower = LoadNeighbours<V>(origin + stride, offsets);
         // Most of a drawing is clear or one flat colour.
         if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
         V sample = upper.m_Left;
