@@ -36,7 +36,10 @@ bool Copies(const Affine& map) {
 
 constexpr std::uint64_t kNoStamps = SoftwarePainter::kNoStamps;
 /// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
-constexpr double kPixelsPerHelper = 512 * 1024;
+constexpr double kPixelsPerHelper = 64 * 1024;
+/// Fewer pixels than this, as when a few figures stand and breathe, the caller paints alone: a helper holds none of the
+/// frame's pictures in its caches, and what it costs to wake and to warm it up outweighs its share.
+constexpr double kPixelsAlone = 160 * 1024;
 
 // The images of a frame are seldom still in the processor's caches from the last one, and a row of a stamp reads
 // little of each, so their pixels are asked for a few rows before they are read.
@@ -119,6 +122,7 @@ void SoftwarePainter::SetSurface(const Surface& surface) {
     m_Painted.assign(tiles, kNoStamps);
     m_Kept.assign(tiles, {});
     m_Beneath.reset();
+    m_RowJobs.assign(m_Tiles.y, {});
 }
 
 void SoftwarePainter::Clear(Color color) {
@@ -157,6 +161,7 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
     const bool steady = !job.m_Image || std::ranges::binary_search(m_LastStamps, hash);
     const auto index = static_cast<unsigned>(m_Jobs.size());
     for (int y = first.y; y <= last.y; ++y) {
+        m_RowJobs[y].push_back(index);
         const size_t row = static_cast<size_t>(y) * m_Tiles.x;
         for (int x = first.x; x <= last.x; ++x)
             m_Now[row + x].Add(hash, steady, job.m_Image && steady, index, m_Kept[row + x]);
@@ -187,8 +192,10 @@ void SoftwarePainter::Finish() {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
     };
-    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint, static_cast<unsigned>(pixels / kPixelsPerHelper));
+    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint,
+                pixels < kPixelsAlone ? 0 : static_cast<unsigned>(pixels / kPixelsPerHelper));
     m_Jobs.clear();
+    for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
     std::ranges::fill(m_Now, Tile{});
     std::ranges::sort(m_Stamps);
     m_LastStamps.swap(m_Stamps);
@@ -278,8 +285,9 @@ void SoftwarePainter::PaintLayers(const Rect& run, size_t firstTile, size_t endT
 void SoftwarePainter::PaintJobs(const Rect& part, unsigned first, unsigned end, Scratch& scratch) const {
     const Pixels low = part.m_Min;
     const Pixels high = part.m_Max;
-    for (unsigned index = first; index < end; ++index) {
-        const Job& job = m_Jobs[index];
+    const std::vector<unsigned>& jobs = m_RowJobs[low.y / kTileHeight];
+    for (auto index = std::ranges::lower_bound(jobs, first); index != jobs.end() && *index < end; ++index) {
+        const Job& job = m_Jobs[*index];
         const Pixels from = glm::max(job.m_From, low);
         const Pixels to = glm::min(job.m_To, high);
         if (from.x < to.x && from.y < to.y) PaintRows(job, scratch, from, to);

@@ -115,6 +115,8 @@ private:
     /// Of each tile, what its stamps come to now, and what they came to when it was last painted.
     std::vector<Tile> m_Now;
     std::vector<std::uint64_t> m_Painted;
+    /// Of each row of tiles, the jobs that reach it, in order.
+    std::vector<std::vector<unsigned>> m_RowJobs;
     /// A copy of the frame that holds, in each tile, the layers beneath what moves, and what those are.
     std::unique_ptr<std::uint32_t[]> m_Beneath;
     std::vector<Kept> m_Kept;
