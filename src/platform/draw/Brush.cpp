@@ -115,14 +115,11 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
         const Neighbours<V> upper = LoadNeighbours<V>(origin, offsets);
         const Neighbours<V> lower = LoadNeighbours<V>(origin + stride, offsets);
-        // Most of a drawing is clear or one flat colour.
+        // Much of a drawing is clear.
         if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
-        V sample = upper.m_Left;
-        if (!IsZero((sample ^ upper.m_Right) | (sample ^ lower.m_Left) | (sample ^ lower.m_Right))) {
-            const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
-            const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
-            sample = Mix(Mix(sample, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), down);
-        }
+        const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
+        const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
+        const V sample = Mix(Mix(upper.m_Left, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), down);
         if (last < kWidth - 1) {
             CombineFew<M>(ground + x, sample, last + 1, factors);
         } else if (M == Mode::Plain && IsOpaque(sample)) {
