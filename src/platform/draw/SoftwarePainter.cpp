@@ -68,6 +68,10 @@ void AskFor(const Image& image, Vec2 from, Vec2 to) {
 
 size_t Area(Pixels size) { return static_cast<size_t>(size.x) * size.y; }
 
+/// The copy of what lies beneath the moving stamps costs four bytes a pixel: 3.5 MiB at 1280 x 720, 14 MiB at
+/// 2560 x 1440. A larger frame keeps none, and paints those layers again.
+constexpr size_t kMostKeptPixels = size_t{2560} * 1440;
+
 void CopyPixels(const Surface& from, const Surface& to, const Rect& part) {
     const Pixels low = part.m_Min;
     const auto width = static_cast<size_t>(part.m_Max.x - part.m_Min.x);
@@ -122,6 +126,7 @@ void SoftwarePainter::SetSurface(const Surface& surface) {
     m_Painted.assign(tiles, kNoStamps);
     m_Kept.assign(tiles, {});
     m_Beneath.reset();
+    m_KeepsLayers = Area(surface.m_Size) <= kMostKeptPixels;
     m_RowJobs.assign(m_Tiles.y, {});
 }
 
@@ -158,7 +163,7 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
     const Pixels first = job.m_From / Pixels(kTileWidth, kTileHeight);
     const Pixels last = (job.m_To - 1) / Pixels(kTileWidth, kTileHeight);
     // A fill costs no more to paint again than to copy, so only pictures make a tile's steady layers.
-    const bool steady = !job.m_Image || std::ranges::binary_search(m_LastStamps, hash);
+    const bool steady = m_KeepsLayers && (!job.m_Image || std::ranges::binary_search(m_LastStamps, hash));
     const auto index = static_cast<unsigned>(m_Jobs.size());
     for (int y = first.y; y <= last.y; ++y) {
         m_RowJobs[y].push_back(index);

@@ -119,6 +119,7 @@ private:
     std::vector<std::vector<unsigned>> m_RowJobs;
     /// A copy of the frame that holds, in each tile, the layers beneath what moves, and what those are.
     std::unique_ptr<std::uint32_t[]> m_Beneath;
+    bool m_KeepsLayers = false;
     std::vector<Kept> m_Kept;
     /// What each stamp of this frame comes to, and, sorted, each of the last frame.
     std::vector<std::uint64_t> m_Stamps;
