@@ -4,9 +4,13 @@ import curves
 from cast import BOSSES, BY_KEY, GREAT_BOSSES, REGIONS, Text
 from sheet import numbered, table
 
+# The thrones' keeper, and how much harder than any other boss's its skill strikes: a veteran's party that outlasts
+# every other boss falls to it within a few minutes, having dealt some fifth of the golden throne's hit points, so that
+# nobody takes that throne alone. No other battle meets it.
+THRONE_KEEPER, THRONE_KEEPER_SKILL_GAIN = "night_dragon", 1.5
 # Monster groups that the modes ask for by number. A veteran who casts his skills outlasts the board's boss (1009) and
 # takes a cell in one attack of some quarter of an hour; a new player's party falls to it in seconds.
-LONE_BOSS_GROUPS = {999: "ashfang", 1000: "gold_golem", 1008: "warden", 1009: "warden", 1010: "night_dragon"}
+LONE_BOSS_GROUPS = {999: "ashfang", 1000: "gold_golem", 1008: "warden", 1009: "warden", 1010: THRONE_KEEPER}
 FIRST_DAY_GROUP, FIRST_TRIAL_GROUP, FIRST_TOWER_GROUP = 1001, 1020, 1100
 # The tower's first floor is a gate that a new party can pass.
 TOWER_GATE_GROUP = 1114

@@ -4,7 +4,8 @@ from itertools import count
 
 import curves
 import skill_styles as styles
-from cast import EVERYONE, Army, Element, Text
+from cast import BY_KEY, EVERYONE, Army, Element, Text
+from modes import THRONE_KEEPER, THRONE_KEEPER_SKILL_GAIN
 from sheet import NONE, at_their_index, table
 
 ELEMENT_WORDS = {
@@ -55,17 +56,19 @@ def skill_of(kind):
         return style, kind.element, spans * style.power * curves.hero_skill_factor(kind.grade) / curves.ATTACK[kind.army]
     if kind.role in ("leader", "boss"):
         style = BOSS_STYLES[kind.army] if kind.role == "boss" else styles.SMASH
-        return style, kind.element, curves.BOSS_SKILL_MULTIPLE * style.power
+        gain = THRONE_KEEPER_SKILL_GAIN if kind.key == THRONE_KEEPER else 1
+        return style, kind.element, curves.BOSS_SKILL_MULTIPLE * style.power * gain
     return None
 
 
 def assign_positions():
+    """The thrones' keeper's own skill comes after all the others, so that it moves none of them."""
     positions = {skill: position for position, skill in FIXED_SKILLS.items()}
     free = (position for position in count() if position not in FIXED_SKILLS)
-    for kind in EVERYONE:
-        for skill in (attack_of(kind), skill_of(kind)):
-            if skill and skill not in positions:
-                positions[skill] = next(free)
+    shared = [skill for kind in EVERYONE for skill in (attack_of(kind), kind.key != THRONE_KEEPER and skill_of(kind))]
+    for skill in shared + [skill_of(BY_KEY[THRONE_KEEPER])]:
+        if skill and skill not in positions:
+            positions[skill] = next(free)
     return positions
 
 

@@ -110,6 +110,30 @@ std::vector<Clan> LoadClans(SQLite::Database& database, int world) {
     return clans;
 }
 
+/// Reads a stored document that must be an object; false, leaving the value blank, when it is damaged.
+template <class T>
+bool ReadObject(const std::string& text, T& value) {
+    const Json document = Json::parse(text, nullptr, false);
+    try {
+        if (!document.is_object()) throw std::runtime_error("no object");
+        FromJson(document, value);
+        return true;
+    } catch (const std::exception&) {
+        value = T();
+        return false;
+    }
+}
+
+WorldRecord LoadRecord(SQLite::Database& database, int world) {
+    WorldRecord record;
+    SQLite::Statement query(database, "SELECT document FROM worlds WHERE id = ?");
+    query.bind(1, world);
+    if (query.executeStep() && !ReadObject(query.getColumn(0).getString(), record)) {
+        LogWarning("The stored record of world {0} is damaged; it starts afresh", world + 1);
+    }
+    return record;
+}
+
 }  // namespace
 
 bool DamagedAccount::Holds(std::string_view credential) const {
@@ -128,7 +152,8 @@ Store::Store(const std::filesystem::path& file) try
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS clans (world INTEGER NOT NULL, id INTEGER NOT NULL, document TEXT NOT NULL,"
         " PRIMARY KEY (world, id));"
-        "CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, document TEXT NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, document TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS worlds (id INTEGER PRIMARY KEY, document TEXT NOT NULL)");
 } catch (const SQLite::Exception& fault) {
     if (fault.getErrorCode() == SQLITE_BUSY) {
         throw std::runtime_error(Format("Another game or server is using {0}", file.string()));
@@ -159,31 +184,32 @@ StoredWorld Store::Load(int world, int lowestID, int highestID) const {
     highest.bind(2, highestID);
     if (highest.executeStep()) stored.m_HighestID = highest.getColumn(0).getInt();
     stored.m_Clans = LoadClans(*m_Database, world);
+    stored.m_Record = LoadRecord(*m_Database, world);
     return stored;
 }
 
 Wars Store::LoadWars() const {
     Wars wars;
     SQLite::Statement query(*m_Database, "SELECT document FROM shared WHERE name = 'wars'");
-    if (!query.executeStep()) return wars;
-    const Json document = Json::parse(query.getColumn(0).getString(), nullptr, false);
-    try {
-        if (!document.is_object()) throw std::runtime_error("no object");
-        FromJson(document, wars);
-    } catch (const std::exception&) {
+    if (query.executeStep() && !ReadObject(query.getColumn(0).getString(), wars)) {
         LogWarning("The stored wars are damaged; they start afresh, and the damaged ones are kept as 'wars damaged'");
         SQLite::Statement keep(*m_Database,
                                "INSERT OR REPLACE INTO shared SELECT 'wars damaged', document FROM shared"
                                " WHERE name = 'wars'");
         keep.exec();
-        wars = Wars();
     }
     return wars;
 }
 
 void Store::Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans,
-                 const Wars* wars) {
+                 const Wars* wars, const WorldRecord* record) {
     SQLite::Transaction transaction(*m_Database);
+    if (record) {
+        SQLite::Statement writeRecord(*m_Database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)");
+        writeRecord.bind(1, world);
+        writeRecord.bind(2, ToJson(*record).dump());
+        writeRecord.exec();
+    }
     if (wars) {
         SQLite::Statement writeWars(*m_Database, "INSERT OR REPLACE INTO shared VALUES ('wars', ?)");
         writeWars.bind(1, ToJson(*wars).dump());

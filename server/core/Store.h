@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/core/WorldRecord.h"
+
 namespace SQLite {
 class Database;
 }
@@ -34,6 +36,8 @@ struct StoredWorld {
     int m_HighestID = 0;
     /// A clan that cannot be read is warned of and left out; its index stays taken.
     std::vector<Clan> m_Clans;
+    /// Blank when none is stored; a damaged one is warned of and starts afresh.
+    WorldRecord m_Record;
 };
 
 /// The accounts and clans on disk: an SQLite file with one JSON document for each. Every failure throws.
@@ -49,9 +53,10 @@ public:
     /// What the worlds share; empty wars when none are stored. Damaged wars are warned of, kept aside under another
     /// name and start afresh.
     Wars LoadWars() const;
-    /// All of them or none, the shared wars too when given. What it has saved outlives the process, however that ends.
+    /// All of them or none, the shared wars and the world's record too when given. What it has saved outlives the
+    /// process, however that ends.
     void Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans = {},
-              const Wars* wars = nullptr);
+              const Wars* wars = nullptr, const WorldRecord* record = nullptr);
 
 private:
     std::unique_ptr<SQLite::Database> m_Database;

@@ -19,6 +19,7 @@ World::World(int index, Store& store) : m_Index(index), m_Store(store) {
     m_Damaged = std::move(stored.m_Damaged);
     m_HighestStoredID = stored.m_HighestID;
     for (Clan& clan : stored.m_Clans) m_Clans.emplace(clan.m_Index, std::move(clan));
+    m_Record = std::move(stored.m_Record);
 }
 
 int World::IndexOf(int userID) { return userID / kIDsPerWorld - 1; }
@@ -107,6 +108,11 @@ Clan& World::CreateClan() {
     return clan;
 }
 
+WorldRecord& World::EditRecord() {
+    if (!m_RecordEdit) m_RecordEdit = m_Record;
+    return *m_RecordEdit;
+}
+
 void World::Commit(const Wars* wars) {
     std::vector<const Account*> changed;
     for (const auto& [id, account] : m_Edits) {
@@ -116,7 +122,12 @@ void World::Commit(const Wars* wars) {
     for (const auto& [index, clan] : m_ClanEdits) {
         if (!m_Clans.contains(index) || m_Clans.at(index) != clan) changedClans.push_back(&clan);
     }
-    if (!changed.empty() || !changedClans.empty() || wars) m_Store.Save(m_Index, changed, changedClans, wars);
+    const WorldRecord* record = m_RecordEdit && *m_RecordEdit != m_Record ? &*m_RecordEdit : nullptr;
+    if (!changed.empty() || !changedClans.empty() || wars || record) {
+        m_Store.Save(m_Index, changed, changedClans, wars, record);
+    }
+    if (record) m_Record = std::move(*m_RecordEdit);
+    m_RecordEdit.reset();
     for (auto& [id, account] : m_Edits) m_Accounts[id] = std::move(account);
     for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
     m_Edits.clear();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,11 +48,17 @@ public:
     /// A clan without members, with an index above every one given.
     Clan& CreateClan();
 
+    /// The world's own record, as the running command has left it.
+    const WorldRecord& Record() const { return m_RecordEdit ? *m_RecordEdit : m_Record; }
+    /// The record to change, until the command ends.
+    WorldRecord& EditRecord();
+
     /// Touches the disk only when something has changed; given wars are saved in the same transaction.
     void Commit(const Wars* wars = nullptr);
     void Rollback() {
         m_Edits.clear();
         m_ClanEdits.clear();
+        m_RecordEdit.reset();
     }
 
 private:
@@ -66,6 +73,8 @@ private:
     int m_HighestStoredID = 0;
     std::map<int, Clan> m_Clans;
     std::map<int, Clan> m_ClanEdits;
+    WorldRecord m_Record;
+    std::optional<WorldRecord> m_RecordEdit;
 };
 
 }  // namespace crownlane::server

@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "base/Settings.h"
 #include "server/core/Clan.h"
+#include "server/modes/SeededAttacks.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
@@ -39,10 +40,7 @@ WarSide ClanSide(const World& world, const Clan& clan) {
                  .m_Members = static_cast<int>(clan.m_Members.size()),
                  .m_Level = clan.Level(),
                  .m_Points = clan.m_Points};
-    for (const ClanMember& member : clan.m_Members) {
-        const Account* player = world.Find(member.m_UserID);
-        if (!player || IsSeededPlayer(*player)) ++side.m_Seeded;
-    }
+    side.m_Seeded = static_cast<int>(SeededMembersOf(world, clan).size());
     if (const Account* master = world.Find(clan.m_MasterID)) side.m_Master = master->m_NickName;
     return side;
 }
@@ -104,33 +102,52 @@ WarEntry BareEntry(Call& call, const WarKind& kind, const WarSide& side, int bat
     return stored ? *stored : WarEntry{.m_Server = side.m_Server, .m_Entrant = side.m_Index};
 }
 
-double Progress(const SiegeBattle& battle, Moment moment) {
-    return std::clamp(static_cast<double>(moment - battle.m_Start) / static_cast<double>(battle.m_End - battle.m_Start),
-                      0.0, 1.0);
+/// The side's seeded players: a clan's seeded members (those gone count as seeded too), or the seeded player himself,
+/// each with his own strength and chance in that battle.
+std::vector<SeededAttacker> SeededAttackers(Call& call, const WarKind& kind, const WarSide& side, int battle) {
+    if (side.m_Seeded == 0) return {};
+    const World& world = call.realm->WorldAt(side.m_Server);
+    const std::vector<int> members =
+        kind.m_ForClans ? SeededMembersOf(world, Found(world.FindClan(side.m_Index))) : std::vector<int>{side.m_Index};
+    std::vector<SeededAttacker> attackers;
+    for (const int member : members) {
+        attackers.push_back({.m_Member = member,
+                             .m_Strength = SeededStrength(call.tables, world.Find(member)),
+                             .m_Chance = Chance(kind, battle, side.m_Server, side.m_Index,
+                                                4 + (static_cast<std::uint64_t>(member) << 8))});
+    }
+    return attackers;
 }
 
+/// The attacks of the side's seeded players in that battle, in their order: together they take the side's seeded
+/// share of its boss, or what it has left.
+std::vector<SeededAttack> SeededAttacksOf(Call& call, const WarKind& kind, const WarSide& side,
+                                          const SiegeBattle& battle, const WarEntry& entry) {
+    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0 || !entry.m_Paid) return {};
+    const double share = SeededShare(kind, side, battle.m_Index, entry.m_Target);
+    if (share <= 0) return {};
+    const std::int64_t whole = WarTargetOf(call, kind, entry.m_Target).m_MaxHP;
+    return SeededAttacks(SeededAttackers(call, kind, side, battle.m_Index), battle.m_Start, battle.m_End,
+                         ToLong(static_cast<double>(whole) * share), whole - entry.m_Damage);
+}
+
+/// The side's entry in that battle now: the seeded attacks made by now are counted in, and so are the seeded players
+/// who made them.
 WarEntry EntryAt(Call& call, const WarKind& kind, const WarSide& side, const SiegeBattle& battle) {
     WarEntry entry = BareEntry(call, kind, side, battle.m_Index);
-    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0 || !entry.m_Paid) return entry;
-    const WarTarget target = WarTargetOf(call, kind, entry.m_Target);
-    const double progress = Progress(battle, call.now);
-    const double share = SeededShare(kind, side, battle.m_Index, target.m_Index);
-    entry.m_Damage =
-        std::min(target.m_MaxHP, entry.m_Damage + ToLong(static_cast<double>(target.m_MaxHP) * share * progress));
-    if (share > 0) entry.m_Attacks += ToInt(progress * side.m_Seeded);
+    const SeededTally tally = SeededTallyAt(SeededAttacksOf(call, kind, side, battle, entry), call.now);
+    if (tally.m_Attackers == 0) return entry;
+    entry.m_Damage = std::min(WarTargetOf(call, kind, entry.m_Target).m_MaxHP, entry.m_Damage + tally.m_Damage);
+    entry.m_Attacks += tally.m_Attackers;
     return entry;
 }
 
-/// When the side's seeded players bring its boss to 0 in that battle, if they ever do.
-std::optional<Moment> SeededFall(Call& call, const WarKind& kind, const WarSide& side, const SiegeBattle& battle,
-                                 const WarEntry& entry) {
-    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0 || !entry.m_Paid) return std::nullopt;
-    const double share = SeededShare(kind, side, battle.m_Index, entry.m_Target);
-    const std::int64_t whole = WarTargetOf(call, kind, entry.m_Target).m_MaxHP;
-    if (share <= 0 || whole <= 0) return std::nullopt;
-    const double part = static_cast<double>(whole - entry.m_Damage) / (static_cast<double>(whole) * share);
-    if (part > 1) return std::nullopt;
-    return battle.m_Start + ToLong(part * static_cast<double>(battle.m_End - battle.m_Start));
+/// The moment of the seeded attack that brings the side's boss to 0 in that battle, if one does.
+std::optional<Moment> FallOf(Call& call, const WarKind& kind, const WarSide& side, const SiegeBattle& battle,
+                             const WarEntry& entry) {
+    const std::vector<SeededAttack> attacks = SeededAttacksOf(call, kind, side, battle, entry);
+    if (attacks.empty()) return std::nullopt;
+    return SeededFall(attacks, WarTargetOf(call, kind, entry.m_Target).m_MaxHP - entry.m_Damage);
 }
 
 /// The targets of that battle that seeded players brought down by now go to whoever was first.
@@ -144,7 +161,7 @@ void SettleFalls(Call& call, const WarKind& kind, const SiegeBattle& battle) {
     for (const WarSide& side : sides) {
         if (side.m_Seeded == 0) continue;
         const WarEntry entry = BareEntry(call, kind, side, battle.m_Index);
-        const std::optional<Moment> fall = SeededFall(call, kind, side, battle, entry);
+        const std::optional<Moment> fall = FallOf(call, kind, side, battle, entry);
         if (!fall || *fall > call.now) continue;
         First& first = firsts[entry.m_Target];
         if (!first.m_Side || *fall < first.m_At) first = {*fall, &side};

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <optional>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "server/core/Calendar.h"
 #include "server/core/Clan.h"
+#include "server/modes/SeededAttacks.h"
 #include "server/social/SeededChat.h"
 #include "tables/data/LevelRules.h"
 
@@ -16,6 +18,9 @@ namespace {
 constexpr const char* kGoldReward = "AzitReward";
 /// The rubies come as a letter, which the player opens and reads: it names the reward as the gold's mail does.
 constexpr int kRewardLetter = 232;
+/// One command settles at most two weeks of the usual clock's battles, those nearest: a world left alone for longer
+/// lets the older ones go, so that no command runs through a season of battles or fills a mail box with them.
+constexpr int kMostBattlesCaughtUp = 14 * 24;
 
 Random Chance(const Call& call, const SiegeKind& kind, int battle, int entrant, std::uint64_t salt) {
     Random chance(static_cast<std::uint64_t>(battle) * 0x9E3779B97F4A7C15ull ^
@@ -44,14 +49,9 @@ std::vector<Side> Sides(const Call& call, const SiegeKind& kind) {
     if (kind.m_ForClans) {
         for (const Clan* clan : call.world.Clans()) {
             if (!clan->IsOpen()) continue;
-            Side side{
-                clan->m_Index, clan->m_Name, &clan->m_Siege, &clan->m_Held, 0, static_cast<int>(clan->m_Members.size()),
-                clan->Level()};
-            for (const ClanMember& member : clan->m_Members) {
-                const Account* player = call.world.Find(member.m_UserID);
-                if (!player || IsSeededPlayer(*player)) ++side.m_Seeded;
-            }
-            sides.push_back(side);
+            sides.push_back({clan->m_Index, clan->m_Name, &clan->m_Siege, &clan->m_Held,
+                             static_cast<int>(SeededMembersOf(call.world, *clan).size()),
+                             static_cast<int>(clan->m_Members.size()), clan->Level()});
         }
     } else {
         for (const Account* player : call.world.Players()) {
@@ -87,79 +87,30 @@ SiegeEntry BareEntry(const Call& call, const SiegeKind& kind, const Side& side, 
     return side.IsSeeded() ? SeededRegistration(call, kind, side, battle) : *side.m_Stored;
 }
 
-/// One attack of a seeded player on his side's boss.
-struct SeededAttack {
-    Moment m_At = 0;
-    int m_Member = 0;
-    std::int64_t m_Damage = 0;
-};
-
-/// A seeded player attacks every one to three minutes of a battle.
-constexpr int kFewestSeconds = 60;
-constexpr int kMostSeconds = 180;
-
-/// What a seeded player's heroes are worth in an attack: his rating, or his level before he has one.
-double Strength(const Call& call, const Account* player) {
-    if (!player) return 1;
-    if (player->m_Decks.m_BattleRating > 0) return player->m_Decks.m_BattleRating;
-    return std::max(1, LevelAt(call.tables, player->m_Progress.m_Exp));
-}
-
 /// The side's seeded players: a clan's seeded members (those gone count as seeded too), or the seeded player himself.
 std::vector<int> SeededMembers(const Call& call, const SiegeKind& kind, const Side& side) {
     if (side.m_Seeded == 0) return {};
     if (!kind.m_ForClans) return {side.m_Index};
-    std::vector<int> members;
-    for (const ClanMember& member : Found(call.world.FindClan(side.m_Index)).m_Members) {
-        const Account* player = call.world.Find(member.m_UserID);
-        if (!player || IsSeededPlayer(*player)) members.push_back(member.m_UserID);
-    }
-    return members;
+    return SeededMembersOf(call.world, Found(call.world.FindClan(side.m_Index)));
 }
 
-/// The attacks of the side's seeded players in that battle, in their order. Each deals a part that follows his heroes'
-/// strength, and together they take the side's seeded share of its boss: when that is more than the boss has left, it
-/// falls to the attack that takes the last of it, and none comes after.
-std::vector<SeededAttack> SeededAttacks(const Call& call, const SiegeKind& kind, const Side& side,
-                                        const SiegeBattle& battle) {
+/// The attacks of the side's seeded players in that battle, in their order: together they take the side's seeded
+/// share of its boss, or what it has left.
+std::vector<SeededAttack> SeededAttacksOf(const Call& call, const SiegeKind& kind, const Side& side,
+                                          const SiegeBattle& battle) {
     const SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
-    const Moment length = battle.m_End - battle.m_Start;
-    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0 || length <= 0) return {};
+    if (entry.m_Battle != battle.m_Index || entry.m_Target < 0) return {};
+    const std::int64_t whole = TargetOf(call, kind, entry.m_Target).m_MaxHP;
     const double share = SeededShare(call, kind, side, battle.m_Index, entry.m_Target);
-    const std::int64_t total = ToLong(static_cast<double>(TargetOf(call, kind, entry.m_Target).m_MaxHP) * share);
-    std::vector<SeededAttack> attacks;
-    std::vector<double> weights;
+    std::vector<SeededAttacker> attackers;
     for (const int member : SeededMembers(call, kind, side)) {
-        const double strength = Strength(call, call.world.Find(member));
-        Random chance = Chance(call, kind, battle.m_Index, side.m_Index, 3 + (static_cast<std::uint64_t>(member) << 8));
-        // The first attack too comes one to three minutes in, or at some moment of a shorter battle.
-        Moment at = battle.m_Start + chance.Range(kFewestSeconds, kMostSeconds + 1) % length;
-        for (; at < battle.m_End; at += chance.Range(kFewestSeconds, kMostSeconds + 1)) {
-            attacks.push_back({.m_At = at, .m_Member = member});
-            weights.push_back(strength * chance.Range(0.8f, 1.2f));
-        }
+        attackers.push_back({.m_Member = member,
+                             .m_Strength = SeededStrength(call.tables, call.world.Find(member)),
+                             .m_Chance = Chance(call, kind, battle.m_Index, side.m_Index,
+                                                3 + (static_cast<std::uint64_t>(member) << 8))});
     }
-    if (attacks.empty() || total <= 0) return {};
-    // Each attack deals its weight's part of the running total, so that the parts add up to the total exactly.
-    double whole = 0;
-    for (const double weight : weights) whole += weight;
-    double reached = 0;
-    std::int64_t dealt = 0;
-    for (std::size_t i = 0; i < attacks.size(); ++i) {
-        reached += weights[i];
-        const std::int64_t due = i + 1 == attacks.size() ? total : ToLong(static_cast<double>(total) * reached / whole);
-        attacks[i].m_Damage = due - dealt;
-        dealt = due;
-    }
-    std::ranges::sort(attacks, {}, [](const SeededAttack& attack) { return std::pair(attack.m_At, attack.m_Member); });
-    std::int64_t left = TargetOf(call, kind, entry.m_Target).m_MaxHP - entry.m_Damage;
-    std::size_t made = 0;
-    while (made < attacks.size() && left > 0) {
-        attacks[made].m_Damage = std::min(attacks[made].m_Damage, left);
-        left -= attacks[made++].m_Damage;
-    }
-    attacks.resize(made);
-    return attacks;
+    return SeededAttacks(std::move(attackers), battle.m_Start, battle.m_End, ToLong(static_cast<double>(whole) * share),
+                         whole - entry.m_Damage);
 }
 
 /// The side's entry in that battle at that moment: the seeded attacks made by then are counted in, and so are the
@@ -168,15 +119,9 @@ SiegeEntry EntryAt(const Call& call, const SiegeKind& kind, const Side& side, co
                    Moment moment) {
     SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
     if (entry.m_Battle != battle.m_Index || entry.m_Target < 0) return entry;
-    std::int64_t dealt = 0;
-    std::set<int> attackers;
-    for (const SeededAttack& attack : SeededAttacks(call, kind, side, battle)) {
-        if (attack.m_At > moment) break;
-        dealt += attack.m_Damage;
-        attackers.insert(attack.m_Member);
-    }
-    entry.m_Damage = std::min(TargetOf(call, kind, entry.m_Target).m_MaxHP, entry.m_Damage + dealt);
-    entry.m_Attacks += static_cast<int>(attackers.size());
+    const SeededTally tally = SeededTallyAt(SeededAttacksOf(call, kind, side, battle), moment);
+    entry.m_Damage = std::min(TargetOf(call, kind, entry.m_Target).m_MaxHP, entry.m_Damage + tally.m_Damage);
+    entry.m_Attacks += tally.m_Attackers;
     return entry;
 }
 
@@ -191,16 +136,11 @@ SiegeHold& EditHold(Call& call, const SiegeKind& kind, int entrant) {
 }
 
 /// The moment of the seeded attack that brings the side's boss to 0 in that battle, if one does.
-std::optional<Moment> SeededFall(const Call& call, const SiegeKind& kind, const Side& side, const SiegeBattle& battle,
-                                 int target) {
+std::optional<Moment> FallOf(const Call& call, const SiegeKind& kind, const Side& side, const SiegeBattle& battle,
+                             int target) {
     const SiegeEntry entry = BareEntry(call, kind, side, battle.m_Index);
     if (entry.m_Battle != battle.m_Index || entry.m_Target != target) return std::nullopt;
-    std::int64_t left = TargetOf(call, kind, target).m_MaxHP - entry.m_Damage;
-    for (const SeededAttack& attack : SeededAttacks(call, kind, side, battle)) {
-        left -= attack.m_Damage;
-        if (left <= 0) return attack.m_At;
-    }
-    return std::nullopt;
+    return SeededFall(SeededAttacksOf(call, kind, side, battle), TargetOf(call, kind, target).m_MaxHP - entry.m_Damage);
 }
 
 /// The targets of that battle that seeded players brought down by now go to whoever was first.
@@ -210,7 +150,7 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
         const Side* first = nullptr;
         Moment earliest = call.now + 1;
         for (const Side& side : sides) {
-            const std::optional<Moment> fall = SeededFall(call, kind, side, battle, target);
+            const std::optional<Moment> fall = FallOf(call, kind, side, battle, target);
             if (fall && *fall < earliest) {
                 earliest = *fall;
                 first = &side;
@@ -225,7 +165,7 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
 void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
     for (const Side& side : Sides(call, kClanHideouts)) {
         std::map<int, std::int64_t> points;
-        for (const SeededAttack& attack : SeededAttacks(call, kClanHideouts, side, battle)) {
+        for (const SeededAttack& attack : SeededAttacksOf(call, kClanHideouts, side, battle)) {
             if (attack.m_At <= call.now) points[attack.m_Member] += attack.m_Damage;
         }
         for (const auto& [member, taken] : points) {
@@ -241,7 +181,14 @@ void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
     }
 }
 
-/// After each battle the holders are paid once: every real member of a holding clan, or the private holder.
+/// The last battle whose holders are paid, or 0 before the world's first.
+int SettledBattle(const Call& call, const SiegeKind& kind) {
+    const std::map<int, int>& settled = call.world.Record().m_SettledPeriods;
+    const auto found = settled.find(static_cast<int>(kind.m_Mode));
+    return found == settled.end() ? 0 : found->second;
+}
+
+/// After each battle its holders are paid once: every real member of a holding clan, or the private holder.
 void PayHolders(Call& call, const SiegeKind& kind, int ended) {
     for (const Side& side : Sides(call, kind)) {
         const SiegeHold& held = *side.m_Held;
@@ -370,10 +317,20 @@ ClanSiegeFigures ClanFiguresOf(const Call& call, const SiegeSchedule& schedule, 
 
 void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
     const SiegeBattle now = SiegeBattleAt(schedule, call.now);
-    if (now.m_Index > 1) SettleFalls(call, kind, SiegeBattleOf(schedule, now.m_Index - 1));
+    const int last = now.m_Index - 1;
+    const int settled = SettledBattle(call, kind);
+    // A world first seen settles the battle just over, and no earlier one: the clock counts from 1970.
+    const int first = settled == 0 ? last : std::max(settled + 1, last - kMostBattlesCaughtUp + 1);
+    for (int battle = std::max(first, 1); battle <= last; ++battle) {
+        SettleFalls(call, kind, SiegeBattleOf(schedule, battle));
+        PayHolders(call, kind, battle);
+    }
+    if (first <= last) call.world.EditRecord().m_SettledPeriods[static_cast<int>(kind.m_Mode)] = last;
+    // A fight begun before the end may take its target with its last reports, after the battle is settled: that
+    // holder is paid for it too, once.
+    if (first > last && last >= 1) PayHolders(call, kind, last);
     if (now.State(call.now) == 1) SettleFalls(call, kind, now);
     if (kind.m_ForClans && now.State(call.now) == 1) RecordSeededAttackers(call, now);
-    if (now.m_Index > 1) PayHolders(call, kind, now.m_Index - 1);
 }
 
 }  // namespace crownlane::server

@@ -91,8 +91,8 @@ struct ClanSiegeFigures {
 };
 ClanSiegeFigures ClanFiguresOf(const Call& call, const SiegeSchedule& schedule, int clan);
 
-/// Before each command: the seeded entrants' bosses that fell by now take their targets, and the holders of a battle
-/// that is over are paid once by mail.
+/// Before each command: each battle over since the last command is settled in its turn, its seeded falls taking their
+/// targets and then its holders paid once by mail; then the seeded bosses that fell by now in the battle running.
 void SettleSieges(Call& call, const SiegeKind& kind, const SiegeSchedule& schedule);
 
 }  // namespace crownlane::server

@@ -4,6 +4,7 @@
 
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
+#include "engine/scene/Time.h"
 #include "frame/Main.h"
 #include "tables/data/GameTableManager.h"
 #include "tests/support/SiegeDamage.h"
@@ -17,6 +18,9 @@ constexpr int kPrivateHideoutGroup = 1008;
 constexpr int kThroneGroup = 1010;
 constexpr int kBoardGroup = 1009;
 constexpr int kWarMap = 23;
+constexpr int kBronzeThrone = 0;
+constexpr int kGoldenThrone = 2;
+constexpr double kFewMinutes = 240;
 
 struct Attack {
     bool m_Veteran = true;
@@ -24,19 +28,33 @@ struct Attack {
     StageType m_Type = StageType::Azit;
     int m_Group = kClanHideoutGroup;
     int m_Map = 15;
-    /// Against a board cell's hit points, the skills cast on their own; else against a boss that cannot fall.
+    /// A war's target, fought with the skills cast on their own: a board cell, or the throne of that index. Else a
+    /// boss that cannot fall, fought with the skills left alone.
     bool m_AtCell = false;
+    int m_Throne = -1;
 };
 
-/// A siege battle played until the party falls, or the cell: the damage of one attack.
-std::int64_t SiegeDamageOf(const Attack& attack) {
+struct Fight {
+    std::int64_t m_Damage = 0;
+    std::int64_t m_BossHP = 0;
+    double m_Seconds = 0;
+};
+
+std::int64_t BossHitPoints(const Attack& attack) {
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    if (attack.m_AtCell) return tables.Find_SFB_Table(0)->m_MaxHP;
+    if (attack.m_Throne >= 0) return tables.Find_SBT_Table(attack.m_Throne)->m_MaxHP;
+    return 1'000'000'000'000;
+}
+
+/// A siege battle played until the party falls, or the target: what one attack deals, and how long the party lasts.
+Fight FightOf(const Attack& attack) {
     Driver driver({.m_Veteran = attack.m_Veteran, .m_Seed = attack.m_Seed});
     driver.Run("login\nwait 2");
     BattleManager& battle = *Main::m_BattleManager;
     Stage& room = *Main::m_Stage;
     room.m_StageType = attack.m_Type;
-    const std::int64_t bossHP =
-        attack.m_AtCell ? Main::m_GameTableManager->Find_SFB_Table(0)->m_MaxHP : 1'000'000'000'000;
+    const std::int64_t bossHP = BossHitPoints(attack);
     battle.SetServerStageStartInfo({.m_ItemDropCnt = {-1, -1, -1, 0}, .m_RaidBossMaxHP = bossHP});
     battle.ResetGroupInfo();
     static StageStateTable stage;
@@ -44,10 +62,17 @@ std::int64_t SiegeDamageOf(const Attack& attack) {
     room.OpenStage(stage);
     room.m_StageType = attack.m_Type;
     EXPECT_TRUE(driver.PlayUntil([&] { return room.GetState() == GAMEROOMSTATE::PLAYING; }, 20));
-    battle.m_AutoSkill[0] = attack.m_AtCell;
-    EXPECT_TRUE(driver.PlayUntil([&] { return room.GetState() != GAMEROOMSTATE::PLAYING; }, 1200));
-    return battle.m_ClientStageStartInfo.m_TotalAttackValue;
+    battle.m_AutoSkill[0] = attack.m_AtCell || attack.m_Throne >= 0;
+    long frames = 0;
+    const auto isOver = [&] {
+        ++frames;
+        return room.GetState() != GAMEROOMSTATE::PLAYING;
+    };
+    EXPECT_TRUE(driver.PlayUntil(isOver, 1200));
+    return {battle.m_ClientStageStartInfo.m_TotalAttackValue, bossHP, static_cast<double>(frames) / kFramesPerSecond};
 }
+
+std::int64_t SiegeDamageOf(const Attack& attack) { return FightOf(attack).m_Damage; }
 
 TEST(SiegeBalance, OneAttackOfEachPartyDealsWhatTheServersTestsPlay) {
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
@@ -64,13 +89,24 @@ TEST(SiegeBalance, OneAttackOfEachPartyDealsWhatTheServersTestsPlay) {
     }
 }
 
-TEST(SiegeBalance, OneAttackOnAThroneDealsWhatTheServersTestsPlay) {
+// A veteran who casts his skills falls to the thrones' keeper within a few minutes, well short of half the golden
+// throne, so that nobody takes it alone; a new player's party falls at once.
+TEST(SiegeBalance, AVeteranFallsToTheThronesKeeperWithinMinutesShortOfHalfTheGoldenThrone) {
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
-        const std::int64_t damage = SiegeDamageOf(
-            {.m_Seed = seed, .m_Type = StageType::ServerBattle, .m_Group = kThroneGroup, .m_Map = kWarMap});
-        EXPECT_GE(damage, kVeteranAtThrones.m_Least);
-        EXPECT_LE(damage, kVeteranAtThrones.m_Most);
+        Attack attack{.m_Seed = seed,
+                      .m_Type = StageType::ServerBattle,
+                      .m_Group = kThroneGroup,
+                      .m_Map = kWarMap,
+                      .m_Throne = kGoldenThrone};
+        const Fight veteran = FightOf(attack);
+        EXPECT_LT(veteran.m_Damage, veteran.m_BossHP / 2);
+        EXPECT_GE(veteran.m_Damage, kVeteranAtThrones.m_Least);
+        EXPECT_LE(veteran.m_Damage, kVeteranAtThrones.m_Most);
+        EXPECT_LE(veteran.m_Seconds, kFewMinutes);
+        attack.m_Veteran = false;
+        attack.m_Throne = kBronzeThrone;
+        EXPECT_LE(SiegeDamageOf(attack), kNewcomerAtWarsMost);
     }
 }
 
@@ -86,7 +122,7 @@ TEST(SiegeBalance, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayerTakesNoth
         const std::int64_t veteran = SiegeDamageOf(attack);
         EXPECT_GE(veteran, kVeteranAtBoard.m_Least);
         attack.m_Veteran = false;
-        EXPECT_LE(SiegeDamageOf(attack), kNewcomerAtBoardMost);
+        EXPECT_LE(SiegeDamageOf(attack), kNewcomerAtWarsMost);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -267,25 +268,89 @@ TEST_F(ServerWars, SeededEntrantsOfAllWorldsFightOnTheClockTheSameWayEachTime) {
     EXPECT_NE(held, before) << "seeded players take cells";
 }
 
-// One attack of the damage that the test SiegeBalance measures in the real battle, played against the thrones.
+// Sampled every 20 seconds of a battle: the seeded players' damage comes in attacks a minute or more apart, and the
+// clan's row counts its seeded attackers as soon as anything is gone.
+TEST_F(ServerWars, SeededPlayersAttackAtSeededMomentsAndAreCountedAsTheyAttack) {
+    ASSERT_TRUE(RegisterClan(0).IsOk());
+    ASSERT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
+    ToBattle();
+    const Moment start = SiegeBattleAt(kSchedule, Now()).m_Start;
+    const auto row = [&](int address, int target, int entrant, int server) {
+        const std::vector<ReplyRow> rows =
+            Rows(m_Server.Send("getazitinfo", {{"AzitIndex", target}, {"ServerIndex", 0}}, address));
+        const auto found = std::ranges::find_if(rows, [&](const ReplyRow& row) {
+            return row.Size() >= 6 && row.Int(1) == entrant && row.Int(row.Size() - 1) == server;
+        });
+        EXPECT_NE(found, rows.end()) << "no row of " << entrant;
+        return found == rows.end() ? rows.front() : *found;
+    };
+    // A seeded player of the board, registered for some cell in this battle.
+    int cell = 0;
+    int player = -1;
+    int world = -1;
+    for (; cell < kBoardSide * kBoardSide && player < 0; ++cell) {
+        const std::vector<ReplyRow> rows = Rows(Board("getazitinfo", {{"AzitIndex", cell}, {"ServerIndex", 0}}));
+        for (size_t i = 1; i < rows.size() && player < 0; ++i)
+            std::tie(player, world) = std::pair(rows[i].Int(1), rows[i].Int(5));
+    }
+    ASSERT_GE(player, 0);
+    --cell;
+    int members = 0;
+    m_Server.Arrange([&](Call& call) { members = static_cast<int>(call.world.FindClan(m_Clan)->m_Members.size()); });
+
+    std::int64_t clanLeft = -1;
+    int attackers = 0;
+    std::int64_t cellLeft = -1;
+    Moment changed = start;
+    for (Moment at = Now(); at < start + kSchedule.m_BattleSeconds; at = Now()) {
+        const ReplyRow clan = row(kBattleAddress, 0, m_Clan, 0);
+        if (clanLeft < 0) {
+            EXPECT_EQ(clan.Long(7), clan.Long(8)) << "nobody attacks as the battle opens";
+        }
+        EXPECT_EQ(clan.Long(7) < clan.Long(8), clan.Int(9) > 0) << "damage without attackers at " << at - start;
+        EXPECT_GE(clan.Int(9), attackers);
+        EXPECT_LT(clan.Int(9), members) << "only the seeded members attack";
+        clanLeft = clan.Long(7);
+        attackers = clan.Int(9);
+
+        const std::int64_t left = row(kFiveWinAddress, cell, player, world).Long(3);
+        if (left != cellLeft && cellLeft >= 0) {
+            EXPECT_GE(at - changed, 40) << "one player attacks a minute or more apart";
+            changed = at;
+        }
+        cellLeft = left;
+        m_Server.m_Clock.Advance(20);
+    }
+    EXPECT_GT(attackers, 1);
+    EXPECT_LT(cellLeft, m_Server.Tables().Find_SFB_Table(cell)->m_MaxHP) << "the seeded player attacked";
+}
+
+// Attacks of the damage that the test SiegeBalance measures in the real battle, played against the thrones.
 TEST_F(ServerWars, AVeteransClanTakesTheBronzeThroneInOneBattleAndNobodyTakesTheGoldenOne) {
     const auto holder = [&](int throne) {
         return Rows(Clans("getazittableinfo", {{"ClanIndex", m_Clan}, {"ServerIndex", 0}}))[throne + 1];
     };
-    const auto attack = [&](int throne, std::int64_t damage) {
-        ASSERT_TRUE(RegisterClan(throne).IsOk());
-        ASSERT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
+    // One battle of the clan at the throne, an attack of each damage as it starts: the end rows.
+    const auto battle = [&](int throne, const std::vector<std::int64_t>& damages) {
+        EXPECT_TRUE(RegisterClan(throne).IsOk());
+        EXPECT_TRUE(m_Server.Send("comsumeserverbattleregruby").IsOk());
         ToBattle();
-        ASSERT_TRUE(StartClan(throne).IsOk());
-        ReportClan(damage);
-        ASSERT_TRUE(EndClan(damage).IsOk());
+        std::vector<ReplyRow> ends;
+        for (const std::int64_t damage : damages) {
+            EXPECT_TRUE(StartClan(throne).IsOk());
+            ReportClan(damage);
+            ends.push_back(EndClan(damage).Row());
+        }
         PastBattle();
+        return ends;
     };
-    attack(0, kVeteranAtThrones.m_Least);
+    const std::vector<ReplyRow> bronze = battle(0, {kNewcomerAtWarsMost, kVeteranAtThrones.m_Least});
+    ASSERT_EQ(bronze.size(), 2u);
+    EXPECT_EQ(bronze[0].Int(4), 0) << "a new player's attack takes nothing";
     EXPECT_EQ(holder(0).Int(1), 0);
-    EXPECT_EQ(holder(0).Int(2), m_Clan) << "with his seeded clanmates";
+    EXPECT_EQ(holder(0).Int(2), m_Clan) << "the veteran's, with his seeded clanmates";
 
-    attack(2, kVeteranAtThrones.m_Most);
+    battle(2, {kVeteranAtThrones.m_Most});
     for (int battle = 0; battle < 6; ++battle) {
         EXPECT_EQ(holder(2).Int(2), -1) << "after battle " << battle;
         m_Server.m_Clock.Advance(kCycle);
@@ -307,9 +372,9 @@ TEST_F(ServerWars, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayersAttackTa
         EXPECT_TRUE(StartCell(cell).IsOk());
         return EndCell(damage).Row();
     };
-    const ReplyRow newcomer = attack(kNewcomerAtBoardMost);
+    const ReplyRow newcomer = attack(kNewcomerAtWarsMost);
     EXPECT_EQ(newcomer.Int(4), 0);
-    EXPECT_EQ(newcomer.Long(1), whole - kNewcomerAtBoardMost);
+    EXPECT_EQ(newcomer.Long(1), whole - kNewcomerAtWarsMost);
     EXPECT_EQ(attack(kVeteranAtBoard.m_Least).Int(4), 0);
     const ReplyRow second = attack(kVeteranAtBoard.m_Least);
     EXPECT_EQ(second.Int(4), 1) << "the second attack takes the cell";

@@ -2,7 +2,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "base/Format.h"
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/Heron.h"
@@ -203,6 +206,46 @@ void TestAzitFrame(benchmark::State& state) {
     DrawFrames(state, game);
 }
 
+/// The widgets on a war's way in: its mode hub button, its map's first target and close button, and the target's
+/// detail window with its register, close and attack buttons.
+struct WarWay {
+    int m_Hub;
+    std::string_view m_Target;
+    int m_MapClose;
+    int m_Detail;
+    int m_Register;
+    int m_Close;
+    int m_Attack;
+};
+constexpr WarWay kThrones{15320, "11520/Target", 11501, 11403, 11413, 11401, 11414};
+constexpr WarWay kBoard{15321, "12611", 12601, 12803, 12816, 12802, 12814};
+
+/// The veteran's fight for a war's first target, reached by real taps from the mode hub: he registers, the clock skips
+/// to the battle and he attacks with his deck on auto. His party is held up while the boss fights, at the window size
+/// of the two arguments. The budget is 16 ms.
+void WarFrame(benchmark::State& state, const WarWay& way, Heron* BattleManager::*boss) {
+    constexpr int kMostFrames = 60 * kFramesPerSecond;
+    Driver game({.m_Veteran = true, .m_Size = Pixels(state.range(0), state.range(1))});
+    const std::string open =
+        Format("tap {0}\nuntil {1}\nwait 1.5\ntap {1}\nuntil {2}\nwait 1\n", way.m_Hub, way.m_Target, way.m_Detail);
+    game.Run("login\nwait 2\ntap 6113\n" + open +
+             Format("tap {0}\nwait 1.5\ntap {1}\nwait 0.5\nskip 2400\n", way.m_Register, way.m_Close) +
+             Format("tap {0}\n", way.m_MapClose) + open +
+             Format("tap {0}\nuntil 14500\ntap 14580\ntap 14525\nuntil 8500\ntap 8548", way.m_Attack));
+    const BattleManager& battle = *Main::m_BattleManager;
+    int fought = 0;
+    for (int frame = 0; frame < kMostFrames && fought < 4 * kFramesPerSecond; ++frame) {
+        HoldUpParty();
+        game.Frame();
+        fought += battle.*boss != nullptr;
+    }
+    state.counters["BossHP"] = battle.*boss ? (battle.*boss)->m_CharStateValue.m_CurHP : 0;
+    DrawFrames(state, game);
+}
+
+void ThroneFrame(benchmark::State& state) { WarFrame(state, kThrones, &BattleManager::m_ServerBattleBoss); }
+void BoardFrame(benchmark::State& state) { WarFrame(state, kBoard, &BattleManager::m_Server5WinBattleBoss); }
+
 /// The first raid boss against four groups, the player's and three friends' reached by real taps, at the window size
 /// of its two arguments. The budget is 5 ms at 1280 x 720, 8 ms at 1920 x 1080 and 16 ms at 3840 x 2160.
 void RaidFrame(benchmark::State& state) {
@@ -265,6 +308,16 @@ void BattleRepeats(benchmark::State& state) {
     state.counters["HeapGrowthBytes"] = static_cast<double>(mallinfo2().uordblks) - before;
 }
 
+/// The budget's three window sizes, 300 frames each.
+void AtThreeSizes(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMillisecond)
+        ->Iterations(300)
+        ->ArgNames({"width", "height"})
+        ->Args({1280, 720})
+        ->Args({1920, 1080})
+        ->Args({3840, 2160});
+}
+
 // A fixed count keeps the melee short of the stall guard.
 BENCHMARK(BattleStep)->Unit(benchmark::kMillisecond)->Iterations(10'000);
 BENCHMARK(BattleFrame)
@@ -285,20 +338,10 @@ BENCHMARK(BattlePaint)
 BENCHMARK(InfinityWaveFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(DamageTrialFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(TestAzitFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(RaidFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(300)
-    ->ArgNames({"width", "height"})
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160});
-BENCHMARK(DuelFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(300)
-    ->ArgNames({"width", "height"})
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160});
+BENCHMARK(RaidFrame)->Apply(AtThreeSizes);
+BENCHMARK(ThroneFrame)->Apply(AtThreeSizes);
+BENCHMARK(BoardFrame)->Apply(AtThreeSizes);
+BENCHMARK(DuelFrame)->Apply(AtThreeSizes);
 BENCHMARK(BattleRepeats)->Unit(benchmark::kMillisecond)->Iterations(kRepeats);
 
 }  // namespace

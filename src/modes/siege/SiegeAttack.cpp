@@ -32,6 +32,8 @@ StageStateTable SiegeInfoWindow::BattleStage() const {
 }
 
 void SiegeInfoWindow::ClickAttackBtn() {
+    // The deck window covers the detail, and what it says must show over it.
+    KeepNotices(false);
     m_pSST = BattleStage();
     Main::m_DeckWindowManager->OpenWindow(m_pSST, ErrorList::GetErrorText(m_Member.m_DeckTitle), m_Member.m_StageType,
                                           m_Member.m_DeckSubIndex);
@@ -39,6 +41,7 @@ void SiegeInfoWindow::ClickAttackBtn() {
 
 void SiegeInfoWindow::ClickTestAttackBtn() {
     if (m_Member.m_TestBossHP.empty()) return;
+    KeepNotices(false);
     m_pSST = BattleStage();
     Main::m_DeckWindowManager->OpenWindow(m_pSST, ErrorList::GetErrorText(m_Member.m_TestDeckTitle),
                                           m_Member.m_TestStageType, m_Member.m_DeckSubIndex);

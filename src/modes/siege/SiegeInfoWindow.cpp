@@ -65,6 +65,7 @@ void SiegeInfoWindow::InitGUI() {
     m_SlotPrefab = &FindNode(ids.m_Row);
     m_SlotPrefab->SetActive(false);
     m_EmptyNote = GetNode().Find("Empty");
+    m_Notices = GetNode().Find("Notices");
     HookSiegeBattles(m_Member);
 }
 
@@ -79,13 +80,21 @@ void SiegeInfoWindow::OpenTarget(int index) {
     Start(REQ_getazitinfo(index));
     Main::m_LobbyWindowManager->ShowGoldPanel(true);
     Window::OpenWindow();
+    KeepNotices(true);
 }
 
 void SiegeInfoWindow::CloseWindow() {
     // What the detail said ends with it: left rising over the map, it would cover the targets' names.
     Main::m_RewardTextManager->ClearEarlier();
+    KeepNotices(false);
     m_Member.m_MapWindow().SetResetFocus();
     Window::CloseWindow();
+}
+
+void SiegeInfoWindow::KeepNotices(bool kept) {
+    if (!m_Notices) return;
+    RewardTextManager& notices = *Main::m_RewardTextManager;
+    kept ? notices.Lodge(*m_Notices) : notices.Unlodge();
 }
 
 void SiegeInfoWindow::ClearWindow() {

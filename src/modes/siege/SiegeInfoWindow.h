@@ -129,6 +129,11 @@ private:
     Node* m_SlotPrefab = nullptr;
     /// Said over the empty list once a reply has shown that no entrant registered; a layout may have none.
     Node* m_EmptyNote = nullptr;
+    /// Where the notices rise while the detail is the window on top, under its frame; a layout may have none.
+    Node* m_Notices = nullptr;
+
+    /// While kept, the notices rise in `m_Notices` and cover none of the rows; else over the whole screen.
+    void KeepNotices(bool kept);
 };
 
 /// Hands a member's replies to its detail window. The three windows must be installed.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <map>
+
+#include "server/core/Stored.h"
+
+namespace crownlane::server {
+
+/// What a world keeps beside its players and clans.
+struct WorldRecord {
+    /// By mode, the last period of its clock that is settled: its winners found and paid. Missing while none is.
+    std::map<int, int> m_SettledPeriods;
+    STORED_FIELDS(WorldRecord, m_SettledPeriods);
+};
+
+}  // namespace crownlane::server
