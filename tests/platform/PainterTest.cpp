@@ -131,6 +131,12 @@ TEST(PainterTest, AFrameRepaintsOnlyTheTilesWhoseStampsChangedAndLooksAsIfWholly
     EXPECT_GT(changedPixels(), 0);
     EXPECT_LE(changedPixels(), 4 * 3 * SoftwarePainter::kTileWidth * SoftwarePainter::kTileHeight);
 
+    // It moves on, over what is now copied from beneath it rather than painted again, and then back.
+    for (const Vec2 badge : {Vec2(430, 275.25f), Vec2(410.5f, 260)}) {
+        PaintScene(painter, kept, picture, badge);
+        EXPECT_EQ(Differing(kept, fresh(badge)), 0);
+    }
+
     // The same image with new pixels, in the same place.
     picture.Row(200)[100] ^= 0x00ff0000;
     PaintScene(painter, kept, picture, {410.5f, 260});

@@ -101,7 +101,7 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
     constexpr int kWidth = kLanes<V>;
     using Places = PlacesOf<V>;
     const std::uint32_t* origin = image.Row(0);
-    const std::ptrdiff_t stride = image.Stride();
+    const int stride = image.Stride();
     Places lane{};
     for (int index = 0; index < kWidth; ++index) lane[index] = index;
     for (int x = 0; x < count; x += kWidth) {
@@ -110,20 +110,16 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         const Places lanes = lane - ((lane > last) & (lane - last));
         const Places xs = at.x + (x + lanes) * step.x;
         const Places ys = at.y + (x + lanes) * step.y;
-        const std::uint32_t* pixels[kWidth];
-        for (int index = 0; index < kWidth; ++index)
-            pixels[index] = origin + (ys[index] >> 16) * stride + (xs[index] >> 16);
-        const Neighbours<V> upper = LoadNeighbours<V>(pixels);
-        for (auto& pixel : pixels) pixel += stride;
-        const Neighbours<V> lower = LoadNeighbours<V>(pixels);
-        // Most of a drawing is clear or one flat colour.
+        // Through memory, the lanes reach the addresses more cheaply than taken out of the vector one by one.
+        std::int32_t offsets[kWidth];
+        Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
+        const Neighbours<V> upper = LoadNeighbours<V>(origin, offsets);
+        const Neighbours<V> lower = LoadNeighbours<V>(origin + stride, offsets);
+        // Much of a drawing is clear.
         if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
-        V sample = upper.m_Left;
-        if (!IsZero((sample ^ upper.m_Right) | (sample ^ lower.m_Left) | (sample ^ lower.m_Right))) {
-            const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
-            const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
-            sample = Mix(Mix(sample, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), down);
-        }
+        const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
+        const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
+        const V sample = Mix(Mix(upper.m_Left, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), down);
         if (last < kWidth - 1) {
             CombineFew<M>(ground + x, sample, last + 1, factors);
         } else if (M == Mode::Plain && IsOpaque(sample)) {

@@ -53,22 +53,22 @@ struct Neighbours {
     V m_Right;
 };
 
-/// The pixels at `at[0]`, `at[1]` and so on, and their right-hand neighbours.
+/// The pixels `offsets[0]`, `offsets[1]` and so on past `origin`, and their right-hand neighbours.
 template <class V>
-CROWNLANE_LANES Neighbours<V> LoadNeighbours(const std::uint32_t* const* at) {
+CROWNLANE_LANES Neighbours<V> LoadNeighbours(const std::uint32_t* origin, const std::int32_t* offsets) {
     typedef std::uint64_t Pairs __attribute__((vector_size(sizeof(V))));
-    const auto pair = [](const std::uint32_t* pixels) {
+    const auto pair = [origin, offsets](int lane) {
         std::uint64_t both = 0;
-        std::memcpy(&both, pixels, sizeof both);
+        std::memcpy(&both, origin + offsets[lane], sizeof both);
         return both;
     };
     if constexpr (kLanes<V> == 4) {
-        const auto front = std::bit_cast<V>(Pairs{pair(at[0]), pair(at[1])});
-        const auto back = std::bit_cast<V>(Pairs{pair(at[2]), pair(at[3])});
+        const auto front = std::bit_cast<V>(Pairs{pair(0), pair(1)});
+        const auto back = std::bit_cast<V>(Pairs{pair(2), pair(3)});
         return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
     } else {
-        const auto front = std::bit_cast<V>(Pairs{pair(at[0]), pair(at[1]), pair(at[2]), pair(at[3])});
-        const auto back = std::bit_cast<V>(Pairs{pair(at[4]), pair(at[5]), pair(at[6]), pair(at[7])});
+        const auto front = std::bit_cast<V>(Pairs{pair(0), pair(1), pair(2), pair(3)});
+        const auto back = std::bit_cast<V>(Pairs{pair(4), pair(5), pair(6), pair(7)});
         return {__builtin_shufflevector(front, back, 0, 2, 4, 6, 8, 10, 12, 14),
                 __builtin_shufflevector(front, back, 1, 3, 5, 7, 9, 11, 13, 15)};
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -33,9 +34,12 @@ bool Copies(const Affine& map) {
     return IsUpright(map) && map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin);
 }
 
-constexpr std::uint64_t kNoStamps = 0x6a09e667f3bcc908;
+constexpr std::uint64_t kNoStamps = SoftwarePainter::kNoStamps;
 /// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
 constexpr double kPixelsPerHelper = 64 * 1024;
+/// Fewer pixels than this, as when a few figures stand and breathe, the caller paints alone: a helper holds none of the
+/// frame's pictures in its caches, and what it costs to wake and to warm it up outweighs its share.
+constexpr double kPixelsAlone = 160 * 1024;
 
 // The images of a frame are seldom still in the processor's caches from the last one, and a row of a stamp reads
 // little of each, so their pixels are asked for a few rows before they are read.
@@ -59,6 +63,20 @@ void AskFor(const Image& image, Vec2 from, Vec2 to) {
         const std::uint32_t* pixel = image.Row(at.y) + at.x;
         __builtin_prefetch(pixel);
         __builtin_prefetch(pixel + image.Stride());
+    }
+}
+
+size_t Area(Pixels size) { return static_cast<size_t>(size.x) * size.y; }
+
+/// The copy of what lies beneath the moving stamps costs four bytes a pixel: 3.5 MiB at 1280 x 720, 14 MiB at
+/// 2560 x 1440. A larger frame keeps none, and paints those layers again.
+constexpr size_t kMostKeptPixels = size_t{2560} * 1440;
+
+void CopyPixels(const Surface& from, const Surface& to, const Rect& part) {
+    const Pixels low = part.m_Min;
+    const auto width = static_cast<size_t>(part.m_Max.x - part.m_Min.x);
+    for (int y = low.y; y < static_cast<int>(part.m_Max.y); ++y) {
+        std::memcpy(to.Row(y) + low.x, from.Row(y) + low.x, width * sizeof(std::uint32_t));
     }
 }
 
@@ -103,8 +121,13 @@ void SoftwarePainter::SetSurface(const Surface& surface) {
     if (!moved) return;
     m_KeepsNothing = true;
     m_Tiles = (surface.m_Size + Pixels(kTileWidth - 1, kTileHeight - 1)) / Pixels(kTileWidth, kTileHeight);
-    m_Hashes.assign(static_cast<size_t>(m_Tiles.x) * m_Tiles.y, kNoStamps);
-    m_Painted.assign(m_Hashes.size(), kNoStamps);
+    const size_t tiles = static_cast<size_t>(m_Tiles.x) * m_Tiles.y;
+    m_Now.assign(tiles, {});
+    m_Painted.assign(tiles, kNoStamps);
+    m_Kept.assign(tiles, {});
+    m_Beneath.reset();
+    m_KeepsLayers = Area(surface.m_Size) <= kMostKeptPixels;
+    m_RowJobs.assign(m_Tiles.y, {});
 }
 
 void SoftwarePainter::Clear(Color color) {
@@ -139,11 +162,25 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
     if (m_Tiles.x == 0) return;
     const Pixels first = job.m_From / Pixels(kTileWidth, kTileHeight);
     const Pixels last = (job.m_To - 1) / Pixels(kTileWidth, kTileHeight);
+    // A fill costs no more to paint again than to copy, so only pictures make a tile's steady layers.
+    const bool steady = m_KeepsLayers && (!job.m_Image || std::ranges::binary_search(m_LastStamps, hash));
+    const auto index = static_cast<unsigned>(m_Jobs.size());
     for (int y = first.y; y <= last.y; ++y) {
-        std::uint64_t* row = m_Hashes.data() + static_cast<ptrdiff_t>(y) * m_Tiles.x;
-        for (int x = first.x; x <= last.x; ++x) row[x] = Fold(row[x], hash);
+        m_RowJobs[y].push_back(index);
+        const size_t row = static_cast<size_t>(y) * m_Tiles.x;
+        for (int x = first.x; x <= last.x; ++x)
+            m_Now[row + x].Add(hash, steady, job.m_Image && steady, index, m_Kept[row + x]);
     }
+    m_Stamps.push_back(hash);
     m_Jobs.push_back(std::move(job));
+}
+
+void SoftwarePainter::Tile::Add(std::uint64_t hash, bool steady, bool deepens, unsigned index, const Kept& kept) {
+    m_Hash = Fold(m_Hash, hash);
+    ++m_Count;
+    m_IsSteady = m_IsSteady && steady;
+    if (m_IsSteady && deepens) m_Steady = {m_Hash, m_Count, index + 1};
+    if (kept.m_Count == m_Count && kept.m_Hash == m_Hash) m_KeptEnd = index + 1;
 }
 
 void SoftwarePainter::Finish() {
@@ -152,14 +189,22 @@ void SoftwarePainter::Finish() {
     const auto start = std::chrono::steady_clock::now();
     NarrowToInk();
     FindChanged();
+    const bool keeps = std::ranges::any_of(m_Now, [](const Tile& tile) { return tile.m_Steady.m_End > 0; });
+    if (keeps && !m_Beneath) m_Beneath = std::make_unique_for_overwrite<std::uint32_t[]>(Area(m_Surface.m_Size));
     double pixels = 0;
     for (const Rect& part : m_Changed) pixels += part.Size().x * part.Size().y;
     const auto paint = [this](unsigned part) {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
     };
-    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint, static_cast<unsigned>(pixels / kPixelsPerHelper));
+    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint,
+                pixels < kPixelsAlone ? 0 : static_cast<unsigned>(pixels / kPixelsPerHelper));
     m_Jobs.clear();
+    for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
+    std::ranges::fill(m_Now, Tile{});
+    std::ranges::sort(m_Stamps);
+    m_LastStamps.swap(m_Stamps);
+    m_Stamps.clear();
     m_LastPainting = std::chrono::steady_clock::now() - start;
 }
 
@@ -185,7 +230,7 @@ void SoftwarePainter::FindChanged() {
     for (int y = 0; y < m_Tiles.y; ++y) {
         for (int x = 0; x < m_Tiles.x; ++x) {
             const size_t index = static_cast<size_t>(y) * m_Tiles.x + x;
-            if (!m_KeepsNothing && m_Hashes[index] == m_Painted[index]) continue;
+            if (!m_KeepsNothing && m_Now[index].m_Hash == m_Painted[index]) continue;
             const Vec2 from = Pixels(x, y) * tile;
             const Vec2 to = glm::min(Pixels(x + 1, y + 1) * tile, m_Surface.m_Size);
             if (!m_Changed.empty() && m_Changed.back().m_Max == Vec2(from.x, to.y)) {
@@ -195,20 +240,59 @@ void SoftwarePainter::FindChanged() {
             }
         }
     }
-    m_Painted.swap(m_Hashes);
-    std::ranges::fill(m_Hashes, kNoStamps);
+    for (size_t index = 0; index < m_Now.size(); ++index) m_Painted[index] = m_Now[index].m_Hash;
     m_KeepsNothing = false;
 }
 
-void SoftwarePainter::PaintPart(const Rect& part, Scratch& scratch) const {
+void SoftwarePainter::PaintPart(const Rect& part, Scratch& scratch) {
     const size_t wholeQuads = m_Surface.m_Size.x + 3;
     if (scratch.m_Taps.size() < wholeQuads) {
         scratch.m_Taps.resize(wholeQuads);
         for (auto* line : {&scratch.m_Upper, &scratch.m_Lower, &scratch.m_Line}) line->resize(wholeQuads);
     }
+    // The part is a run of tiles along a row; neighbours whose layers agree are painted together.
+    const Pixels first = Pixels(part.m_Min) / Pixels(kTileWidth, kTileHeight);
+    const int end = (static_cast<int>(part.m_Max.x) + kTileWidth - 1) / kTileWidth;
+    const size_t row = static_cast<size_t>(first.y) * m_Tiles.x;
+    for (int x = first.x, next = x + 1; x < end; x = next++) {
+        const Tile& tile = m_Now[row + x];
+        while (next < end && m_Now[row + next].m_KeptEnd == tile.m_KeptEnd &&
+               m_Now[row + next].m_Steady.m_End == tile.m_Steady.m_End) {
+            ++next;
+        }
+        const Rect run{{static_cast<float>(x * kTileWidth), part.m_Min.y},
+                       {std::min(static_cast<float>(next * kTileWidth), part.m_Max.x), part.m_Max.y}};
+        PaintLayers(run, row + x, row + next, scratch);
+    }
+}
+
+// What lies beneath the stamps that moved is copied from the kept copy when it still holds those layers; otherwise it
+// is painted, and kept for the next frames.
+void SoftwarePainter::PaintLayers(const Rect& run, size_t firstTile, size_t endTile, Scratch& scratch) {
+    const Tile& tile = m_Now[firstTile];
+    const Surface beneath{m_Beneath.get(), m_Surface.m_Size, m_Surface.m_Size.x};
+    unsigned start = 0;
+    if (tile.m_KeptEnd > 0) {
+        CopyPixels(beneath, m_Surface, run);
+        start = tile.m_KeptEnd;
+    }
+    if (tile.m_Steady.m_End > start) {
+        PaintJobs(run, start, tile.m_Steady.m_End, scratch);
+        CopyPixels(m_Surface, beneath, run);
+        for (size_t index = firstTile; index < endTile; ++index) {
+            m_Kept[index] = {m_Now[index].m_Steady.m_Hash, m_Now[index].m_Steady.m_Count};
+        }
+        start = tile.m_Steady.m_End;
+    }
+    PaintJobs(run, start, static_cast<unsigned>(m_Jobs.size()), scratch);
+}
+
+void SoftwarePainter::PaintJobs(const Rect& part, unsigned first, unsigned end, Scratch& scratch) const {
     const Pixels low = part.m_Min;
     const Pixels high = part.m_Max;
-    for (const Job& job : m_Jobs) {
+    const std::vector<unsigned>& jobs = m_RowJobs[low.y / kTileHeight];
+    for (auto index = std::ranges::lower_bound(jobs, first); index != jobs.end() && *index < end; ++index) {
+        const Job& job = m_Jobs[*index];
         const Pixels from = glm::max(job.m_From, low);
         const Pixels to = glm::min(job.m_To, high);
         if (from.x < to.x && from.y < to.y) PaintRows(job, scratch, from, to);

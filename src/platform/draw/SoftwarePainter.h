@@ -20,6 +20,8 @@ class SoftwarePainter final : public Painter {
 public:
     static constexpr int kTileWidth = 64;
     static constexpr int kTileHeight = 32;
+    /// What a tile's stamps come to when it has none.
+    static constexpr std::uint64_t kNoStamps = 0x6a09e667f3bcc908;
 
     explicit SoftwarePainter(std::shared_ptr<PaintCrew> crew = PaintCrew::Shared());
     ~SoftwarePainter() override;
@@ -65,11 +67,38 @@ private:
         std::vector<std::uint32_t> m_Line;
     };
 
+    /// The first stamps of a tile, all pictures and all as they were in the last frame, and what they come to.
+    struct Layers {
+        std::uint64_t m_Hash = kNoStamps;
+        int m_Count = 0;
+        /// The job after them.
+        unsigned m_End = 0;
+    };
+    /// What the kept copy of the frame holds of a tile: the tile's first stamps, which come to `m_Hash`.
+    struct Kept {
+        std::uint64_t m_Hash = kNoStamps;
+        int m_Count = 0;
+    };
+    /// What a tile's stamps come to, as they are asked for.
+    struct Tile {
+        std::uint64_t m_Hash = kNoStamps;
+        int m_Count = 0;
+        bool m_IsSteady = true;
+        Layers m_Steady;
+        /// The job after those that the kept copy holds of this tile; 0 when it holds none of this frame's.
+        unsigned m_KeptEnd = 0;
+
+        /// Adds a stamp that was in the last frame or not, and that may or may not join the steady layers.
+        void Add(std::uint64_t hash, bool steady, bool deepens, unsigned index, const Kept& kept);
+    };
+
     static Tap TapAt(float position, float from, float to);
     void Keep(Job job, std::uint64_t hash);
     void FindChanged();
     void NarrowToInk();
-    void PaintPart(const Rect& part, Scratch& scratch) const;
+    void PaintPart(const Rect& part, Scratch& scratch);
+    void PaintLayers(const Rect& run, size_t firstTile, size_t endTile, Scratch& scratch);
+    void PaintJobs(const Rect& part, unsigned first, unsigned end, Scratch& scratch) const;
     void PaintRows(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
     void Fill(const Job& job, Pixels from, Pixels to) const;
     void Copy(const Job& job, Pixels from, Pixels to) const;
@@ -84,8 +113,17 @@ private:
     std::vector<Job> m_Jobs;
     Pixels m_Tiles{0};
     /// Of each tile, what its stamps come to now, and what they came to when it was last painted.
-    std::vector<std::uint64_t> m_Hashes;
+    std::vector<Tile> m_Now;
     std::vector<std::uint64_t> m_Painted;
+    /// Of each row of tiles, the jobs that reach it, in order.
+    std::vector<std::vector<unsigned>> m_RowJobs;
+    /// A copy of the frame that holds, in each tile, the layers beneath what moves, and what those are.
+    std::unique_ptr<std::uint32_t[]> m_Beneath;
+    bool m_KeepsLayers = false;
+    std::vector<Kept> m_Kept;
+    /// What each stamp of this frame comes to, and, sorted, each of the last frame.
+    std::vector<std::uint64_t> m_Stamps;
+    std::vector<std::uint64_t> m_LastStamps;
     bool m_KeepsNothing = true;
     std::vector<Rect> m_Changed;
     std::chrono::nanoseconds m_LastPainting{0};
