@@ -110,7 +110,7 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         const Places lanes = lane - ((lane > last) & (lane - last));
         const Places xs = at.x + (x + lanes) * step.x;
         const Places ys = at.y + (x + lanes) * step.y;
-        // Through memory, the lanes reach the addresses more cheaply than taken out of the vector one by one.
+        // Offsets of 32 bits cost half what pointers do to work out in the vector and to take out of it.
         std::int32_t offsets[kWidth];
         Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
         const Neighbours<V> upper = LoadNeighbours<V>(origin, offsets);
