@@ -41,31 +41,6 @@ constexpr double kPixelsPerHelper = 64 * 1024;
 /// frame's pictures in its caches, and what it costs to wake and to warm it up outweighs its share.
 constexpr double kPixelsAlone = 160 * 1024;
 
-// The images of a frame are seldom still in the processor's caches from the last one, and a row of a stamp reads
-// little of each, so their pixels are asked for a few rows before they are read.
-constexpr int kRowsAhead = 4;
-constexpr int kPixelsPerLine = 16;
-
-/// Asks for the pixels from `first` to `last`, both included, on one row.
-void AskFor(const std::uint32_t* first, const std::uint32_t* last) {
-    for (; first < last; first += kPixelsPerLine) __builtin_prefetch(first);
-    __builtin_prefetch(last);
-}
-
-/// Asks for the pixels that sampling along the line from `from` to `to`, in the image's pixels, reads.
-void AskFor(const Image& image, Vec2 from, Vec2 to) {
-    const Vec2 lowest(-1);
-    const Vec2 highest = Vec2(image.Size());
-    const float length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
-    const int steps = static_cast<int>(length / kPixelsPerLine) + 1;
-    for (int step = 0; step <= steps; ++step) {
-        const Pixels at = glm::clamp(glm::mix(from, to, static_cast<float>(step) / steps), lowest, highest);
-        const std::uint32_t* pixel = image.Row(at.y) + at.x;
-        __builtin_prefetch(pixel);
-        __builtin_prefetch(pixel + image.Stride());
-    }
-}
-
 size_t Area(Pixels size) { return static_cast<size_t>(size.x) * size.y; }
 
 /// The copy of what lies beneath the moving stamps costs four bytes a pixel: 3.5 MiB at 1280 x 720, 14 MiB at
@@ -320,14 +295,8 @@ void SoftwarePainter::Fill(const Job& job, Pixels from, Pixels to) const {
 
 void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
     const Pixels shift = job.m_ToImage.m_Origin;
-    const auto source = [&](int y) { return job.m_Image->Row(y + shift.y) + from.x + shift.x; };
-    const auto ask = [&](int y) {
-        if (y < to.y) AskFor(source(y), source(y) + (to.x - from.x - 1));
-    };
-    for (int y = from.y; y < from.y + kRowsAhead; ++y) ask(y);
     for (int y = from.y; y < to.y; ++y) {
-        ask(y + kRowsAhead);
-        job.m_Brush.Lay(m_Surface.Row(y) + from.x, source(y), to.x - from.x);
+        job.m_Brush.Lay(m_Surface.Row(y) + from.x, job.m_Image->Row(y + shift.y) + from.x + shift.x, to.x - from.x);
     }
 }
 
@@ -380,12 +349,7 @@ void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
     constexpr float kFixedOne = 1 << 16;
     const Vec2 step = job.m_ToImage.m_X;
     const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
-    const auto ask = [&](int y) {
-        if (y < to.y) AskFor(*job.m_Image, job.InImage(from.x, y), job.InImage(to.x - 1, y));
-    };
-    for (int y = from.y; y < from.y + kRowsAhead; ++y) ask(y);
     for (int y = from.y; y < to.y; ++y) {
-        ask(y + kRowsAhead);
         // Narrowed over the whole stamp's width, so that a part of it covers the same pixels as the whole does.
         const Vec2 start = job.InImage(job.m_From.x, y);
         float first = 0;
