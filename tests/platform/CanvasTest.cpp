@@ -154,5 +154,32 @@ TEST_F(CanvasTest, KnowsTheGlyphsOfThreeLanguagesAndWrapsThem) {
     EXPECT_EQ(m_Typesetter.Measure({.m_Runs = {{"a\U0010FFF0"}}}).m_MissingGlyphs, 1);
 }
 
+TEST_F(CanvasTest, EachRunOfATextIsInkedOnceInItsOwnColourAndOutlined) {
+    const TextBlock text{.m_Runs = {{"HHH", Color::Rgb(0xff0000)}, {"HHH", Color::Rgb(0x0000ff)}},
+                         .m_Size = 40,
+                         .m_Outline = 3,
+                         .m_OutlineColor = Color::Rgb(0x00ff00)};
+    const Vec2 size = m_Typesetter.Measure(text).m_Size;
+    Image image(Pixels(size) + 8);
+    m_Typesetter.Rasterise(text, image, {4, 4}, {1, 1});
+    // Of each half's pixels, those that one channel fills.
+    const auto filled = [&](int half, int shift) {
+        int count = 0;
+        for (int y = 0; y < image.Size().y; ++y) {
+            for (int x = half * image.Size().x / 2; x < (half + 1) * image.Size().x / 2; ++x) {
+                count += (image.Row(y)[x] >> shift & 0xff) > 0xf0;
+            }
+        }
+        return count;
+    };
+    constexpr int kRedShift = 16, kGreenShift = 8, kBlueShift = 0;
+    EXPECT_GT(filled(0, kRedShift), 100);
+    EXPECT_EQ(filled(0, kBlueShift), 0);
+    EXPECT_GT(filled(1, kBlueShift), 100);
+    EXPECT_EQ(filled(1, kRedShift), 0);
+    EXPECT_GT(filled(0, kGreenShift), 50);
+    EXPECT_GT(filled(1, kGreenShift), 50);
+}
+
 }  // namespace
 }  // namespace crownlane

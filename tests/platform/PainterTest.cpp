@@ -72,7 +72,9 @@ TEST(PainterTest, EightPixelsAtOncePaintExactlyWhatFourDo) {
         const std::pair<Color, Blend> brushes[] = {
             {kWhite, Blend::Normal}, {tinted, Blend::Normal}, {tinted, Blend::Add}, {tinted, Blend::Silhouette}};
         const Affine maps[] = {Affine::Place({3, 5}, 0, {1, 1}), Affine::Place({2, 4}, 0, {1.3f, 0.9f}),
-                               Affine::Place({40, 2}, 25, {1.1f, 1.2f}), Affine::Place({20, 30}, -7, {0.8f, 0.8f})};
+                               Affine::Place({40, 2}, 25, {1.1f, 1.2f}), Affine::Place({20, 30}, -7, {0.8f, 0.8f}),
+                               // Turned a little, as a figure's parts are, upright and mirrored.
+                               Affine::Place({10, 20}, 4, {1, 1}), Affine::Place({90, 25}, -3, {-1.05f, 1})};
         // Rows of every length up to two vectors and a bit, so that each lane ends a row somewhere.
         for (int width = 1; width <= 19; ++width) {
             for (const auto& [tint, blend] : brushes) {
@@ -108,19 +110,19 @@ TEST(PainterTest, AFrameRepaintsOnlyTheTilesWhoseStampsChangedAndLooksAsIfWholly
     Image picture = Pattern();
     Image kept(kFrame);
     SoftwarePainter painter(std::make_shared<PaintCrew>(2));
+    const auto changedPixels = [&] {
+        float pixels = 0;
+        for (const Rect& part : painter.Changed()) pixels += part.Size().x * part.Size().y;
+        return pixels;
+    };
     PaintScene(painter, kept, picture, {380, 250});
-    EXPECT_EQ(painter.Changed().size(), static_cast<size_t>(kFrame.y + 31) / 32) << "the first frame is whole";
+    EXPECT_EQ(changedPixels(), kFrame.x * kFrame.y) << "the first frame is whole";
 
     const auto fresh = [&](Vec2 badge) {
         Image whole(kFrame);
         SoftwarePainter alone(std::make_shared<PaintCrew>(0));
         PaintScene(alone, whole, picture, badge);
         return whole;
-    };
-    const auto changedPixels = [&] {
-        float pixels = 0;
-        for (const Rect& part : painter.Changed()) pixels += part.Size().x * part.Size().y;
-        return pixels;
     };
     PaintScene(painter, kept, picture, {380, 250});
     EXPECT_TRUE(painter.Changed().empty());

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/scene/Scene.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "tools/drive/Driver.h"
@@ -34,6 +37,21 @@ void TitleFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) DrawnFrame(driver);
 }
 BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The title screen as the idle window paints it: a frame, then a sleep until the next is due. As in the window, the
+/// caches go cold in between, and a frame costs about twice what `TitleFrame` says. The budget, 3% of a core, is 1 ms
+/// of each frame, in the time of all the process's threads.
+void TitleIdle(benchmark::State& state) {
+    Driver driver;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) DrawnFrame(driver);
+    auto due = std::chrono::steady_clock::now();
+    for ([[maybe_unused]] auto run : state) {
+        DrawnFrame(driver);
+        due += std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
+        std::this_thread::sleep_until(due);
+    }
+}
+BENCHMARK(TitleIdle)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
 
 /// The work from the title to the lobby's first picture, the server's included. The budget is 0.5 s.
 void TitleToLobby(benchmark::State& state) {

@@ -7,8 +7,11 @@
 #endif
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 #include "platform/draw/Quad.h"
 
@@ -95,6 +98,47 @@ CROWNLANE_LANES void LayPlain(std::uint32_t* ground, const std::uint32_t* source
     Each<Mode::Plain, V>(ground, source, count, {});
 }
 
+/// Lanes that are all ones take `yes`, the others `no`.
+template <class V>
+CROWNLANE_LANES V Select(V mask, V yes, V no) {
+    return (yes & mask) | (no & ~mask);
+}
+
+/// A picture turned a little samples, in each run of eight pixels, at most eight neighbouring columns of at most two
+/// neighbouring rows. Those are read as whole rows and each lane picks its own pixels out of them, which costs a
+/// fraction of reading them one by one. False, with nothing read, where the lanes lie further apart.
+template <class V>
+CROWNLANE_LANES bool PickFromRows(const std::uint32_t* origin, int stride, PlacesOf<V> xs, PlacesOf<V> ys, int first,
+                                  int last, Pixels at, Pixels step, Neighbours<V>& upper, Neighbours<V>& lower) {
+#if defined(__clang__)
+    return false;
+#else
+    if constexpr (kLanes<V> != 8) {
+        return false;
+    } else {
+        const Pixels from = (at + step * first) >> 16;
+        const Pixels to = (at + step * last) >> 16;
+        const Pixels low = glm::min(from, to);
+        if (std::abs(to.x - from.x) >= kLanes<V> || std::abs(to.y - from.y) > 1) return false;
+        const PlacesOf<V> column = (xs >> 16) - low.x;
+        const std::uint32_t* row = origin + static_cast<std::ptrdiff_t>(low.y) * stride + low.x;
+        const auto pick = [&](const std::uint32_t* left) {
+            return Neighbours<V>{__builtin_shuffle(Load<V>(left), column),
+                                 __builtin_shuffle(Load<V>(left + 1), column)};
+        };
+        upper = pick(row);
+        lower = pick(row + stride);
+        if (from.y != to.y) {
+            const Neighbours<V> below = pick(row + 2 * static_cast<std::ptrdiff_t>(stride));
+            const auto down = std::bit_cast<V>((ys >> 16) != low.y);
+            upper = {Select(down, lower.m_Left, upper.m_Left), Select(down, lower.m_Right, upper.m_Right)};
+            lower = {Select(down, below.m_Left, lower.m_Left), Select(down, below.m_Right, lower.m_Right)};
+        }
+        return true;
+    }
+#endif
+}
+
 template <Mode M, class V>
 CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
                                const Brush::Factors& factors) {
@@ -110,11 +154,15 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         const Places lanes = lane - ((lane > last) & (lane - last));
         const Places xs = at.x + (x + lanes) * step.x;
         const Places ys = at.y + (x + lanes) * step.y;
-        // Offsets of 32 bits cost half what pointers do to work out in the vector and to take out of it.
-        std::int32_t offsets[kWidth];
-        Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
-        const Neighbours<V> upper = LoadNeighbours<V>(origin, offsets);
-        const Neighbours<V> lower = LoadNeighbours<V>(origin + stride, offsets);
+        Neighbours<V> upper;
+        Neighbours<V> lower;
+        if (!PickFromRows<V>(origin, stride, xs, ys, x, x + last, at, step, upper, lower)) {
+            // Offsets of 32 bits cost half what pointers do to work out in the vector and to take out of it.
+            std::int32_t offsets[kWidth];
+            Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
+            upper = LoadNeighbours<V>(origin, offsets);
+            lower = LoadNeighbours<V>(origin + stride, offsets);
+        }
         // Much of a drawing is clear.
         if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
         const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);

@@ -56,7 +56,7 @@ std::uint64_t Image::Version() const {
     return m_Version;
 }
 
-Image::Image(Pixels size) : m_Size(size), m_Pixels(static_cast<size_t>(Stride()) * (size.y + 2 * kMargin)) {}
+Image::Image(Pixels size) : m_Size(size), m_Pixels(static_cast<size_t>(Stride()) * (size.y + 2 * kMargin) + kSlack) {}
 
 void Image::DrawWithCairo(const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = Wrap(*this, CAIRO_FORMAT_ARGB32);

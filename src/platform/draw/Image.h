@@ -20,6 +20,8 @@ using Pixels = glm::ivec2;
 class Image {
 public:
     static constexpr int kMargin = 2;
+    /// Pixels past the last row's end, so that eight pixels may be read from wherever a sample falls.
+    static constexpr int kSlack = 8;
 
     explicit Image(Pixels size = {0, 0});
 

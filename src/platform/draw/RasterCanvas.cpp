@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "engine/draw/Picture.h"
@@ -153,6 +154,7 @@ const Image& RasterCanvas::Make(const std::string& key, Pixels size, std::chrono
 }
 
 void RasterCanvas::FinishMaking() {
+    if (!m_Making.empty()) m_Workers->RunAwaited();
     for (Making& making : m_Making) *making.m_Image = making.m_Made.get();
     m_Making.clear();
 }
@@ -226,30 +228,34 @@ void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color
 }
 
 bool RasterCanvas::PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected) {
-    // The frame's stamps are painted once it has laid them all, so its painting is still to come.
+    // A moving frame never waits to sharpen what has a stand-in that fits. The frame's stamps are painted once it has
+    // laid them all, so its painting is still to come.
     const auto late = [&] {
         return std::chrono::steady_clock::now() - m_FrameStart + m_Painter.LastPainting() + expected > kBusyFrame;
     };
-    const bool putsOff =
-        m_IsMoving && (isPending || expected > kSlowPicture || m_Cache.Spent() + expected > kPatience || late());
+    const bool putsOff = m_IsMoving && (found.m_Fits || isPending || expected > kSlowPicture ||
+                                        m_Cache.Spent() + expected > kPatience || late());
     m_IsComplete &= !putsOff || found.m_Fits;
     return putsOff;
 }
 
 const Image* RasterCanvas::ImageOf(const Picture& picture, Vec2 size, float zoom) {
     const ImageCache::Request request{std::to_string(reinterpret_cast<std::uintptr_t>(&picture)), size, zoom};
-    const std::string& key = request.m_Key;
     const ImageCache::Found found = m_Cache.Find(request);
     if (!found.m_Wanted) return found.m_Image;
+    const std::chrono::nanoseconds expected = ExpectedCost(found, picture, *found.m_Wanted);
+    return Obtain(request.m_Key, found, expected, [picture](Image& image) { RasteriseSvg(picture, image); });
+}
+
+const Image* RasterCanvas::Obtain(const std::string& key, const ImageCache::Found& found,
+                                  std::chrono::nanoseconds expected, std::function<void(Image&)> rasterise) {
     const Pixels wanted = *found.m_Wanted;
-    const std::chrono::nanoseconds expected = ExpectedCost(found, picture, wanted);
-    if (!PutsOff(found, m_Pending.contains(key), expected)) {
-        return &Make(key, wanted, expected, [picture](Image& image) { RasteriseSvg(picture, image); });
-    }
-    if (!m_Pending.contains(key)) {
-        m_Pending[key] = m_Workers->Add([picture, wanted] {
+    const bool isPending = m_Pending.contains(key);
+    if (!PutsOff(found, isPending, expected)) return &Make(key, wanted, expected, std::move(rasterise));
+    if (!isPending) {
+        m_Pending[key] = m_Workers->Add([wanted, rasterise = std::move(rasterise)] {
             Image image(wanted);
-            RasteriseSvg(picture, image);
+            rasterise(image);
             return image;
         });
     }
@@ -302,17 +308,18 @@ void RasterCanvas::DrawText(const TextBlock& text, Vec2 topLeft, const Affine& t
     const ImageCache::Request request{m_Typesetter.KeyOf(text), place->m_Size, place->m_Zoom};
     const ImageCache::Found found = m_Cache.Find(request);
     const Image* image = found.m_Image;
-    if (found.m_Wanted && !PutsOff(found, false, {})) {
+    if (found.m_Wanted) {
         const Pixels wanted = *found.m_Wanted;
         const Vec2 scale = place->m_PixelsPerUnit * Vec2(wanted) / place->m_Size;
         const std::chrono::nanoseconds expected = kSetUpText + kPerPixel * wanted.x * wanted.y;
-        image = &Make(request.m_Key, wanted, expected,
-                      [text, scale, room, language = m_Typesetter.Language(), &typesetter = m_Typesetter,
-                       onThisThread = !m_PaintsLater](Image& blank) {
-                          Typesetter& setter = onThisThread ? typesetter : WorkersTypesetter();
-                          if (setter.Language() != language) setter.SetLanguage(language);
-                          setter.Rasterise(text, blank, scale * room, scale);
-                      });
+        // Pango's fonts belong to the thread that made them: the canvas's own typesetter serves only its own thread.
+        image = Obtain(request.m_Key, found, expected,
+                       [text, scale, room, language = m_Typesetter.Language(), &typesetter = m_Typesetter,
+                        owner = std::this_thread::get_id()](Image& blank) {
+                           Typesetter& setter = std::this_thread::get_id() == owner ? typesetter : WorkersTypesetter();
+                           if (setter.Language() != language) setter.SetLanguage(language);
+                           setter.Rasterise(text, blank, scale * room, scale);
+                       });
     }
     if (!image) return;
     Paint(*image, image->Bounds(), place->Whole(), *place);

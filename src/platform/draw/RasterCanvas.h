@@ -61,6 +61,10 @@ private:
     void CollectFinished();
     /// Whether a drawing that lacks an image of its size makes do with what the cache has until a later frame.
     bool PutsOff(const ImageCache::Found& found, bool isPending, std::chrono::nanoseconds expected);
+    /// The image that `found` wants: made for this frame, or else made for a later one while this frame makes do with
+    /// what the cache has.
+    const Image* Obtain(const std::string& key, const ImageCache::Found& found, std::chrono::nanoseconds expected,
+                        std::function<void(Image&)> rasterise);
     /// Rasterises an image that this frame needs, on another thread when the painter paints later.
     const Image& Make(const std::string& key, Pixels size, std::chrono::nanoseconds expected,
                       std::function<void(Image&)> rasterise);

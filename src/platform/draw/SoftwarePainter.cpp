@@ -41,6 +41,10 @@ constexpr double kPixelsPerHelper = 64 * 1024;
 /// frame's pictures in its caches, and what it costs to wake and to warm it up outweighs its share.
 constexpr double kPixelsAlone = 160 * 1024;
 
+/// Changed tiles are painted in runs along their rows, each by one thread. A battle's rows differ much in what they
+/// hold, and whole rows left the threads that took the busy ones painting while the rest waited.
+constexpr float kMostPartWidth = 8 * SoftwarePainter::kTileWidth;
+
 size_t Area(Pixels size) { return static_cast<size_t>(size.x) * size.y; }
 
 /// The copy of what lies beneath the moving stamps costs four bytes a pixel: 3.5 MiB at 1280 x 720, 14 MiB at
@@ -208,7 +212,9 @@ void SoftwarePainter::FindChanged() {
             if (!m_KeepsNothing && m_Now[index].m_Hash == m_Painted[index]) continue;
             const Vec2 from = Pixels(x, y) * tile;
             const Vec2 to = glm::min(Pixels(x + 1, y + 1) * tile, m_Surface.m_Size);
-            if (!m_Changed.empty() && m_Changed.back().m_Max == Vec2(from.x, to.y)) {
+            const bool joins = !m_Changed.empty() && m_Changed.back().m_Max == Vec2(from.x, to.y) &&
+                               from.x - m_Changed.back().m_Min.x < kMostPartWidth;
+            if (joins) {
                 m_Changed.back().m_Max.x = to.x;
             } else {
                 m_Changed.push_back({from, to});

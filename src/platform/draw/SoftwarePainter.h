@@ -48,7 +48,8 @@ public:
     }
     Pixels Size() const override { return m_Surface.m_Size; }
     std::chrono::nanoseconds LastPainting() const override { return m_LastPainting; }
-    /// The tiles that the last painting changed, joined along their rows; empty when it changed nothing.
+    /// The tiles that the last painting changed, joined along their rows into runs of up to eight; empty when it
+    /// changed nothing.
     const std::vector<Rect>& Changed() const { return m_Changed; }
 
 private:

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/draw/GObjectPtr.h"
 #include "platform/draw/Image.h"
@@ -156,6 +159,15 @@ PangoContext* NewContext() {
     return pango_font_map_create_context(pango_cairo_font_map_get_default());
 }
 
+/// A run's letters as a path, in the frame's pixels through `m_ToFrame`.
+struct Outline {
+    std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> m_Path;
+    const TextRun* m_Run;
+    cairo_matrix_t m_ToFrame{};
+
+    Outline(cairo_path_t* path, const TextRun* run) : m_Path(path, cairo_path_destroy), m_Run(run) {}
+};
+
 }  // namespace
 
 Typesetter::Typesetter() : m_Context(NewContext(), ReleaseContext) {
@@ -210,20 +222,41 @@ TextMetrics Typesetter::Measure(const TextBlock& text) {
 }
 
 void Typesetter::Rasterise(const TextBlock& text, Image& image, Vec2 corner, Vec2 pixelsPerUnit) {
-    const std::scoped_lock hold(FontLock());
-    const Paragraph paragraph(m_Context.get(), text);
+    // Only the letters' outlines need the fonts. Stroking and filling them, most of a text's time, goes on outside the
+    // lock, so that the threads that rasterise texts do so side by side.
+    std::vector<Outline> outlines;
     image.DrawWithCairo([&](cairo_t* cairo) {
-        cairo_translate(cairo, corner.x, corner.y);
-        cairo_scale(cairo, pixelsPerUnit.x * paragraph.UnitsPerPoint(), pixelsPerUnit.y * paragraph.UnitsPerPoint());
-        if (text.m_Outline > 0) {
+        {
+            const std::scoped_lock hold(FontLock());
+            const Paragraph paragraph(m_Context.get(), text);
+            cairo_translate(cairo, corner.x, corner.y);
+            cairo_scale(cairo, pixelsPerUnit.x * paragraph.UnitsPerPoint(),
+                        pixelsPerUnit.y * paragraph.UnitsPerPoint());
             cairo_set_line_width(cairo, 2 * text.m_Outline / paragraph.UnitsPerPoint());
-            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-            SetInk(cairo, text.m_OutlineColor, text.m_OutlineColor);
-            paragraph.Trace(cairo, [&](const TextRun&) { cairo_stroke(cairo); });
+            paragraph.Trace(cairo, [&](const TextRun& run) {
+                Outline& outline = outlines.emplace_back(cairo_copy_path(cairo), &run);
+                cairo_get_matrix(cairo, &outline.m_ToFrame);
+                cairo_new_path(cairo);
+            });
         }
-        paragraph.Trace(cairo, [&](const TextRun& run) {
-            const Color top = run.m_Color.value_or(text.m_Color);
-            SetInk(cairo, top, run.m_Color ? top : text.m_GradientEnd.value_or(top));
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        const auto each = [&](const std::function<void(const Outline&)>& paint) {
+            for (const Outline& outline : outlines) {
+                cairo_set_matrix(cairo, &outline.m_ToFrame);
+                cairo_new_path(cairo);
+                cairo_append_path(cairo, outline.m_Path.get());
+                paint(outline);
+            }
+        };
+        if (text.m_Outline > 0) {
+            each([&](const Outline&) {
+                SetInk(cairo, text.m_OutlineColor, text.m_OutlineColor);
+                cairo_stroke(cairo);
+            });
+        }
+        each([&](const Outline& outline) {
+            const Color top = outline.m_Run->m_Color.value_or(text.m_Color);
+            SetInk(cairo, top, outline.m_Run->m_Color ? top : text.m_GradientEnd.value_or(top));
             cairo_fill(cairo);
         });
     });

@@ -37,6 +37,20 @@ std::future<Image> Workers::Add(std::function<Image()> job, bool isAwaited) {
     return image;
 }
 
+void Workers::RunAwaited() {
+    for (;;) {
+        std::packaged_task<Image()> job;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (m_Awaited == 0) return;
+            job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+            --m_Awaited;
+        }
+        job();
+    }
+}
+
 void Workers::Work() {
     for (;;) {
         std::packaged_task<Image()> job;

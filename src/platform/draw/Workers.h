@@ -23,6 +23,8 @@ public:
 
     /// A job that the present frame waits for goes before those that it does not.
     std::future<Image> Add(std::function<Image()> job, bool isAwaited = false);
+    /// Runs on the calling thread the awaited jobs that no worker has begun, rather than wait for a worker to be free.
+    void RunAwaited();
 
 private:
     void Work();
