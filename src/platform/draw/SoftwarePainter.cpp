@@ -37,9 +37,11 @@ bool Copies(const Affine& map) {
 constexpr std::uint64_t kNoStamps = SoftwarePainter::kNoStamps;
 /// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
 constexpr double kPixelsPerHelper = 64 * 1024;
-/// Fewer pixels than this, as when a few figures stand and breathe, the caller paints alone: a helper holds none of the
-/// frame's pictures in its caches, and what it costs to wake and to warm it up outweighs its share.
-constexpr double kPixelsAlone = 160 * 1024;
+/// Fewer pixels than this, as when a few figures stand and breathe or the lobby's town walks, the caller paints alone,
+/// in a millisecond or so: a helper holds none of the frame's pictures in its caches, and waking and warming it costs
+/// more processor time than the frame, far within its time, gains. (At 160 Ki the lobby woke three helpers in every
+/// frame and cost a tenth more.)
+constexpr double kPixelsAlone = 400 * 1024;
 
 /// Changed tiles are painted in runs along their rows, each by one thread. A battle's rows differ much in what they
 /// hold, and whole rows left the threads that took the busy ones painting while the rest waited.
