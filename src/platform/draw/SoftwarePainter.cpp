@@ -37,11 +37,14 @@ bool Copies(const Affine& map) {
 constexpr std::uint64_t kNoStamps = SoftwarePainter::kNoStamps;
 /// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
 constexpr double kPixelsPerHelper = 64 * 1024;
-/// Fewer pixels than this, as when a few figures stand and breathe or the lobby's town walks, the caller paints alone,
-/// in a millisecond or so: a helper holds none of the frame's pictures in its caches, and waking and warming it costs
-/// more processor time than the frame, far within its time, gains. (At 160 Ki the lobby woke three helpers in every
-/// frame and cost a tenth more.)
-constexpr double kPixelsAlone = 400 * 1024;
+/// A change that one thread is expected to paint within this, as when a few figures stand and breathe or the lobby's
+/// town walks, the caller paints alone: a helper holds none of the frame's pictures in its caches, and waking and
+/// warming it costs more processor time than the frame, far within its time, gains. A pixel's cost differs much from
+/// screen to screen (a battle's are many stamps deep, the town's mostly a copy), so it is learnt as the frames go.
+constexpr double kAloneNanoseconds = 2e6;
+/// What a changed pixel is taken to cost before any has been painted, and how fast the guess follows what is seen.
+constexpr double kFirstNanosecondsPerPixel = 10;
+constexpr double kLearning = 0.25;
 
 /// Changed tiles are painted in runs along their rows, each by one thread. A battle's rows differ much in what they
 /// hold, and whole rows left the threads that took the busy ones painting while the rest waited.
@@ -90,7 +93,8 @@ struct SoftwarePainter::Job {
     Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
 };
 
-SoftwarePainter::SoftwarePainter(std::shared_ptr<PaintCrew> crew) : m_Crew(std::move(crew)) {}
+SoftwarePainter::SoftwarePainter(std::shared_ptr<PaintCrew> crew)
+    : m_Crew(std::move(crew)), m_NanosecondsPerPixel(kFirstNanosecondsPerPixel) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
@@ -178,8 +182,18 @@ void SoftwarePainter::Finish() {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
     };
-    m_Crew->Run(static_cast<unsigned>(m_Changed.size()), paint,
-                pixels < kPixelsAlone ? 0 : static_cast<unsigned>(pixels / kPixelsPerHelper));
+    const auto parts = static_cast<unsigned>(m_Changed.size());
+    const unsigned helpers = pixels * m_NanosecondsPerPixel < kAloneNanoseconds
+                                 ? 0
+                                 : std::min(static_cast<unsigned>(pixels / kPixelsPerHelper), parts - 1);
+    const auto painting = std::chrono::steady_clock::now();
+    m_Crew->Run(parts, paint, helpers);
+    if (pixels > 0) {
+        // With helpers, the threads' time is about the painting's time for each of them.
+        const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - painting;
+        const double seen = spent.count() * (1 + std::min(helpers, m_Crew->Size() - 1)) / pixels;
+        m_NanosecondsPerPixel += (seen - m_NanosecondsPerPixel) * kLearning;
+    }
     m_Jobs.clear();
     for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
     std::ranges::fill(m_Now, Tile{});

@@ -128,6 +128,8 @@ private:
     bool m_KeepsNothing = true;
     std::vector<Rect> m_Changed;
     std::chrono::nanoseconds m_LastPainting{0};
+    /// What painting a changed pixel has lately cost, in the time of all the threads that painted.
+    double m_NanosecondsPerPixel;
 };
 
 }  // namespace crownlane
