@@ -176,8 +176,20 @@ void SoftwarePainter::Finish() {
     FindChanged();
     const bool keeps = std::ranges::any_of(m_Now, [](const Tile& tile) { return tile.m_Steady.m_End > 0; });
     if (keeps && !m_Beneath) m_Beneath = std::make_unique_for_overwrite<std::uint32_t[]>(Area(m_Surface.m_Size));
+    PaintChanged();
+    m_Jobs.clear();
+    for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
+    std::ranges::fill(m_Now, Tile{});
+    std::ranges::sort(m_Stamps);
+    m_LastStamps.swap(m_Stamps);
+    m_Stamps.clear();
+    m_LastPainting = std::chrono::steady_clock::now() - start;
+}
+
+void SoftwarePainter::PaintChanged() {
     double pixels = 0;
     for (const Rect& part : m_Changed) pixels += part.Size().x * part.Size().y;
+    if (pixels == 0) return;
     const auto paint = [this](unsigned part) {
         thread_local Scratch scratch;
         PaintPart(m_Changed[part], scratch);
@@ -186,21 +198,12 @@ void SoftwarePainter::Finish() {
     const unsigned helpers = pixels * m_NanosecondsPerPixel < kAloneNanoseconds
                                  ? 0
                                  : std::min(static_cast<unsigned>(pixels / kPixelsPerHelper), parts - 1);
-    const auto painting = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     m_Crew->Run(parts, paint, helpers);
-    if (pixels > 0) {
-        // With helpers, the threads' time is about the painting's time for each of them.
-        const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - painting;
-        const double seen = spent.count() * (1 + std::min(helpers, m_Crew->Size() - 1)) / pixels;
-        m_NanosecondsPerPixel += (seen - m_NanosecondsPerPixel) * kLearning;
-    }
-    m_Jobs.clear();
-    for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
-    std::ranges::fill(m_Now, Tile{});
-    std::ranges::sort(m_Stamps);
-    m_LastStamps.swap(m_Stamps);
-    m_Stamps.clear();
-    m_LastPainting = std::chrono::steady_clock::now() - start;
+    // With helpers, the threads' time is about the painting's time for each of them.
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    const double seen = spent.count() * (1 + std::min(helpers, m_Crew->Size() - 1)) / pixels;
+    m_NanosecondsPerPixel += (seen - m_NanosecondsPerPixel) * kLearning;
 }
 
 // The tiles keep the stamp's first bounds, which take in these: their pixels are all painted again in any case, as the

@@ -97,6 +97,8 @@ private:
     void Keep(Job job, std::uint64_t hash);
     void FindChanged();
     void NarrowToInk();
+    /// Paints the changed tiles, alone or with helpers, and learns what a pixel cost.
+    void PaintChanged();
     void PaintPart(const Rect& part, Scratch& scratch);
     void PaintLayers(const Rect& run, size_t firstTile, size_t endTile, Scratch& scratch);
     void PaintJobs(const Rect& part, unsigned first, unsigned end, Scratch& scratch) const;

@@ -37,15 +37,20 @@ std::future<Image> Workers::Add(std::function<Image()> job, bool isAwaited) {
     return image;
 }
 
+std::packaged_task<Image()> Workers::TakeFirst() {
+    std::packaged_task<Image()> job = std::move(m_Jobs.front());
+    m_Jobs.pop_front();
+    if (m_Awaited > 0) --m_Awaited;
+    return job;
+}
+
 void Workers::RunAwaited() {
     for (;;) {
         std::packaged_task<Image()> job;
         {
             const std::scoped_lock lock(m_Mutex);
             if (m_Awaited == 0) return;
-            job = std::move(m_Jobs.front());
-            m_Jobs.pop_front();
-            --m_Awaited;
+            job = TakeFirst();
         }
         job();
     }
@@ -58,9 +63,7 @@ void Workers::Work() {
             std::unique_lock lock(m_Mutex);
             m_Added.wait(lock, [this] { return m_IsStopping || !m_Jobs.empty(); });
             if (m_IsStopping) return;
-            job = std::move(m_Jobs.front());
-            m_Jobs.pop_front();
-            if (m_Awaited > 0) --m_Awaited;
+            job = TakeFirst();
         }
         job();
     }

@@ -28,6 +28,8 @@ public:
 
 private:
     void Work();
+    /// The job at the front, with the mutex held.
+    std::packaged_task<Image()> TakeFirst();
 
     std::mutex m_Mutex;
     std::condition_variable m_Added;
