@@ -98,28 +98,20 @@ CROWNLANE_LANES void LayPlain(std::uint32_t* ground, const std::uint32_t* source
     Each<Mode::Plain, V>(ground, source, count, {});
 }
 
-/// Lanes that are all ones take `yes`, the others `no`.
-template <class V>
-CROWNLANE_LANES V Select(V mask, V yes, V no) {
-    return (yes & mask) | (no & ~mask);
-}
-
 /// A picture turned a little samples, in each run of eight pixels, at most eight neighbouring columns of at most two
-/// neighbouring rows. Those are read as whole rows and each lane picks its own pixels out of them, which costs a
-/// fraction of reading them one by one. False, with nothing read, where the lanes lie further apart.
+/// neighbouring rows, from `from` to `to`. Those are read as whole rows and each lane picks its own pixels out of them,
+/// which costs a fraction of reading them one by one. False, with nothing read, where the lanes lie further apart.
 template <class V>
-CROWNLANE_LANES bool PickFromRows(const std::uint32_t* origin, int stride, PlacesOf<V> xs, PlacesOf<V> ys, int first,
-                                  int last, Pixels at, Pixels step, Neighbours<V>& upper, Neighbours<V>& lower) {
+CROWNLANE_LANES bool PickFromRows(const std::uint32_t* origin, int stride, PlacesOf<V> xs, PlacesOf<V> ys, Pixels from,
+                                  Pixels to, Neighbours<V>& upper, Neighbours<V>& lower) {
 #if defined(__clang__)
     return false;
 #else
     if constexpr (kLanes<V> != 8) {
         return false;
     } else {
-        const Pixels from = (at + step * first) >> 16;
-        const Pixels to = (at + step * last) >> 16;
-        const Pixels low = glm::min(from, to);
         if (std::abs(to.x - from.x) >= kLanes<V> || std::abs(to.y - from.y) > 1) return false;
+        const Pixels low = glm::min(from, to);
         const PlacesOf<V> column = (xs >> 16) - low.x;
         const std::uint32_t* row = origin + static_cast<std::ptrdiff_t>(low.y) * stride + low.x;
         const auto pick = [&](const std::uint32_t* left) {
@@ -130,9 +122,9 @@ CROWNLANE_LANES bool PickFromRows(const std::uint32_t* origin, int stride, Place
         lower = pick(row + stride);
         if (from.y != to.y) {
             const Neighbours<V> below = pick(row + 2 * static_cast<std::ptrdiff_t>(stride));
-            const auto down = std::bit_cast<V>((ys >> 16) != low.y);
-            upper = {Select(down, lower.m_Left, upper.m_Left), Select(down, lower.m_Right, upper.m_Right)};
-            lower = {Select(down, below.m_Left, lower.m_Left), Select(down, below.m_Right, lower.m_Right)};
+            const PlacesOf<V> down = (ys >> 16) != low.y;
+            upper = {down ? lower.m_Left : upper.m_Left, down ? lower.m_Right : upper.m_Right};
+            lower = {down ? below.m_Left : lower.m_Left, down ? below.m_Right : lower.m_Right};
         }
         return true;
     }
@@ -148,15 +140,28 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
     const int stride = image.Stride();
     Places lane{};
     for (int index = 0; index < kWidth; ++index) lane[index] = index;
-    for (int x = 0; x < count; x += kWidth) {
-        // The lanes past the row's end repeat its last sample, so as to stay in the image.
-        const int last = std::min(kWidth - 1, count - 1 - x);
-        const Places lanes = lane - ((lane > last) & (lane - last));
-        const Places xs = at.x + (x + lanes) * step.x;
-        const Places ys = at.y + (x + lanes) * step.y;
+    // Each run's places follow from the last's by adding: multiplying vectors of 32 bits is slow.
+    Places runXs = at.x + lane * step.x;
+    Places runYs = at.y + lane * step.y;
+    const Pixels span = step * (kWidth - 1);
+    Pixels first = at;
+    for (int x = 0; x < count;
+         x += kWidth, runXs += step.x * kWidth, runYs += step.y * kWidth, first += step * kWidth) {
+        int last = kWidth - 1;
+        Places xs = runXs;
+        Places ys = runYs;
+        Pixels lastAt = first + span;
+        if (count - x < kWidth) {
+            // The lanes past the row's end repeat its last sample, so as to stay in the image.
+            last = count - 1 - x;
+            const Places lanes = lane - ((lane > last) & (lane - last));
+            xs = first.x + lanes * step.x;
+            ys = first.y + lanes * step.y;
+            lastAt = first + step * last;
+        }
         Neighbours<V> upper;
         Neighbours<V> lower;
-        if (!PickFromRows<V>(origin, stride, xs, ys, x, x + last, at, step, upper, lower)) {
+        if (!PickFromRows<V>(origin, stride, xs, ys, first >> 16, lastAt >> 16, upper, lower)) {
             // Offsets of 32 bits cost half what pointers do to work out in the vector and to take out of it.
             std::int32_t offsets[kWidth];
             Store(reinterpret_cast<std::uint32_t*>(offsets), std::bit_cast<V>((ys >> 16) * stride + (xs >> 16)));
@@ -167,7 +172,7 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
         const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
         const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
-        const V sample = Mix(Mix(upper.m_Left, upper.m_Right, across), Mix(lower.m_Left, lower.m_Right, across), down);
+        const V sample = Bilinear(upper, lower, across, down);
         if (last < kWidth - 1) {
             CombineFew<M>(ground + x, sample, last + 1, factors);
         } else if (M == Mode::Plain && IsOpaque(sample)) {

@@ -121,6 +121,20 @@ CROWNLANE_LANES V Mix(V from, V to, ChannelsOf<V> weight) {
     return Join<V>(RedBlue(from) * rest + RedBlue(to) * weight, AlphaGreen(from) * rest + AlphaGreen(to) * weight);
 }
 
+/// The pixels mixed with their right-hand neighbours, `across` in 256ths, and the upper row with the lower, `down` in
+/// 256ths: the same as three `Mix`es, with each channel parted from its pixel once.
+template <class V>
+CROWNLANE_LANES V Bilinear(const Neighbours<V>& upper, const Neighbours<V>& lower, ChannelsOf<V> across,
+                           ChannelsOf<V> down) {
+    const ChannelsOf<V> left = 256 - across;
+    const auto row = [&](ChannelsOf<V> from, ChannelsOf<V> to) { return (from * left + to * across) >> 8; };
+    const ChannelsOf<V> up = 256 - down;
+    return Join<V>(row(RedBlue(upper.m_Left), RedBlue(upper.m_Right)) * up +
+                       row(RedBlue(lower.m_Left), RedBlue(lower.m_Right)) * down,
+                   row(AlphaGreen(upper.m_Left), AlphaGreen(upper.m_Right)) * up +
+                       row(AlphaGreen(lower.m_Left), AlphaGreen(lower.m_Right)) * down);
+}
+
 template <class V>
 CROWNLANE_LANES V Over(V source, V ground) {
     const ChannelsOf<V> rest = Both<V>(256 - (source >> 24));

@@ -34,6 +34,13 @@ bool Copies(const Affine& map) {
     return IsUpright(map) && map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin);
 }
 
+/// `std::round`, which the library makes a call, in every row of a turned stamp.
+std::int64_t Rounded(double value) {
+    const auto whole = static_cast<std::int64_t>(value);
+    const double rest = value - static_cast<double>(whole);
+    return whole + (rest >= 0.5) - (rest <= -0.5);
+}
+
 constexpr std::uint64_t kNoStamps = SoftwarePainter::kNoStamps;
 /// Waking a helper costs more than it saves on fewer pixels than this, as when little moves.
 constexpr double kPixelsPerHelper = 64 * 1024;
@@ -388,7 +395,8 @@ void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
         const int end = std::min(wholeFirst + static_cast<int>(last - first) + 1, to.x);
         if (column >= end) continue;
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
-        const glm::i64vec2 edge = glm::round(glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne});
+        const glm::dvec2 fixed = glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne};
+        const glm::i64vec2 edge(Rounded(fixed.x), Rounded(fixed.y));
         const Pixels at(edge + glm::i64vec2(fixedStep) * std::int64_t{column});
         job.m_Brush.LayTurned(m_Surface.Row(y) + column, *job.m_Image, at, fixedStep, end - column);
     }
