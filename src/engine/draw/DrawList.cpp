@@ -62,9 +62,7 @@ void DrawList::Add(Node& node, DrawItem item, const View& view) {
         listed.m_Widget = drawable.AsWidget();
         listed.m_IsOverlay = isOverlay;
     };
-    for (const auto& component : node.Components()) {
-        if (Drawable* drawable = component->AsDrawable()) list(*drawable, false);
-    }
+    for (Drawable* drawable : node.Drawables()) list(*drawable, false);
     const std::optional<Rect> clip = widget ? widget->Clip() : std::nullopt;
     if (clip) {
         DrawItem inside = item;

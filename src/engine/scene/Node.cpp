@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/Drawable.h"
 #include "engine/scene/Scene.h"
 
 namespace crownlane {
@@ -164,6 +165,10 @@ void Node::SetWorldPosition(Vec2 position) {
 void Node::Attach(std::unique_ptr<Component> component) {
     component->m_Node = this;
     component->m_Serial = ++m_Scene.m_LastSerial;
+    if (Drawable* drawable = component->AsDrawable()) {
+        m_Drawables.push_back(drawable);
+        if (!m_Widget) m_Widget = drawable->AsWidget();
+    }
     m_Components.push_back(std::move(component));
 }
 

@@ -13,6 +13,9 @@
 
 namespace crownlane {
 
+class Drawable;
+class Widget;
+
 /// Which camera draws a node, and whether it lies behind the blur.
 enum class Layer : std::uint8_t { UI, UI_Blur, BattleGround };
 
@@ -94,6 +97,10 @@ public:
 
     // Components.
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    /// Those of its components that have a look, in their order, and the first of them that is a widget: known as
+    /// they are added, since the frame asks for them of every node it draws.
+    const std::vector<Drawable*>& Drawables() const { return m_Drawables; }
+    Widget* OwnWidget() const { return m_Widget; }
     template <class T, class... Arguments>
     T& Add(Arguments&&... arguments);
     template <class T>
@@ -126,6 +133,8 @@ private:
     std::string m_Name;
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    std::vector<Drawable*> m_Drawables;
+    Widget* m_Widget = nullptr;
     mutable std::shared_ptr<const bool> m_Life;
     Vec2 m_Position{0};
     Vec2 m_LayoutOffset{0};

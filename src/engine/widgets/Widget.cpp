@@ -37,13 +37,7 @@ float LengthPerWeight(std::span<Widget* const> items, Axis axis, float room) {
 
 }  // namespace
 
-Widget* Widget::Of(const Node& node) {
-    for (const auto& component : node.Components()) {
-        Drawable* drawable = component->AsDrawable();
-        if (Widget* widget = drawable ? drawable->AsWidget() : nullptr) return widget;
-    }
-    return nullptr;
-}
+Widget* Widget::Of(const Node& node) { return node.OwnWidget(); }
 
 void Widget::SetSize(Vec2 size) {
     SetWidth(size.x);
