@@ -114,11 +114,16 @@ CROWNLANE_LANES V Join(ChannelsOf<V> redBlue, ChannelsOf<V> alphaGreen) {
     return std::bit_cast<V>(redBlue >> 8 | (alphaGreen & 0xff00));
 }
 
+/// Channels of `from` and `to`, `weight` of 256ths from `to`: 256 times too large.
+template <class C>
+CROWNLANE_LANES C Weighed(C from, C to, C weight) {
+    return from * (256 - weight) + to * weight;
+}
+
 /// `weight` is the share of `to` in 256ths.
 template <class V>
 CROWNLANE_LANES V Mix(V from, V to, ChannelsOf<V> weight) {
-    const ChannelsOf<V> rest = 256 - weight;
-    return Join<V>(RedBlue(from) * rest + RedBlue(to) * weight, AlphaGreen(from) * rest + AlphaGreen(to) * weight);
+    return Join<V>(Weighed(RedBlue(from), RedBlue(to), weight), Weighed(AlphaGreen(from), AlphaGreen(to), weight));
 }
 
 /// The pixels mixed with their right-hand neighbours, `across` in 256ths, and the upper row with the lower, `down` in
@@ -126,13 +131,11 @@ CROWNLANE_LANES V Mix(V from, V to, ChannelsOf<V> weight) {
 template <class V>
 CROWNLANE_LANES V Bilinear(const Neighbours<V>& upper, const Neighbours<V>& lower, ChannelsOf<V> across,
                            ChannelsOf<V> down) {
-    const ChannelsOf<V> left = 256 - across;
-    const auto row = [&](ChannelsOf<V> from, ChannelsOf<V> to) { return (from * left + to * across) >> 8; };
-    const ChannelsOf<V> up = 256 - down;
-    return Join<V>(row(RedBlue(upper.m_Left), RedBlue(upper.m_Right)) * up +
-                       row(RedBlue(lower.m_Left), RedBlue(lower.m_Right)) * down,
-                   row(AlphaGreen(upper.m_Left), AlphaGreen(upper.m_Right)) * up +
-                       row(AlphaGreen(lower.m_Left), AlphaGreen(lower.m_Right)) * down);
+    const ChannelsOf<V> upperRedBlue = Weighed(RedBlue(upper.m_Left), RedBlue(upper.m_Right), across) >> 8;
+    const ChannelsOf<V> lowerRedBlue = Weighed(RedBlue(lower.m_Left), RedBlue(lower.m_Right), across) >> 8;
+    const ChannelsOf<V> upperAlphaGreen = Weighed(AlphaGreen(upper.m_Left), AlphaGreen(upper.m_Right), across) >> 8;
+    const ChannelsOf<V> lowerAlphaGreen = Weighed(AlphaGreen(lower.m_Left), AlphaGreen(lower.m_Right), across) >> 8;
+    return Join<V>(Weighed(upperRedBlue, lowerRedBlue, down), Weighed(upperAlphaGreen, lowerAlphaGreen, down));
 }
 
 template <class V>
