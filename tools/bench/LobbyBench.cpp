@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "platform/draw/OffscreenCanvas.h"
@@ -38,18 +41,31 @@ void TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+/// The process's processor time so far, all its threads', in milliseconds.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// The title screen as the idle window paints it: a frame, then a sleep until the next is due. As in the window, the
 /// caches go cold in between, and a frame costs about twice what `TitleFrame` says. The budget, 3% of a core, is 1 ms
-/// of each frame, in the time of all the process's threads.
+/// of each frame, in the time of all the process's threads. The median frame, `median_ms`, is not pulled up by the
+/// few frames that the machine interrupts.
 void TitleIdle(benchmark::State& state) {
     Driver driver;
     for (int frame = 0; frame < kFramesPerSecond; ++frame) DrawnFrame(driver);
     auto due = std::chrono::steady_clock::now();
+    std::vector<double> frames;
     for ([[maybe_unused]] auto run : state) {
+        const double start = ProcessMilliseconds();
         DrawnFrame(driver);
+        frames.push_back(ProcessMilliseconds() - start);
         due += std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
         std::this_thread::sleep_until(due);
     }
+    std::ranges::nth_element(frames, frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2));
+    state.counters["median_ms"] = frames[frames.size() / 2];
 }
 BENCHMARK(TitleIdle)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
 
