@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "tests/support/TestScene.h"
 
@@ -88,6 +91,36 @@ TEST_F(SceneTest, ACloneKeepsInnerReferencesInsideAndOuterOnesOutside) {
     EXPECT_EQ(&clone.Get<Pointer>()->m_Inner->GetNode(), clone.Find("Hidden"));
     EXPECT_EQ(clone.Get<Pointer>()->m_Outer, &Root());
     EXPECT_EQ(m_Scene.GetTemplates().Instantiate("Unknown", Root()), nullptr);
+}
+
+/// Whether each node of the tree knows, as the walks over what is shown ask, if any of its children is active.
+bool KnowsItsActiveChildren(const Node& node) {
+    const bool any = std::ranges::any_of(node.Children(), [](const auto& child) { return child->IsActive(); });
+    return any == node.HasActiveChildren() &&
+           std::ranges::all_of(node.Children(), [](const auto& child) { return KnowsItsActiveChildren(*child); });
+}
+
+TEST_F(SceneTest, EveryNodeKnowsWhetherItHasActiveChildrenThroughEveryChangeOfTheTree) {
+    Node& window = Root().AddChild("Window");
+    Node& panel = window.AddChild("Panel", false);
+    Node& other = Root().AddChild("Other", false);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"added closed", [] {}},
+        {"opened", [&] { panel.SetActive(true); }},
+        {"opened twice", [&] { panel.SetActive(true); }},
+        {"moved to a closed parent", [&] { panel.SetParent(other); }},
+        {"moved back", [&] { panel.SetParent(window); }},
+        {"put first", [&] { panel.SetSiblingIndex(0); }},
+        {"cloned", [&] { window.Clone(Root()); }},
+        {"closed", [&] { panel.SetActive(false); }},
+        {"reopened and destroyed", [&] { panel.SetActive(true), panel.Destroy(); }},
+        {"parent closed and destroyed", [&] { other.Destroy(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(KnowsItsActiveChildren(Root())) << name;
+    }
+    EXPECT_FALSE(window.HasActiveChildren());
 }
 
 TEST_F(SceneTest, AHandlerMayDestroyItsOwnNodeWhichEndsAllThatItOwned) {

@@ -12,6 +12,7 @@ namespace {
 void LayOutBelow(const Node& node) {
     if (!node.IsActive()) return;
     if (Widget* widget = Widget::Of(node)) return widget->LayOut();
+    if (!node.HasActiveChildren()) return;
     for (const auto& child : node.Children()) LayOutBelow(*child);
 }
 
@@ -37,7 +38,8 @@ DrawList::DrawList(Scene& scene) : m_Screen{{0, 0}, scene.ScreenSize()} {
 }
 
 void DrawList::Add(Node& node, DrawItem item, const View& view) {
-    if (!node.IsActive()) return;
+    // A closed window's holder draws nothing and holds nothing shown.
+    if (!node.IsActive() || (node.Drawables().empty() && !node.HasActiveChildren())) return;
     item.m_ToScreen = item.m_ToScreen * node.LocalTransform();
     item.m_Opacity *= node.Opacity();
     item.m_Layer = node.OwnLayer().value_or(item.m_Layer);
@@ -75,6 +77,7 @@ void DrawList::Add(Node& node, DrawItem item, const View& view) {
 }
 
 void DrawList::AddChildren(const Node& node, const DrawItem& inherited, const View& view) {
+    if (!node.HasActiveChildren()) return;
     const auto& children = node.Children();
     const auto byDepth = [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); };
     if (std::is_sorted(children.begin(), children.end(), byDepth)) {

@@ -15,11 +15,14 @@ Node& Node::AddChild(std::string name, bool active) {
     Node& child = *m_Children.emplace_back(std::make_unique<Node>(m_Scene, this, std::move(name)));
     child.m_Active = active;
     child.m_Shown = m_Shown && active;
+    m_ActiveChildren += active;
     return child;
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    auto& siblings = std::exchange(m_Parent, nullptr)->m_Children;
+    Node& parent = *std::exchange(m_Parent, nullptr);
+    parent.m_ActiveChildren -= m_Active;
+    auto& siblings = parent.m_Children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
@@ -30,6 +33,7 @@ void Node::SetParent(Node& parent) {
     if (m_Destroyed || parent.IsWithin(*this)) return;
     parent.m_Children.push_back(Detach());
     m_Parent = &parent;
+    parent.m_ActiveChildren += m_Active;
     RefreshShown();
 }
 
@@ -40,6 +44,7 @@ void Node::SetSiblingIndex(size_t index) {
     auto& siblings = parent->m_Children;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
     m_Parent = parent;
+    parent->m_ActiveChildren += m_Active;
 }
 
 bool Node::IsWithin(const Node& other) const { return this == &other || (m_Parent && m_Parent->IsWithin(other)); }
@@ -126,6 +131,7 @@ std::weak_ptr<const void> Node::Life() const {
 
 void Node::SetActive(bool active) {
     if (m_Destroyed || std::exchange(m_Active, active) == active) return;
+    if (m_Parent) m_Parent->m_ActiveChildren += active ? 1 : -1;
     RefreshShown();
 }
 

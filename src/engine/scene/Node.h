@@ -62,6 +62,8 @@ public:
     void SetActive(bool active);
     bool IsActive() const { return m_Active; }
     bool IsShown() const { return m_Shown; }
+    /// Lets a walk over what is shown pass by a closed window without reading the nodes beneath it.
+    bool HasActiveChildren() const { return m_ActiveChildren > 0; }
     /// Its own layer, else that of its parent.
     Layer GetLayer() const;
     std::optional<Layer> OwnLayer() const { return m_Layer; }
@@ -143,6 +145,7 @@ private:
     float m_Opacity = 1;
     float m_Depth = 0;
     int m_Id = kNoId;
+    int m_ActiveChildren = 0;
     std::optional<Layer> m_Layer;
     bool m_Mirrored = false;
     bool m_Active = true;

@@ -59,6 +59,7 @@ void Widget::LayOut() {
 }
 
 void Widget::CollectItems(const Node& node) {
+    if (!node.HasActiveChildren()) return;
     for (const auto& child : node.Children()) {
         if (!child->IsActive()) continue;
         if (Widget* widget = Of(*child)) {

@@ -173,10 +173,10 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
         const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
         const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
         const V sample = Bilinear(upper, lower, across, down);
+        // An opaque sample laid over the ground is the sample itself. Testing for one to skip reading the ground
+        // costs more than it saves where the branch is not yet learnt, as in a frame after a pause.
         if (last < kWidth - 1) {
             CombineFew<M>(ground + x, sample, last + 1, factors);
-        } else if (M == Mode::Plain && IsOpaque(sample)) {
-            Store(ground + x, sample);
         } else {
             Store(ground + x, Combine<M>(sample, Load<V>(ground + x), factors));
         }
