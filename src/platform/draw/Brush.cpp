@@ -76,26 +76,15 @@ CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, in
     CombineFew<M>(ground + x, Load<V>(few), count - x, factors);
 }
 
-/// Scenery is mostly long runs that are all clear or all opaque, so sixteen pixels are tested at once.
+/// Lays the pixels without testing them: mixing leaves the ground as it was under a clear one and replaces it under
+/// an opaque one. The tests that would skip those cost more than the mixing wherever their branches are not learnt,
+/// as in a frame after a pause, and no less in a battle's frames.
 template <class V>
 CROWNLANE_LANES void LayPlain(std::uint32_t* ground, const std::uint32_t* source, int count) {
-    constexpr int kRun = 16;
     constexpr int kWidth = kLanes<V>;
-    for (; count >= kRun; count -= kRun, ground += kRun, source += kRun) {
-        V all = Load<V>(source);
-        V any = all;
-        for (int x = kWidth; x < kRun; x += kWidth) {
-            const V lanes = Load<V>(source + x);
-            all &= lanes;
-            any |= lanes;
-        }
-        if (IsOpaque(all)) {
-            std::memcpy(ground, source, kRun * sizeof *source);
-        } else if (!IsZero(any)) {
-            Each<Mode::Plain, V>(ground, source, kRun, {});
-        }
-    }
-    Each<Mode::Plain, V>(ground, source, count, {});
+    int x = 0;
+    for (; x + kWidth <= count; x += kWidth) Store(ground + x, Over(Load<V>(source + x), Load<V>(ground + x)));
+    Each<Mode::Plain, V>(ground + x, source + x, count - x, {});
 }
 
 /// A picture turned a little samples, in each run of eight pixels, at most eight neighbouring columns of at most two
