@@ -61,6 +61,9 @@ CROWNLANE_LANES void CombineFew(std::uint32_t* ground, V source, int count, cons
     std::copy_n(few, count, ground);
 }
 
+/// An untinted picture is laid without testing its pixels: mixing leaves the ground as it was under a clear one and
+/// replaces it under an opaque one, and the test that would skip those costs more than the mixing wherever its branch
+/// is not learnt, as in a frame after a pause, and no less in a battle's frames.
 template <Mode M, class V>
 CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, int count,
                           const Brush::Factors& factors) {
@@ -68,23 +71,12 @@ CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, in
     int x = 0;
     for (; x + kWidth <= count; x += kWidth) {
         const V lanes = Load<V>(source + x);
-        if (!IsZero(lanes)) Store(ground + x, Combine<M>(lanes, Load<V>(ground + x), factors));
+        if (M == Mode::Plain || !IsZero(lanes)) Store(ground + x, Combine<M>(lanes, Load<V>(ground + x), factors));
     }
     if (x == count) return;
     std::uint32_t few[kWidth] = {};
     std::copy(source + x, source + count, few);
     CombineFew<M>(ground + x, Load<V>(few), count - x, factors);
-}
-
-/// Lays the pixels without testing them: mixing leaves the ground as it was under a clear one and replaces it under
-/// an opaque one. The tests that would skip those cost more than the mixing wherever their branches are not learnt,
-/// as in a frame after a pause, and no less in a battle's frames.
-template <class V>
-CROWNLANE_LANES void LayPlain(std::uint32_t* ground, const std::uint32_t* source, int count) {
-    constexpr int kWidth = kLanes<V>;
-    int x = 0;
-    for (; x + kWidth <= count; x += kWidth) Store(ground + x, Over(Load<V>(source + x), Load<V>(ground + x)));
-    Each<Mode::Plain, V>(ground + x, source + x, count - x, {});
 }
 
 /// A picture turned a little samples, in each run of eight pixels, at most eight neighbouring columns of at most two
@@ -177,7 +169,7 @@ struct Painting {
     CROWNLANE_LANES static void Lay(Mode mode, std::uint32_t* ground, const std::uint32_t* source, int count,
                                     const Brush::Factors& factors) {
         switch (mode) {
-            case Mode::Plain: return LayPlain<V>(ground, source, count);
+            case Mode::Plain: return Each<Mode::Plain, V>(ground, source, count, factors);
             case Mode::Normal: return Each<Mode::Normal, V>(ground, source, count, factors);
             case Mode::Add: return Each<Mode::Add, V>(ground, source, count, factors);
             case Mode::Silhouette: return Each<Mode::Silhouette, V>(ground, source, count, factors);
