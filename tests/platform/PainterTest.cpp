@@ -127,17 +127,19 @@ TEST(PainterTest, AFrameRepaintsOnlyTheTilesWhoseStampsChangedAndLooksAsIfWholly
     PaintScene(painter, kept, picture, {380, 250});
     EXPECT_TRUE(painter.Changed().empty());
 
-    // The badge moves across a tile's edge: the tiles that it leaves and enters, and not much more.
+    // The badge moves across a tile's edge: the tiles that it leaves and enters, whose layers beneath it are kept.
     PaintScene(painter, kept, picture, {410.5f, 260});
     EXPECT_EQ(Differing(kept, fresh({410.5f, 260})), 0);
     EXPECT_GT(changedPixels(), 0);
     EXPECT_LE(changedPixels(), 4 * 3 * SoftwarePainter::kTileWidth * SoftwarePainter::kTileHeight);
 
-    // It moves on, over what is now copied from beneath it rather than painted again, and then back.
+    // It moves on, over what is now copied from beneath it rather than painted again, and then back, over tiles that
+    // all keep their layers: then only where it was and where it is now is painted.
     for (const Vec2 badge : {Vec2(430, 275.25f), Vec2(410.5f, 260)}) {
         PaintScene(painter, kept, picture, badge);
         EXPECT_EQ(Differing(kept, fresh(badge)), 0);
     }
+    for (const Rect& part : painter.Changed()) EXPECT_EQ(part.Intersection({{409, 259}, {491, 327}}), part);
 
     // The same image with new pixels, in the same place.
     picture.Row(200)[100] ^= 0x00ff0000;
@@ -150,6 +152,95 @@ TEST(PainterTest, AFrameRepaintsOnlyTheTilesWhoseStampsChangedAndLooksAsIfWholly
     painter.ForgetPainted();
     PaintScene(painter, kept, picture, {410.5f, 260});
     EXPECT_EQ(Differing(kept, fresh({410.5f, 260})), 0);
+}
+
+// A badge and two small overlapping cards, all within one tile, over a backdrop.
+struct Card {
+    char m_Name;
+    Vec2 m_Place;
+};
+
+void PaintCards(SoftwarePainter& painter, Image& frame, const Image& picture, const std::vector<Card>& cards) {
+    painter.SetSurface(Surface::Of(frame));
+    painter.Clear(Color::Rgb(0x102030));
+    painter.Paint({picture, picture.Bounds(), Affine::Place({0, 0}, 0, {1, 1}), kWhite});
+    for (const Card& card : cards) {
+        const float left = static_cast<float>(card.m_Name - 'a') * 60 + 40;
+        const Rect source{{left, 40}, {left + 20, 60}};
+        const Affine toScreen = Affine::Place(card.m_Place - source.m_Min, 0, {1, 1});
+        painter.Paint({picture, source, toScreen, card.m_Name == 'c' ? Color::Rgb(0xa0ffa0) : kWhite});
+    }
+    painter.Finish();
+}
+
+TEST(PainterTest, StampsThatStayButChangeTheirOrderAreRepaintedWhereTheyOverlap) {
+    const Image picture = Pattern();
+    Image kept(kFrame);
+    SoftwarePainter painter(std::make_shared<PaintCrew>(0));
+    const Vec2 a{70, 36};
+    const Vec2 b{80, 40};
+    // The badge lies beneath the cards and moves in every frame, so that the painter keeps only the backdrop.
+    const std::vector<std::vector<Card>> frames = {
+        {{'c', {110, 34}}, {'a', a}, {'b', b}},
+        {{'c', {111.5f, 35}}, {'a', a}, {'b', b}},
+        {{'c', {112, 36}}, {'b', b}, {'a', a}},
+        {{'c', {113, 36}}, {'a', a}, {'b', b}},
+        // A card that is doubled, and its double's place in the order.
+        {{'c', {114, 36}}, {'a', a}, {'b', b}, {'a', a}},
+        {{'c', {115, 36}}, {'a', a}, {'a', a}, {'b', b}},
+        // The badge goes.
+        {{'a', a}, {'a', a}, {'b', b}},
+    };
+    for (size_t index = 0; index < frames.size(); ++index) {
+        PaintCards(painter, kept, picture, frames[index]);
+        Image whole(kFrame);
+        SoftwarePainter alone(std::make_shared<PaintCrew>(0));
+        PaintCards(alone, whole, picture, frames[index]);
+        EXPECT_EQ(Differing(kept, whole), 0) << "frame " << index;
+    }
+}
+
+TEST(PainterTest, AnImageOfEvenRowsIsLaidAsItsPixelsAre) {
+    Image even({300, 120});
+    even.DrawWithCairo([](cairo_t* cairo) {
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, 120);
+        cairo_pattern_add_color_stop_rgba(shade, 0, 0.1, 0.1, 0.3, 0);
+        cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.1, 0.3, 0.8);
+        cairo_set_source(cairo, shade);
+        cairo_paint(cairo);
+        cairo_pattern_destroy(shade);
+    });
+    ASSERT_TRUE(even.HasEvenRows());
+    Image uneven(even.Size());
+    for (int y = 0; y < even.Size().y; ++y) std::memcpy(uneven.Row(y), even.Row(y), 300 * sizeof(std::uint32_t));
+    EXPECT_FALSE(uneven.HasEvenRows());
+    EXPECT_FALSE(Pattern().HasEvenRows());
+
+    const Image ground = Pattern();
+    const Color tinted = Color::Rgb(0xffe0a0).Faded(0.8f);
+    const auto paint = [&](const Image& shade, bool wide) {
+        Brush::SetWide(wide);
+        Image frame(kFrame);
+        SoftwarePainter painter(std::make_shared<PaintCrew>(0));
+        painter.SetSurface(Surface::Of(frame));
+        painter.Paint({ground, ground.Bounds(), Affine::Place({0, 0}, 0, {1, 1}), kWhite});
+        int row = 0;
+        for (const auto& [tint, blend] : {std::pair(kWhite, Blend::Normal), std::pair(tinted, Blend::Normal),
+                                          std::pair(tinted, Blend::Add), std::pair(tinted, Blend::Silhouette)}) {
+            // Widths that end a row within a vector, and one clipped.
+            painter.Paint({shade,
+                           {{0, 0}, {static_cast<float>(290 - row * 7), 120}},
+                           Affine::Place({static_cast<float>(row * 3), static_cast<float>(row * 130)}, 0, {1, 1}),
+                           tint,
+                           blend});
+            ++row;
+        }
+        painter.Finish();
+        Brush::SetWide(true);
+        return frame;
+    };
+    for (const bool wide : {false, true}) EXPECT_EQ(Differing(paint(even, wide), paint(uneven, wide)), 0);
+    EXPECT_GT(Differing(paint(even, true), paint(Image(even.Size()), true)), 10000);
 }
 
 TEST(PainterTest, StampingOnlyTheInkPaintsWhatStampingTheWholeImageDoes) {

@@ -79,6 +79,15 @@ CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, in
     CombineFew<M>(ground + x, Load<V>(few), count - x, factors);
 }
 
+template <Mode M, class V>
+CROWNLANE_LANES void Even(std::uint32_t* ground, std::uint32_t colour, int count, const Brush::Factors& factors) {
+    constexpr int kWidth = kLanes<V>;
+    const V lanes = V{} + colour;
+    int x = 0;
+    for (; x + kWidth <= count; x += kWidth) Store(ground + x, Combine<M>(lanes, Load<V>(ground + x), factors));
+    if (x < count) CombineFew<M>(ground + x, lanes, count - x, factors);
+}
+
 /// A picture turned a little samples, in each run of eight pixels, at most eight neighbouring columns of at most two
 /// neighbouring rows, from `from` to `to`. Those are read as whole rows and each lane picks its own pixels out of them,
 /// which costs a fraction of reading them one by one. False, with nothing read, where the lanes lie further apart.
@@ -176,6 +185,16 @@ struct Painting {
         }
     }
 
+    CROWNLANE_LANES static void LayEven(Mode mode, std::uint32_t* ground, std::uint32_t colour, int count,
+                                        const Brush::Factors& factors) {
+        switch (mode) {
+            case Mode::Plain: return Even<Mode::Plain, V>(ground, colour, count, factors);
+            case Mode::Normal: return Even<Mode::Normal, V>(ground, colour, count, factors);
+            case Mode::Add: return Even<Mode::Add, V>(ground, colour, count, factors);
+            case Mode::Silhouette: return Even<Mode::Silhouette, V>(ground, colour, count, factors);
+        }
+    }
+
     CROWNLANE_LANES static void Turned(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step,
                                        int count, const Brush::Factors& factors) {
         switch (mode) {
@@ -211,6 +230,11 @@ CROWNLANE_WIDE void LayWide(Mode mode, std::uint32_t* ground, const std::uint32_
     Painting<Octet>::Lay(mode, ground, source, count, factors);
 }
 
+CROWNLANE_WIDE void EvenWide(Mode mode, std::uint32_t* ground, std::uint32_t colour, int count,
+                             const Brush::Factors& factors) {
+    Painting<Octet>::LayEven(mode, ground, colour, count, factors);
+}
+
 CROWNLANE_WIDE void TurnedWide(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
                                const Brush::Factors& factors) {
     Painting<Octet>::Turned(mode, ground, image, at, step, count, factors);
@@ -233,6 +257,11 @@ bool Brush::SetWide(bool wide) { return g_Wide.exchange(wide && HasWide(), std::
 void Brush::Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
     if (g_Wide.load(std::memory_order_relaxed)) return LayWide(m_Mode, ground, source, count, m_Factors);
     Painting<Quad>::Lay(m_Mode, ground, source, count, m_Factors);
+}
+
+void Brush::LayEven(std::uint32_t* ground, std::uint32_t colour, int count) const {
+    if (g_Wide.load(std::memory_order_relaxed)) return EvenWide(m_Mode, ground, colour, count, m_Factors);
+    Painting<Quad>::LayEven(m_Mode, ground, colour, count, m_Factors);
 }
 
 void Brush::LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count) const {

@@ -15,6 +15,8 @@ public:
 
     /// Lays `count` pixels of `source` over those of `ground`.
     void Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const;
+    /// Lays `count` pixels of one colour over those of `ground`.
+    void LayEven(std::uint32_t* ground, std::uint32_t colour, int count) const;
     /// Samples `image` along a slanted line, from `at` by `step` a pixel, both in its pixels in 16.16 fixed point, and
     /// lays the `count` samples over those of `ground`. Each sample mixes the four pixels around it.
     void LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count) const;

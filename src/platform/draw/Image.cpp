@@ -75,8 +75,10 @@ Rect Image::Inked() const {
 void Image::FindInk() {
     Pixels low = m_Size;
     Pixels high{0};
+    m_EvenRows = m_Size.x > 0;
     for (int y = 0; y < m_Size.y; ++y) {
         const std::uint32_t* row = std::as_const(*this).Row(y);
+        m_EvenRows = m_EvenRows && std::all_of(row, row + m_Size.x, [&](std::uint32_t pixel) { return pixel == *row; });
         const int first = FirstInk(row, m_Size.x);
         if (first == m_Size.x) continue;
         int last = m_Size.x;

@@ -33,6 +33,7 @@ public:
     /// Whoever may write the pixels makes the image forget where its ink lies.
     std::uint32_t* Row(int y) {
         m_Inked.reset();
+        m_EvenRows = false;
         m_Version = 0;
         return m_Pixels.data() + Offset(y);
     }
@@ -41,6 +42,9 @@ public:
     /// that part paints the same pixels as stamping the whole image does. Otherwise the whole image, with the half
     /// of its margin that a turned stamp takes in.
     Rect Inked() const;
+    /// Whether each row holds one colour throughout, as a gradient from top to bottom does, once the image has been
+    /// drawn with Cairo. Such a row is laid without reading more of it than its first pixel.
+    bool HasEvenRows() const { return m_EvenRows; }
     /// Tells these pixels from every other image's and from what this one held before it was last written; never 0.
     std::uint64_t Version() const;
 
@@ -65,6 +69,7 @@ private:
     std::optional<Rect> m_Inked;
     mutable std::uint64_t m_Version = 0;
     bool m_BeingMade = false;
+    bool m_EvenRows = false;
 };
 
 /// The pixels of a frame, owned by an image or a window.

@@ -118,6 +118,7 @@ void SoftwarePainter::SetSurface(const Surface& surface) {
     m_Painted.assign(tiles, kNoStamps);
     m_Kept.assign(tiles, {});
     m_Beneath.reset();
+    m_LastMarks.clear();
     m_KeepsLayers = Area(surface.m_Size) <= kMostKeptPixels;
     m_RowJobs.assign(m_Tiles.y, {});
 }
@@ -154,8 +155,10 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
     if (m_Tiles.x == 0) return;
     const Pixels first = job.m_From / Pixels(kTileWidth, kTileHeight);
     const Pixels last = (job.m_To - 1) / Pixels(kTileWidth, kTileHeight);
+    const Rect covers{job.m_From, job.m_To};
+    const bool seen = std::ranges::binary_search(m_LastMarks, hash, {}, &Mark::m_Hash);
     // A fill costs no more to paint again than to copy, so only pictures make a tile's steady layers.
-    const bool steady = m_KeepsLayers && (!job.m_Image || std::ranges::binary_search(m_LastStamps, hash));
+    const bool steady = m_KeepsLayers && (!job.m_Image || seen);
     const auto index = static_cast<unsigned>(m_Jobs.size());
     for (int y = first.y; y <= last.y; ++y) {
         m_RowJobs[y].push_back(index);
@@ -163,8 +166,45 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
         for (int x = first.x; x <= last.x; ++x)
             m_Now[row + x].Add(hash, steady, job.m_Image && steady, index, m_Kept[row + x]);
     }
-    m_Stamps.push_back(hash);
+    if (!seen) Move(covers);
+    m_Marks.push_back({hash, index, covers});
     m_Jobs.push_back(std::move(job));
+}
+
+void SoftwarePainter::Move(const Rect& covers) {
+    const Pixels first = Pixels(covers.m_Min) / Pixels(kTileWidth, kTileHeight);
+    const Pixels last = (Pixels(covers.m_Max) - 1) / Pixels(kTileWidth, kTileHeight);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            Rect& moved = m_Now[static_cast<size_t>(y) * m_Tiles.x + x].m_Moved;
+            moved = moved.IsEmpty() ? covers : moved.Union(covers);
+        }
+    }
+}
+
+// The stamps of the last frame that are gone move too. Those that stayed must keep their order, or the pixels where
+// they overlap could differ although none of them moved; nor can the order of stamps that are alike be told.
+void SoftwarePainter::CompareMarks() {
+    const auto alike = [](const Mark& a, const Mark& b) { return a.m_Hash == b.m_Hash; };
+    std::ranges::sort(m_Marks, {}, &Mark::m_Hash);
+    m_Reordered = std::ranges::adjacent_find(m_Marks, alike) != m_Marks.end() ||
+                  std::ranges::adjacent_find(m_LastMarks, alike) != m_LastMarks.end();
+    m_LastOrder.assign(m_Marks.size(), -1);
+    auto now = m_Marks.begin();
+    for (const Mark& last : m_LastMarks) {
+        while (now != m_Marks.end() && now->m_Hash < last.m_Hash) ++now;
+        if (now != m_Marks.end() && now->m_Hash == last.m_Hash) {
+            m_LastOrder[now->m_Order] = static_cast<int>(last.m_Order);
+        } else {
+            Move(last.m_Covers);
+        }
+    }
+    int previous = -1;
+    for (const int order : m_LastOrder) {
+        if (order < 0) continue;
+        m_Reordered = m_Reordered || order < previous;
+        previous = order;
+    }
 }
 
 void SoftwarePainter::Tile::Add(std::uint64_t hash, bool steady, bool deepens, unsigned index, const Kept& kept) {
@@ -180,6 +220,7 @@ void SoftwarePainter::Finish() {
     if (m_Jobs.empty()) return m_Changed.clear();
     const auto start = std::chrono::steady_clock::now();
     NarrowToInk();
+    CompareMarks();
     FindChanged();
     const bool keeps = std::ranges::any_of(m_Now, [](const Tile& tile) { return tile.m_Steady.m_End > 0; });
     if (keeps && !m_Beneath) m_Beneath = std::make_unique_for_overwrite<std::uint32_t[]>(Area(m_Surface.m_Size));
@@ -187,9 +228,8 @@ void SoftwarePainter::Finish() {
     m_Jobs.clear();
     for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
     std::ranges::fill(m_Now, Tile{});
-    std::ranges::sort(m_Stamps);
-    m_LastStamps.swap(m_Stamps);
-    m_Stamps.clear();
+    m_LastMarks.swap(m_Marks);
+    m_Marks.clear();
     m_LastPainting = std::chrono::steady_clock::now() - start;
 }
 
@@ -233,18 +273,22 @@ void SoftwarePainter::FindChanged() {
     m_Changed.clear();
     const Pixels tile{kTileWidth, kTileHeight};
     for (int y = 0; y < m_Tiles.y; ++y) {
+        int joined = -2;
         for (int x = 0; x < m_Tiles.x; ++x) {
             const size_t index = static_cast<size_t>(y) * m_Tiles.x + x;
-            if (!m_KeepsNothing && m_Now[index].m_Hash == m_Painted[index]) continue;
-            const Vec2 from = Pixels(x, y) * tile;
-            const Vec2 to = glm::min(Pixels(x + 1, y + 1) * tile, m_Surface.m_Size);
-            const bool joins = !m_Changed.empty() && m_Changed.back().m_Max == Vec2(from.x, to.y) &&
-                               from.x - m_Changed.back().m_Min.x < kMostPartWidth;
-            if (joins) {
-                m_Changed.back().m_Max.x = to.x;
+            const Tile& now = m_Now[index];
+            if (!m_KeepsNothing && now.m_Hash == m_Painted[index]) continue;
+            Rect area{Pixels(x, y) * tile, glm::min(Pixels(x + 1, y + 1) * tile, m_Surface.m_Size)};
+            // A tile whose kept copy is made again is painted whole, as the copy is.
+            const bool whole =
+                m_KeepsNothing || m_Reordered || now.m_Moved.IsEmpty() || now.m_Steady.m_End > now.m_KeptEnd;
+            if (!whole) area = area.Intersection(now.m_Moved);
+            if (joined == x - 1 && area.m_Max.x - m_Changed.back().m_Min.x <= kMostPartWidth) {
+                m_Changed.back() = m_Changed.back().Union(area);
             } else {
-                m_Changed.push_back({from, to});
+                m_Changed.push_back(area);
             }
+            joined = x;
         }
     }
     for (size_t index = 0; index < m_Now.size(); ++index) m_Painted[index] = m_Now[index].m_Hash;
@@ -267,7 +311,7 @@ void SoftwarePainter::PaintPart(const Rect& part, Scratch& scratch) {
                m_Now[row + next].m_Steady.m_End == tile.m_Steady.m_End) {
             ++next;
         }
-        const Rect run{{static_cast<float>(x * kTileWidth), part.m_Min.y},
+        const Rect run{{std::max(static_cast<float>(x * kTileWidth), part.m_Min.x), part.m_Min.y},
                        {std::min(static_cast<float>(next * kTileWidth), part.m_Max.x), part.m_Max.y}};
         PaintLayers(run, row + x, row + next, scratch);
     }
@@ -327,6 +371,13 @@ void SoftwarePainter::Fill(const Job& job, Pixels from, Pixels to) const {
 
 void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
     const Pixels shift = job.m_ToImage.m_Origin;
+    if (job.m_Image->HasEvenRows()) {
+        for (int y = from.y; y < to.y; ++y) {
+            const std::uint32_t colour = job.m_Image->Row(y + shift.y)[from.x + shift.x];
+            if (colour != 0) job.m_Brush.LayEven(m_Surface.Row(y) + from.x, colour, to.x - from.x);
+        }
+        return;
+    }
     for (int y = from.y; y < to.y; ++y) {
         job.m_Brush.Lay(m_Surface.Row(y) + from.x, job.m_Image->Row(y + shift.y) + from.x + shift.x, to.x - from.x);
     }

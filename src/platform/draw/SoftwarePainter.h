@@ -88,12 +88,23 @@ private:
         Layers m_Steady;
         /// The job after those that the kept copy holds of this tile; 0 when it holds none of this frame's.
         unsigned m_KeptEnd = 0;
+        /// What the stamps that came or went since the last frame cover of it; elsewhere its pixels stay as they were.
+        Rect m_Moved;
 
         /// Adds a stamp that was in the last frame or not, and that may or may not join the steady layers.
         void Add(std::uint64_t hash, bool steady, bool deepens, unsigned index, const Kept& kept);
     };
 
+    /// A stamp as it was asked for: what it comes to, its place in the frame's order, and the pixels that it covers.
+    struct Mark {
+        std::uint64_t m_Hash;
+        unsigned m_Order;
+        Rect m_Covers;
+    };
+
     static Tap TapAt(float position, float from, float to);
+    void Move(const Rect& covers);
+    void CompareMarks();
     void Keep(Job job, std::uint64_t hash);
     void FindChanged();
     void NarrowToInk();
@@ -124,9 +135,14 @@ private:
     std::unique_ptr<std::uint32_t[]> m_Beneath;
     bool m_KeepsLayers = false;
     std::vector<Kept> m_Kept;
-    /// What each stamp of this frame comes to, and, sorted, each of the last frame.
-    std::vector<std::uint64_t> m_Stamps;
-    std::vector<std::uint64_t> m_LastStamps;
+    /// This frame's stamps, and the last frame's, sorted by what they come to.
+    std::vector<Mark> m_Marks;
+    std::vector<Mark> m_LastMarks;
+    /// Whether the stamps that stayed were asked for in another order, or could not be told apart, so that a changed
+    /// tile is painted again whole.
+    bool m_Reordered = false;
+    /// Of each stamp of this frame, its place in the last frame's order; -1 when it is new.
+    std::vector<int> m_LastOrder;
     bool m_KeepsNothing = true;
     std::vector<Rect> m_Changed;
     std::chrono::nanoseconds m_LastPainting{0};
