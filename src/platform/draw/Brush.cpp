@@ -173,39 +173,39 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
     }
 }
 
+/// Calls `lay` with the mode as its template argument, so that each mode's loop is compiled apart.
+template <class Lay>
+CROWNLANE_LANES void InMode(Mode mode, const Lay& lay) {
+    switch (mode) {
+        case Mode::Plain: return lay.template operator()<Mode::Plain>();
+        case Mode::Normal: return lay.template operator()<Mode::Normal>();
+        case Mode::Add: return lay.template operator()<Mode::Add>();
+        case Mode::Silhouette: return lay.template operator()<Mode::Silhouette>();
+    }
+}
+
 template <class V>
 struct Painting {
     CROWNLANE_LANES static void Lay(Mode mode, std::uint32_t* ground, const std::uint32_t* source, int count,
                                     const Brush::Factors& factors) {
-        switch (mode) {
-            case Mode::Plain: return Each<Mode::Plain, V>(ground, source, count, factors);
-            case Mode::Normal: return Each<Mode::Normal, V>(ground, source, count, factors);
-            case Mode::Add: return Each<Mode::Add, V>(ground, source, count, factors);
-            case Mode::Silhouette: return Each<Mode::Silhouette, V>(ground, source, count, factors);
-        }
+        const auto lay = [&]<Mode M>() __attribute__((always_inline)) { Each<M, V>(ground, source, count, factors); };
+        InMode(mode, lay);
     }
 
     CROWNLANE_LANES static void LayEven(Mode mode, std::uint32_t* ground, std::uint32_t colour, int count,
                                         const Brush::Factors& factors) {
-        switch (mode) {
-            case Mode::Plain: return Even<Mode::Plain, V>(ground, colour, count, factors);
-            case Mode::Normal: return Even<Mode::Normal, V>(ground, colour, count, factors);
-            case Mode::Add: return Even<Mode::Add, V>(ground, colour, count, factors);
-            case Mode::Silhouette: return Even<Mode::Silhouette, V>(ground, colour, count, factors);
-        }
+        const auto lay = [&]<Mode M>() __attribute__((always_inline)) { Even<M, V>(ground, colour, count, factors); };
+        InMode(mode, lay);
     }
 
     CROWNLANE_LANES static void Turned(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step,
                                        int count, const Brush::Factors& factors) {
-        switch (mode) {
-            case Mode::Plain: return LayTurned<Mode::Plain, V>(ground, image, at, step, count, factors);
-            case Mode::Normal: return LayTurned<Mode::Normal, V>(ground, image, at, step, count, factors);
-            case Mode::Add: return LayTurned<Mode::Add, V>(ground, image, at, step, count, factors);
-            case Mode::Silhouette: return LayTurned<Mode::Silhouette, V>(ground, image, at, step, count, factors);
-        }
+        const auto lay = [&]<Mode M>() __attribute__((always_inline)) {
+            LayTurned<M, V>(ground, image, at, step, count, factors);
+        };
+        InMode(mode, lay);
     }
 };
-
 #undef CROWNLANE_LANES
 
 bool HasWide() {

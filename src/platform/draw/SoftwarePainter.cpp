@@ -29,6 +29,12 @@ void Narrow(float& first, float& last, float start, float slope, float low, floa
     last = std::min(last, std::max(a, b));
 }
 
+/// The first and the last tile that a box of whole pixels reaches.
+std::pair<Pixels, Pixels> TilesOf(const Rect& box) {
+    const Pixels tile{SoftwarePainter::kTileWidth, SoftwarePainter::kTileHeight};
+    return {Pixels(box.m_Min) / tile, (Pixels(box.m_Max) - 1) / tile};
+}
+
 /// Whether a map from the frame to an image only moves by whole pixels.
 bool Copies(const Affine& map) {
     return IsUpright(map) && map.m_X.x == 1 && map.m_Y.y == 1 && map.m_Origin == glm::floor(map.m_Origin);
@@ -153,9 +159,8 @@ void SoftwarePainter::Paint(const Stamp& stamp) {
 
 void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
     if (m_Tiles.x == 0) return;
-    const Pixels first = job.m_From / Pixels(kTileWidth, kTileHeight);
-    const Pixels last = (job.m_To - 1) / Pixels(kTileWidth, kTileHeight);
     const Rect covers{job.m_From, job.m_To};
+    const auto [first, last] = TilesOf(covers);
     const bool seen = std::ranges::binary_search(m_LastMarks, hash, {}, &Mark::m_Hash);
     // A fill costs no more to paint again than to copy, so only pictures make a tile's steady layers.
     const bool steady = m_KeepsLayers && (!job.m_Image || seen);
@@ -172,8 +177,7 @@ void SoftwarePainter::Keep(Job job, std::uint64_t hash) {
 }
 
 void SoftwarePainter::Move(const Rect& covers) {
-    const Pixels first = Pixels(covers.m_Min) / Pixels(kTileWidth, kTileHeight);
-    const Pixels last = (Pixels(covers.m_Max) - 1) / Pixels(kTileWidth, kTileHeight);
+    const auto [first, last] = TilesOf(covers);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             Rect& moved = m_Now[static_cast<size_t>(y) * m_Tiles.x + x].m_Moved;
