@@ -56,7 +56,13 @@ public:
     MixerAudio() {
         m_IsOpen = m_Subsystem.IsRunning() &&
                    Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
-        if (m_IsOpen) Mix_AllocateChannels(kVoices);
+        if (m_IsOpen) {
+            Mix_AllocateChannels(kVoices);
+        } else {
+            LogDebug("Playing without sound: {0}", SDL_GetError());
+            // Without a device the subsystem would keep a thread that looks for new ones ten times a second.
+            m_Subsystem.Stop();
+        }
     }
 
     ~MixerAudio() override {
@@ -66,7 +72,6 @@ public:
         Mix_Quit();
     }
 
-    bool IsOpen() const { return m_IsOpen; }
     bool HasSound(std::string_view name) const override { return m_Files.Has(name); }
 
     void PlayEffect(std::string_view name, float volume, float pitch) override {
@@ -143,9 +148,7 @@ private:
 
 std::unique_ptr<Audio> OpenMixerAudio() {
     QuietenAlsa();
-    auto audio = std::make_unique<MixerAudio>();
-    if (!audio->IsOpen()) LogDebug("Playing without sound: {0}", SDL_GetError());
-    return audio;
+    return std::make_unique<MixerAudio>();
 }
 
 }  // namespace crownlane
