@@ -42,8 +42,6 @@ TEST(MixerAudioTest, PlaysNothingWithoutADevice) {
     for (const char* driver : {"disk", "none"}) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         const std::unique_ptr<Audio> audio = OpenMixerAudio();
-        // Nor does it keep the sound system running, with the thread that looks for new devices.
-        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << driver;
         audio->SetMusicVolume(1);
         audio->PlayMusic("Lobby");
         audio->PlayEffect("Click", 1, 1);

@@ -56,13 +56,7 @@ public:
     MixerAudio() {
         m_IsOpen = m_Subsystem.IsRunning() &&
                    Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
-        if (m_IsOpen) {
-            Mix_AllocateChannels(kVoices);
-        } else {
-            LogDebug("Playing without sound: {0}", SDL_GetError());
-            // Without a device the subsystem would keep a thread that looks for new ones ten times a second.
-            m_Subsystem.Stop();
-        }
+        if (m_IsOpen) Mix_AllocateChannels(kVoices);
     }
 
     ~MixerAudio() override {
@@ -72,6 +66,7 @@ public:
         Mix_Quit();
     }
 
+    bool IsOpen() const { return m_IsOpen; }
     bool HasSound(std::string_view name) const override { return m_Files.Has(name); }
 
     void PlayEffect(std::string_view name, float volume, float pitch) override {
@@ -148,7 +143,9 @@ private:
 
 std::unique_ptr<Audio> OpenMixerAudio() {
     QuietenAlsa();
-    return std::make_unique<MixerAudio>();
+    auto audio = std::make_unique<MixerAudio>();
+    if (!audio->IsOpen()) LogDebug("Playing without sound: {0}", SDL_GetError());
+    return audio;
 }
 
 }  // namespace crownlane

@@ -10,16 +10,11 @@ public:
     explicit SdlSubsystem(Uint32 part) : m_Part(part), m_IsRunning(SDL_InitSubSystem(part) == 0) {}
     SdlSubsystem(const SdlSubsystem&) = delete;
     ~SdlSubsystem() {
-        Stop();
+        if (m_IsRunning) SDL_QuitSubSystem(m_Part);
         if (SDL_WasInit(0) == 0) SDL_Quit();
     }
 
     bool IsRunning() const { return m_IsRunning; }
-    /// Ends the part early, with the threads that it keeps.
-    void Stop() {
-        if (m_IsRunning) SDL_QuitSubSystem(m_Part);
-        m_IsRunning = false;
-    }
 
 private:
     Uint32 m_Part;
