@@ -77,6 +77,21 @@ void CopyPixels(const Surface& from, const Surface& to, const Rect& part) {
     }
 }
 
+/// Asks for the pixels of `image` from `first` to before `end` all at once, before a stamp's rows are painted. A frame
+/// after a pause finds the pictures in none of the caches, and the painting, reaching their rows one after another,
+/// would wait for each in turn: asked for so, the idle title's frame took a fifth less time. Asking for a whole strip's
+/// pictures at once, or for each stamp's while the one before is painted, took longer again. Inlined, as the compiler
+/// drops the calls to a function that changes nothing but what the caches hold.
+[[gnu::always_inline]] inline void Fetch(const Image& image, Pixels first, Pixels end) {
+    constexpr int kLine = 64 / sizeof(std::uint32_t);
+    if (first.x >= end.x) return;
+    for (int y = first.y; y < end.y; ++y) {
+        const std::uint32_t* row = image.Row(y);
+        for (int x = first.x; x < end.x; x += kLine) __builtin_prefetch(row + x);
+        __builtin_prefetch(row + end.x - 1);
+    }
+}
+
 std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
     return hash ^ hash >> 29;
@@ -382,6 +397,7 @@ void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
         }
         return;
     }
+    Fetch(*job.m_Image, from + shift, to + shift);
     for (int y = from.y; y < to.y; ++y) {
         job.m_Brush.Lay(m_Surface.Row(y) + from.x, job.m_Image->Row(y + shift.y) + from.x + shift.x, to.x - from.x);
     }
@@ -432,8 +448,21 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, Pixels from, Pix
     }
 }
 
+// The picture's pixels that the frame's from `from` to before `to` may sample, and their neighbours.
+Rect SoftwarePainter::Sampled(const Job& job, Pixels from, Pixels to) {
+    Vec2 low = job.InImage(from.x, from.y);
+    Vec2 high = low;
+    for (const Pixels corner : {Pixels(to.x, from.y), Pixels(from.x, to.y), to}) {
+        low = glm::min(low, job.InImage(corner.x, corner.y));
+        high = glm::max(high, job.InImage(corner.x, corner.y));
+    }
+    return {glm::max(glm::floor(low) - 1.0f, job.m_Source.m_Min), glm::min(glm::ceil(high) + 1.0f, job.m_Source.m_Max)};
+}
+
 void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
     constexpr float kFixedOne = 1 << 16;
+    const Rect sampled = Sampled(job, from, to);
+    Fetch(*job.m_Image, Pixels(sampled.m_Min), Pixels(sampled.m_Max));
     const Vec2 step = job.m_ToImage.m_X;
     const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
     for (int y = from.y; y < to.y; ++y) {

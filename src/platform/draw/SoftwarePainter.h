@@ -117,6 +117,7 @@ private:
     void Fill(const Job& job, Pixels from, Pixels to) const;
     void Copy(const Job& job, Pixels from, Pixels to) const;
     void Stretch(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
+    static Rect Sampled(const Job& job, Pixels from, Pixels to);
     void Turn(const Job& job, Pixels from, Pixels to) const;
 
     Surface m_Surface;
