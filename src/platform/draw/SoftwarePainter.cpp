@@ -79,8 +79,7 @@ void CopyPixels(const Surface& from, const Surface& to, const Rect& part) {
 
 /// Asks for the pixels of `image` from `first` to before `end` all at once, before a stamp's rows are painted. A frame
 /// after a pause finds the pictures in none of the caches, and the painting, reaching their rows one after another,
-/// would wait for each in turn: asked for so, the idle title's frame took a fifth less time. Asking for a whole strip's
-/// pictures at once, or for each stamp's while the one before is painted, took longer again. Inlined, as the compiler
+/// would wait for each in turn: asked for so, the idle title's frame took a fifth less time. Inlined, as the compiler
 /// drops the calls to a function that changes nothing but what the caches hold.
 [[gnu::always_inline]] inline void Fetch(const Image& image, Pixels first, Pixels end) {
     constexpr int kLine = 64 / sizeof(std::uint32_t);
