@@ -452,8 +452,9 @@ Rect SoftwarePainter::Sampled(const Job& job, Pixels from, Pixels to) {
     Vec2 low = job.InImage(from.x, from.y);
     Vec2 high = low;
     for (const Pixels corner : {Pixels(to.x, from.y), Pixels(from.x, to.y), to}) {
-        low = glm::min(low, job.InImage(corner.x, corner.y));
-        high = glm::max(high, job.InImage(corner.x, corner.y));
+        const Vec2 at = job.InImage(corner.x, corner.y);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
     return {glm::max(glm::floor(low) - 1.0f, job.m_Source.m_Min), glm::min(glm::ceil(high) + 1.0f, job.m_Source.m_Max)};
 }
