@@ -1,6 +1,7 @@
 #include "engine/draw/Camera.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/Scene.h"
 
@@ -31,12 +32,20 @@ std::vector<View> View::All(const Scene& scene) {
     return views;
 }
 
+// The last of `All` that sees the layer, found without making the list, as each widget's layout asks.
 View View::Of(const Scene& scene, Layer layer) {
-    View last = Plain(scene.ScreenSize());
-    for (const View& view : All(scene)) {
-        if (view.Sees(layer)) last = view;
+    View plain = Plain(scene.ScreenSize());
+    std::optional<View> last;
+    const auto consider = [&](const View& view) {
+        if (view.Sees(layer) && (!last || view.m_Order >= last->m_Order)) last = view;
+    };
+    for (const Camera* camera : scene.GetRenderer().Cameras()) {
+        const View view = camera->GetView();
+        plain.m_Layers &= ~view.m_Layers;
+        consider(view);
     }
-    return last;
+    consider(plain);
+    return last.value_or(Plain(scene.ScreenSize()));
 }
 
 void Camera::SetLayers(std::initializer_list<Layer> layers) {

@@ -28,6 +28,9 @@ bool DrawItem::Covers(Vec2 pixel) const {
 }
 
 DrawList::DrawList(Scene& scene) : m_Screen{{0, 0}, scene.ScreenSize()} {
+    // Room for what a quiet screen shows, so that the list does not grow item by item in every frame.
+    constexpr size_t kUsualItems = 64;
+    m_Items.reserve(kUsualItems);
     LayOutBelow(scene.Root());
     for (const View& view : View::All(scene)) {
         const auto first = std::ssize(m_Items);

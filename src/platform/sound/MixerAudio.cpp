@@ -4,7 +4,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "base/Log.h"
@@ -54,9 +56,16 @@ void QuietenAlsa() {
 class MixerAudio final : public Audio {
 public:
     MixerAudio() {
-        m_IsOpen = m_Subsystem.IsRunning() &&
+        m_IsOpen = m_Subsystem->IsRunning() &&
                    Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
-        if (m_IsOpen) Mix_AllocateChannels(kVoices);
+        if (m_IsOpen) {
+            Mix_AllocateChannels(kVoices);
+        } else if (m_Subsystem->IsRunning()) {
+            // Left running, SDL would look for new devices ten times a second for as long as the game runs; stopping
+            // it waits for that watch to wake, which would hold up the first frame. Nothing else starts or stops a
+            // part of SDL while the game runs, so it stops on a thread of its own.
+            m_Stopping = std::jthread([this] { m_Subsystem.reset(); });
+        }
     }
 
     ~MixerAudio() override {
@@ -132,7 +141,9 @@ private:
         return effect.m_Chunk;
     }
 
-    SdlSubsystem m_Subsystem{SDL_INIT_AUDIO};
+    std::optional<SdlSubsystem> m_Subsystem{std::in_place, SDL_INIT_AUDIO};
+    /// Joined before the sound system goes, whether it stops here or with the rest.
+    std::jthread m_Stopping;
     bool m_IsOpen = false;
     SoundFiles m_Files;
     std::map<std::pair<const std::filesystem::path*, int>, Effect> m_Effects;

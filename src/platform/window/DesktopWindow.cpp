@@ -160,7 +160,8 @@ struct DesktopWindow::State {
         if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
         const bool whole = std::exchange(m_MustPresent, false) || m_Painter.Changed().size() > kMostShownParts;
         if (m_Painter.Changed().empty() && !whole) return;
-        std::vector<SDL_Rect> parts;
+        std::vector<SDL_Rect>& parts = m_Parts;
+        parts.clear();
         for (const Rect& part : m_Painter.Changed()) {
             const Pixels corner = part.m_Min;
             const Pixels size = part.Size();
@@ -192,6 +193,8 @@ struct DesktopWindow::State {
     Pixels m_WindowedSize{0};
     /// The window lost what it showed, and must be shown again even when the frame did not change.
     bool m_MustPresent = true;
+    /// The changed parts of the frame as SDL takes them, kept from frame to frame.
+    std::vector<SDL_Rect> m_Parts;
     SoftwarePainter m_Painter;
     RasterCanvas m_Canvas;
     SdlInput m_Input;
