@@ -13,6 +13,18 @@ View LookAt(Vec2 centre, float size, const Rect& pixels, Vec2 screenSize) {
     return {pixels, {{scale, 0}, {0, -scale}, pixels.Centre() - centre * Vec2(scale, -scale)}};
 }
 
+/// Each camera's view in the order of the cameras, then the plain view of the interface layers that none of them sees.
+template <class Visit>
+void VisitViews(const Scene& scene, const Visit& visit) {
+    View plain = View::Plain(scene.ScreenSize());
+    for (const Camera* camera : scene.GetRenderer().Cameras()) {
+        const View view = camera->GetView();
+        plain.m_Layers &= ~view.m_Layers;
+        visit(view);
+    }
+    if (plain.m_Layers != 0) visit(plain);
+}
+
 }  // namespace
 
 View View::Plain(Vec2 screenSize) {
@@ -23,28 +35,17 @@ View View::Plain(Vec2 screenSize) {
 
 std::vector<View> View::All(const Scene& scene) {
     std::vector<View> views;
-    View plain = Plain(scene.ScreenSize());
-    for (const Camera* camera : scene.GetRenderer().Cameras()) {
-        plain.m_Layers &= ~views.emplace_back(camera->GetView()).m_Layers;
-    }
-    if (plain.m_Layers != 0) views.push_back(plain);
+    VisitViews(scene, [&](const View& view) { views.push_back(view); });
     if (views.size() > 1) std::ranges::stable_sort(views, {}, &View::m_Order);
     return views;
 }
 
 // The last of `All` that sees the layer, found without making the list, as each widget's layout asks.
 View View::Of(const Scene& scene, Layer layer) {
-    View plain = Plain(scene.ScreenSize());
     std::optional<View> last;
-    const auto consider = [&](const View& view) {
+    VisitViews(scene, [&](const View& view) {
         if (view.Sees(layer) && (!last || view.m_Order >= last->m_Order)) last = view;
-    };
-    for (const Camera* camera : scene.GetRenderer().Cameras()) {
-        const View view = camera->GetView();
-        plain.m_Layers &= ~view.m_Layers;
-        consider(view);
-    }
-    consider(plain);
+    });
     return last.value_or(Plain(scene.ScreenSize()));
 }
 

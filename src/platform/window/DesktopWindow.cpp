@@ -160,18 +160,17 @@ struct DesktopWindow::State {
         if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
         const bool whole = std::exchange(m_MustPresent, false) || m_Painter.Changed().size() > kMostShownParts;
         if (m_Painter.Changed().empty() && !whole) return;
-        std::vector<SDL_Rect>& parts = m_Parts;
-        parts.clear();
+        m_Parts.clear();
         for (const Rect& part : m_Painter.Changed()) {
             const Pixels corner = part.m_Min;
             const Pixels size = part.Size();
-            parts.push_back({corner.x, corner.y, size.x, size.y});
+            m_Parts.push_back({corner.x, corner.y, size.x, size.y});
         }
-        if (m_Converted) Convert(whole ? std::vector<SDL_Rect>{{0, 0, m_Size.x, m_Size.y}} : parts);
+        if (m_Converted) Convert(whole ? std::vector<SDL_Rect>{{0, 0, m_Size.x, m_Size.y}} : m_Parts);
         if (whole) {
             SDL_UpdateWindowSurface(m_Window.get());
         } else {
-            SDL_UpdateWindowSurfaceRects(m_Window.get(), parts.data(), static_cast<int>(parts.size()));
+            SDL_UpdateWindowSurfaceRects(m_Window.get(), m_Parts.data(), static_cast<int>(m_Parts.size()));
         }
     }
 
