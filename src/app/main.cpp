@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Settings.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/ports/Ports.h"
 #include "platform/CurlHttp.h"
 #include "platform/LocalAds.h"
@@ -59,6 +60,8 @@ Settings ReadSettings(const Flags& flags) {
 }
 
 void Play(const Flags& flags) {
+    // The layouts are made while the window opens and the local server starts.
+    LayoutLibrary::Shared().ReadAhead();
     Settings settings = ReadSettings(flags);
     SystemClock clock;
     Random random(FreshSeed());

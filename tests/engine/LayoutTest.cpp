@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "base/Format.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
 #include "tests/support/GuiScene.h"
@@ -113,6 +115,41 @@ TEST_F(LayoutTest, ABadLayoutStopsWithFileLineAndReason) {
         const std::string xml = Format("<stack>\n{0}\n</stack>", line);
         EXPECT_THAT([&] { Load(xml); }, ThrowsMessage<LayoutError>(HasSubstr(Format("layout:2: {0}", reason))));
     }
+}
+
+/// The tags, attributes and places of two elements and all their children, but for a root's name.
+void ExpectAlike(const LayoutElement& made, const LayoutElement& parsed, bool isRoot = true) {
+    const auto attributes = [&](const LayoutElement& element) {
+        std::vector<std::string> all;
+        for (const auto& attribute : element.m_Attributes) {
+            if (!isRoot || attribute.m_Name != "name") all.push_back(attribute.m_Name + "=" + attribute.m_Value);
+        }
+        return all;
+    };
+    EXPECT_EQ(made.m_Tag, parsed.m_Tag) << made.m_Place;
+    EXPECT_EQ(made.m_Place, parsed.m_Place);
+    EXPECT_EQ(attributes(made), attributes(parsed)) << made.m_Place;
+    ASSERT_EQ(made.m_Children.size(), parsed.m_Children.size()) << made.m_Place;
+    for (size_t child = 0; child < made.m_Children.size(); ++child) {
+        ExpectAlike(made.m_Children[child], parsed.m_Children[child], false);
+    }
+}
+
+// The threads that read ahead share the styles and pieces; each layout comes out as if it were made on asking.
+TEST(LayoutLibraryTest, LayoutsReadAheadAreThoseMadeOnAsking) {
+    LayoutLibrary& library = LayoutLibrary::Shared();
+    library.ReadAhead();
+    int layouts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "layouts")) {
+        const std::string file = entry.path().filename();
+        if (file.starts_with("styles") || file.starts_with("pieces")) continue;
+        const LayoutElement* made = library.Find(entry.path().stem().string());
+        ASSERT_NE(made, nullptr) << file;
+        ExpectAlike(*made, library.Parse(ReadFile(entry.path()).value_or(""), file));
+        ++layouts;
+    }
+    EXPECT_GT(layouts, 100);
+    EXPECT_EQ(library.Find("NoSuchLayout"), nullptr);
 }
 
 TEST(MarkupTest, TagsNestNeedNoEndAndOtherBracketsAreText) {

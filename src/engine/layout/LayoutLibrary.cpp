@@ -13,6 +13,8 @@ namespace {
 
 /// Only a piece, include or style that uses itself goes deeper.
 constexpr int kDeepest = 64;
+/// Threads that read the layouts ahead: one does most of the good, and more than three did no better.
+constexpr unsigned kMostReaders = 3;
 
 /// Names the file and line of an offset. The line ends are found once, as counting them for each element would take
 /// time that grows with the square of the file.
@@ -105,11 +107,56 @@ void LayoutLibrary::AddDefinition(LayoutElement definition) {
 const LayoutElement* LayoutLibrary::Find(std::string_view name) {
     auto found = m_Layouts.find(name);
     if (found == m_Layouts.end()) {
-        std::optional<LayoutElement> root = ReadLayout(name);
-        if (root) Expand(*root, 0);
+        const auto ahead = m_Ahead.find(name);
+        Made root;
+        if (ahead == m_Ahead.end()) {
+            root = Make(name);
+        } else {
+            // A fault in the layout comes out here, as when it is made on this thread.
+            std::future<Made> made = ahead->second->m_Made.get_future();
+            MakeAhead(*ahead->second);
+            root = made.get();
+        }
         found = m_Layouts.emplace(name, std::move(root)).first;
     }
     return found->second ? &*found->second : nullptr;
+}
+
+void LayoutLibrary::ReadAhead() {
+    if (!m_Readers.empty() || !m_Layouts.empty()) return;
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), noFolder)) {
+        const std::string file = entry.path().filename();
+        if (entry.path().extension() != ".xml" || file.starts_with("styles") || file.starts_with("pieces")) continue;
+        auto ahead = std::make_unique<Ahead>();
+        ahead->m_Name = entry.path().stem();
+        m_Ahead.emplace(ahead->m_Name, std::move(ahead));
+    }
+    std::vector<Ahead*> order;
+    for (const auto& [name, ahead] : m_Ahead) order.push_back(ahead.get());
+    const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 2u, kMostReaders + 1) - 1;
+    for (unsigned reader = 0; reader < readers; ++reader) {
+        m_Readers.emplace_back([this, order](const std::stop_token& stop) {
+            for (size_t next = m_Next++; next < order.size() && !stop.stop_requested(); next = m_Next++) {
+                MakeAhead(*order[next]);
+            }
+        });
+    }
+}
+
+LayoutLibrary::Made LayoutLibrary::Make(std::string_view name) const {
+    Made root = ReadLayout(name);
+    if (root) Expand(*root, 0);
+    return root;
+}
+
+void LayoutLibrary::MakeAhead(Ahead& ahead) const {
+    if (ahead.m_Taken.test_and_set()) return;
+    try {
+        ahead.m_Made.set_value(Make(ahead.m_Name));
+    } catch (...) {
+        ahead.m_Made.set_exception(std::current_exception());
+    }
 }
 
 LayoutElement LayoutLibrary::Parse(std::string_view xml, std::string_view file) const {
@@ -140,7 +187,9 @@ void LayoutLibrary::ApplyStyle(LayoutElement& styled, std::string_view name, int
 
 // Gives `styled` the styles that `source` names, and then the attributes of `source` itself.
 void LayoutLibrary::ApplyStyles(LayoutElement& styled, const LayoutElement& source, int depth) const {
-    const std::string names = source.String("style").value_or("");
+    // Read without marking it read: the styles are shared by the threads that read ahead.
+    const LayoutElement::Attribute* styles = source.Find("style");
+    const std::string_view names = styles ? std::string_view(styles->m_Value) : std::string_view();
     for (const std::string_view name : Split(names, ' ')) {
         if (!name.empty()) ApplyStyle(styled, name, depth);
     }
