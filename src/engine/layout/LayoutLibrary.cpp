@@ -59,6 +59,9 @@ LayoutElement ReadXml(std::string_view xml, std::string_view file) {
 
 std::filesystem::path Folder() { return ContentFolder() / "layouts"; }
 
+/// The styles and pieces lie in files of their own, beside the layouts.
+bool HoldsDefinitions(std::string_view file) { return file.starts_with("styles") || file.starts_with("pieces"); }
+
 /// Its root is named after the file unless it has a name.
 std::optional<LayoutElement> ReadLayout(std::string_view name) {
     const std::string file = Format("{0}.xml", name);
@@ -89,7 +92,7 @@ LayoutLibrary::LayoutLibrary() {
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(Folder(), noFolder)) {
         const std::string file = entry.path().filename();
-        if (!file.starts_with("styles") && !file.starts_with("pieces")) continue;
+        if (!HoldsDefinitions(file)) continue;
         LayoutElement root = ReadXml(ReadFile(entry.path()).value_or(""), file);
         for (LayoutElement& definition : root.m_Children) AddDefinition(std::move(definition));
     }
@@ -127,7 +130,7 @@ void LayoutLibrary::ReadAhead() {
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(Folder(), noFolder)) {
         const std::string file = entry.path().filename();
-        if (entry.path().extension() != ".xml" || file.starts_with("styles") || file.starts_with("pieces")) continue;
+        if (entry.path().extension() != ".xml" || HoldsDefinitions(file)) continue;
         auto ahead = std::make_unique<Ahead>();
         ahead->m_Name = entry.path().stem();
         m_Ahead.emplace(ahead->m_Name, std::move(ahead));
