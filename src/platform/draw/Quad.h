@@ -85,9 +85,19 @@ CROWNLANE_LANES bool IsZero(Quad quad) {
 #endif
 }
 
+/// Eight pixels are only ever handled inside the functions compiled for the wider vectors, where one instruction tests
+/// them all: the compiler does not choose it by itself, and its intrinsic cannot be inlined into these helpers, which
+/// are compiled for every processor. A turned stamp tests every run of eight samples, and the idle title's frame was
+/// 2% shorter with it than with the two halves joined and tested as four.
 CROWNLANE_LANES bool IsZero(Octet octet) {
+#if defined(__x86_64__)
+    bool zero;
+    asm("vptest %1, %1" : "=@ccz"(zero) : "x"(octet));
+    return zero;
+#else
     return IsZero(__builtin_shufflevector(octet, octet, 0, 1, 2, 3) |
                   __builtin_shufflevector(octet, octet, 4, 5, 6, 7));
+#endif
 }
 
 template <class V>
