@@ -52,13 +52,10 @@ CROWNLANE_LANES V Combine(V source, V ground, const Brush::Factors& factors) {
     }
 }
 
-/// Lays the last few pixels of a row, fewer than a vector's, through a vector of their own.
+/// Lays the last few pixels of a row, fewer than a vector's, and leaves the pixels past them as they were.
 template <Mode M, class V>
 CROWNLANE_LANES void CombineFew(std::uint32_t* ground, V source, int count, const Brush::Factors& factors) {
-    std::uint32_t few[kLanes<V>] = {};
-    std::copy_n(ground, count, few);
-    Store(few, Combine<M>(source, Load<V>(few), factors));
-    std::copy_n(few, count, ground);
+    StoreFew(ground, Combine<M>(source, LoadFew<V>(ground, count), factors), count);
 }
 
 /// An untinted picture is laid without testing its pixels: mixing leaves the ground as it was under a clear one and
@@ -74,9 +71,7 @@ CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, in
         if (M == Mode::Plain || !IsZero(lanes)) Store(ground + x, Combine<M>(lanes, Load<V>(ground + x), factors));
     }
     if (x == count) return;
-    std::uint32_t few[kWidth] = {};
-    std::copy(source + x, source + count, few);
-    CombineFew<M>(ground + x, Load<V>(few), count - x, factors);
+    CombineFew<M>(ground + x, LoadFew<V>(source + x, count - x), count - x, factors);
 }
 
 template <Mode M, class V>
