@@ -123,8 +123,7 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
     using Places = PlacesOf<V>;
     const std::uint32_t* origin = image.Row(0);
     const int stride = image.Stride();
-    Places lane{};
-    for (int index = 0; index < kWidth; ++index) lane[index] = index;
+    const Places lane = LaneNumbers<V>();
     // Each run's places follow from the last's by adding: multiplying vectors of 32 bits is slow.
     Places runXs = at.x + lane * step.x;
     Places runYs = at.y + lane * step.y;

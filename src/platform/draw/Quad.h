@@ -46,15 +46,24 @@ CROWNLANE_LANES void Store(std::uint32_t* pixels, V lanes) {
     std::memcpy(pixels, &lanes, sizeof lanes);
 }
 
+template <class V>
+using RowOf = std::array<std::uint32_t, kLanes<V>>;
+
+/// 0, 1, 2 and so on, one for each lane.
+template <class V>
+CROWNLANE_LANES PlacesOf<V> LaneNumbers() {
+    PlacesOf<V> lane{};
+    for (int index = 0; index < kLanes<V>; ++index) lane[index] = index;
+    return lane;
+}
+
 /// Eight lanes go through the processor's masked moves, which touch only the lanes asked for (and so never fault past
 /// the end of a row); a copy through memory with a count that changes from row to row branches where the processor
 /// has not learnt it, at the end of every row of a turned stamp. Written as instructions for the same reason as
 /// `IsZero` for eight lanes (below).
 template <class V>
 CROWNLANE_LANES PlacesOf<V> FirstLanes(int count) {
-    PlacesOf<V> lane{};
-    for (int index = 0; index < kLanes<V>; ++index) lane[index] = index;
-    return lane < count;
+    return LaneNumbers<V>() < count;
 }
 
 /// The first `count` pixels, fewer than a vector's, with the lanes past them clear.
@@ -63,10 +72,9 @@ CROWNLANE_LANES V LoadFew(const std::uint32_t* pixels, int count) {
 #if defined(__x86_64__)
     if constexpr (kLanes<V> == 8) {
         V lanes;
-        using Row = std::array<std::uint32_t, kLanes<V>>;
         asm("vpmaskmovd %1, %2, %0"
             : "=x"(lanes)
-            : "m"(*reinterpret_cast<const Row*>(pixels)), "x"(FirstLanes<V>(count)));
+            : "m"(*reinterpret_cast<const RowOf<V>*>(pixels)), "x"(FirstLanes<V>(count)));
         return lanes;
     }
 #endif
@@ -80,8 +88,9 @@ template <class V>
 CROWNLANE_LANES void StoreFew(std::uint32_t* pixels, V lanes, int count) {
 #if defined(__x86_64__)
     if constexpr (kLanes<V> == 8) {
-        using Row = std::array<std::uint32_t, kLanes<V>>;
-        asm("vpmaskmovd %2, %1, %0" : "+m"(*reinterpret_cast<Row*>(pixels)) : "x"(FirstLanes<V>(count)), "x"(lanes));
+        asm("vpmaskmovd %2, %1, %0"
+            : "+m"(*reinterpret_cast<RowOf<V>*>(pixels))
+            : "x"(FirstLanes<V>(count)), "x"(lanes));
         return;
     }
 #endif
