@@ -57,14 +57,16 @@ CROWNLANE_LANES PlacesOf<V> LaneNumbers() {
     return lane;
 }
 
-/// Eight lanes go through the processor's masked moves, which touch only the lanes asked for (and so never fault past
-/// the end of a row); a copy through memory with a count that changes from row to row branches where the processor
-/// has not learnt it, at the end of every row of a turned stamp. Written as instructions for the same reason as
-/// `IsZero` for eight lanes (below).
+/// All ones in each lane before `count`, clear in the rest.
 template <class V>
 CROWNLANE_LANES PlacesOf<V> FirstLanes(int count) {
     return LaneNumbers<V>() < count;
 }
+
+// Eight lanes go through the processor's masked moves, which touch only the lanes asked for (and so never fault past
+// the end of a row); a copy through memory with a count that changes from row to row branches where the processor
+// has not learnt it, at the end of every row of a turned stamp. Written as instructions for the same reason as
+// `IsZero` for eight lanes (below).
 
 /// The first `count` pixels, fewer than a vector's, with the lanes past them clear.
 template <class V>
