@@ -261,5 +261,39 @@ TEST(PainterTest, StampingOnlyTheInkPaintsWhatStampingTheWholeImageDoes) {
     EXPECT_EQ(blank.Inked(), Rect(Vec2(-0.5f), Vec2(10.5f)));
 }
 
+/// A backdrop and, in each blend, a large card turned to one of four poses, as a figure that breathes is.
+void PaintPoses(SoftwarePainter& painter, Image& frame, const Image& picture, int pose, bool recurs) {
+    painter.SetSurface(Surface::Of(frame));
+    painter.Clear(Color::Rgb(0x102030));
+    painter.Paint({picture, picture.Bounds(), Affine::Place({0, 0}, 0, {1.1f, 1.1f}), kWhite});
+    const Color tinted = Color::Rgb(0xffe0a0).Faded(0.8f);
+    const std::pair<Color, Blend> brushes[] = {
+        {kWhite, Blend::Normal}, {tinted, Blend::Normal}, {tinted, Blend::Add}, {tinted, Blend::Silhouette}};
+    for (int card = 0; card < 4; ++card) {
+        const auto [tint, blend] = brushes[card];
+        const Vec2 place{static_cast<float>(card % 2) * 380 + 40.3f, static_cast<float>(card / 2) * 280 + 0.7f * pose};
+        const Affine map = Affine::Place(place, 3.0f + static_cast<float>(pose) * 1.7f, {0.45f, 0.42f});
+        painter.Paint({picture, picture.Bounds(), map, tint, blend, false, recurs});
+    }
+    painter.Finish();
+}
+
+TEST(PainterTest, TurnedStampsThatComeBackAreLaidFromTheirKeptSamplesAsIfTurnedAgain) {
+    const Image picture = Pattern();
+    Image kept(kFrame);
+    SoftwarePainter painter(std::make_shared<PaintCrew>(2));
+    for (int frame = 0; frame < 14; ++frame) {
+        const int pose = frame % 4;
+        PaintPoses(painter, kept, picture, pose, true);
+        Image whole(kFrame);
+        SoftwarePainter alone(std::make_shared<PaintCrew>(0));
+        PaintPoses(alone, whole, picture, pose, false);
+        EXPECT_EQ(Differing(kept, whole), 0) << "frame " << frame;
+        EXPECT_EQ(alone.KeptTurnedBytes(), 0);
+    }
+    // Each pose came a second time in the frames from the fifth to the eighth, and was kept then.
+    EXPECT_GT(painter.KeptTurnedBytes(), 4 * 4 * 100 * 100 * sizeof(std::uint32_t));
+}
+
 }  // namespace
 }  // namespace crownlane

@@ -32,11 +32,14 @@ BENCHMARK(LobbyFrame)
     ->Args({1280, 720})
     ->Args({1920, 1080});
 
+/// The title's heroes breathe in loops of 2.8 s; after two of them their poses come back.
+constexpr int kTitleLoopsFrames = 6 * kFramesPerSecond;
+
 /// The title screen, stepped and painted as the window paints it, at 1280 x 720. Its time is that of all the
 /// process's threads. The idle window's budget, 3% of a core, is 1 ms of each frame.
 void TitleFrame(benchmark::State& state) {
     Driver driver;
-    for (int frame = 0; frame < kFramesPerSecond; ++frame) DrawnFrame(driver);
+    for (int frame = 0; frame < kTitleLoopsFrames; ++frame) DrawnFrame(driver);
     for ([[maybe_unused]] auto run : state) DrawnFrame(driver);
 }
 BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -54,7 +57,8 @@ double ProcessMilliseconds() {
 /// few frames that the machine interrupts.
 void TitleIdle(benchmark::State& state) {
     Driver driver;
-    for (int frame = 0; frame < kFramesPerSecond; ++frame) DrawnFrame(driver);
+    // Twice the heroes' loop, so that the painter has kept the samples of their poses, as it has 20 s after the start.
+    for (int frame = 0; frame < kTitleLoopsFrames; ++frame) DrawnFrame(driver);
     auto due = std::chrono::steady_clock::now();
     std::vector<double> frames;
     for ([[maybe_unused]] auto run : state) {

@@ -66,7 +66,8 @@ void Figure::CrossFade(std::string_view state, float seconds) {
     m_Left = m_Playing;
     m_LeftShare = m_Left.m_Clip && seconds > 0 ? 1 : 0;
     m_FadeSeconds = seconds;
-    m_Playing = {clip, clip->m_Loops ? LoopPhase(Name()) * clip->m_Seconds : 0};
+    const float start = clip->m_Loops ? LoopPhase(Name()) * clip->m_Seconds : 0;
+    m_Playing = {clip, start, start};
     m_NextEvent = 0;
     ++m_ClipsStarted;
 }
@@ -125,10 +126,19 @@ std::unique_ptr<Component> Figure::Copy() const {
     return copy;
 }
 
+float Figure::Playhead::OnBeat() const {
+    if (!m_Clip) return m_Time;
+    const float seconds = m_Clip->m_Seconds;
+    float since = m_Time - m_Start;
+    if (m_Clip->m_Loops && since < 0) since += seconds;
+    const float shown = m_Start + std::round(since / kFrameSeconds) * kFrameSeconds;
+    return m_Clip->m_Loops && shown >= seconds ? shown - seconds : std::min(shown, seconds);
+}
+
 BonePose Figure::PoseOf(size_t track) const {
     if (!m_Playing.m_Clip) return {};
-    const BonePose pose = m_Playing.m_Clip->Sample(track, m_Playing.m_Time);
-    return m_LeftShare > 0 ? BonePose::Mix(pose, m_Left.m_Clip->Sample(track, m_Left.m_Time), m_LeftShare) : pose;
+    const BonePose pose = m_Playing.m_Clip->Sample(track, Shown(m_Playing));
+    return m_LeftShare > 0 ? BonePose::Mix(pose, m_Left.m_Clip->Sample(track, Shown(m_Left)), m_LeftShare) : pose;
 }
 
 Affine Figure::Placement() const {
@@ -161,7 +171,7 @@ void Figure::Draw(const DrawContext& context) {
 
     const Color tint = GetColor() * TintOf(m_Material) * context.m_Tint;
     const Blend blend = m_Material == FigureMaterial::Hide ? Blend::Silhouette : Blend::Normal;
-    const std::string_view mood = m_Playing.m_Clip ? m_Playing.m_Clip->MoodAt(m_Playing.m_Time) : "";
+    const std::string_view mood = m_Playing.m_Clip ? m_Playing.m_Clip->MoodAt(Shown(m_Playing)) : "";
     // The shadow is the first part.
     for (const FigureModel::Part& part : std::span(m_Model->m_Parts).subspan(m_HasShadow ? 0 : 1)) {
         const PlacedBone& bone = placed[part.m_Bone];
@@ -169,7 +179,12 @@ void Figure::Draw(const DrawContext& context) {
         if (color.a == 0) continue;
         const bool swapped = part.m_IsWeapon && m_Weapon;
         const Rect box = swapped ? Rect::Around(Vec2(0), m_Weapon->m_Size * m_Model->m_Stride) : part.m_Box;
-        context.m_Canvas.DrawPicture({swapped ? *m_Weapon : part.PictureFor(mood), box, bone.m_ToScreen, color, blend});
+        context.m_Canvas.DrawPicture({.m_Picture = swapped ? *m_Weapon : part.PictureFor(mood),
+                                      .m_Box = box,
+                                      .m_ToScreen = bone.m_ToScreen,
+                                      .m_Tint = color,
+                                      .m_Blend = blend,
+                                      .m_Recurs = m_IsStill});
     }
 }
 

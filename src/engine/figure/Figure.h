@@ -46,6 +46,11 @@ public:
     void SetMaterial(FigureMaterial material) { m_Material = material; }
     /// Off for one that is placed in the air.
     void SetShadow(bool shown) { m_HasShadow = shown; }
+    /// Whether it stays where it is for long, on a screen where little else moves, as the title's heroes do. Its poses
+    /// are then drawn on the game's beat of frames, so that it takes the same few over and over whatever the real
+    /// frames' times, and what its parts are turned to in each is kept, some megabytes a figure: the poses that come
+    /// back cost little to draw.
+    void SetStill(bool still) { m_IsStill = still; }
     /// Puts that sprite, held at its centre, in the weapon's place. Without such a sprite it holds its own weapon.
     void SetWeapon(std::string_view sprite);
 
@@ -66,10 +71,17 @@ private:
     struct Playhead {
         const Clip* m_Clip = nullptr;
         float m_Time = 0;
+        /// Where in the clip it began.
+        float m_Start = 0;
+
+        /// The time on the game's own beat of frames from where the clip began.
+        float OnBeat() const;
     };
 
     /// False when a handler left the clip.
     bool SendDueEvents();
+    /// The time of the pose that is drawn.
+    float Shown(const Playhead& playhead) const { return m_IsStill ? playhead.OnBeat() : playhead.m_Time; }
     BonePose PoseOf(size_t track) const;
     Affine Placement() const;
 
@@ -88,6 +100,7 @@ private:
     std::optional<Vec2> m_FitSize;
     float m_MaxScale = 1;
     bool m_HasShadow = true;
+    bool m_IsStill = false;
 };
 
 }  // namespace crownlane

@@ -167,6 +167,7 @@ void ReadFigure(Node& node, Element element) {
     if (width && height) figure.FitInto({*width, *height});
     if (const auto model = element.String("model"); model && !figure.Load(*model)) element.Reject("model", "a figure");
     if (const auto state = element.String("state")) figure.Play(*state);
+    figure.SetStill(Flag(element, "still", false));
 }
 
 void ReadParticles(Node& node, Element element) {

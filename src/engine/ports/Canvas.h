@@ -21,6 +21,9 @@ struct PictureDraw {
     Blend m_Blend = Blend::Normal;
     /// The part of the box that is drawn, as fractions from its lower left corner.
     Rect m_Shown{{0, 0}, {1, 1}};
+    /// It will come back in later frames just as it is, as the parts of a figure that stands and breathes do: what is
+    /// made of it may be kept for then.
+    bool m_Recurs = false;
 };
 
 /// Where a frame is drawn. Screen space is in pixels from the upper left corner, y pointing down.

@@ -83,6 +83,12 @@ CROWNLANE_LANES void Even(std::uint32_t* ground, std::uint32_t colour, int count
     if (x < count) CombineFew<M>(ground + x, lanes, count - x, factors);
 }
 
+template <class V>
+CROWNLANE_LANES void Keep(std::uint32_t* keep, V samples, int count) {
+    if (count < kLanes<V>) return StoreFew(keep, samples, count);
+    Store(keep, samples);
+}
+
 /// A picture turned a little samples, in each run of eight pixels, at most eight neighbouring columns of at most two
 /// neighbouring rows, from `from` to `to`. Those are read as whole rows and each lane picks its own pixels out of them,
 /// which costs a fraction of reading them one by one. False, with nothing read, where the lanes lie further apart.
@@ -116,9 +122,10 @@ CROWNLANE_LANES bool PickFromRows(const std::uint32_t* origin, int stride, Place
 #endif
 }
 
-template <Mode M, class V>
-CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
-                               const Brush::Factors& factors) {
+/// With `kKeeps`, each sample is also stored in `keep`, clear ones too, before it is laid.
+template <Mode M, bool kKeeps, class V>
+CROWNLANE_LANES void LayTurned(std::uint32_t* ground, std::uint32_t* keep, const Image& image, Pixels at, Pixels step,
+                               int count, const Brush::Factors& factors) {
     constexpr int kWidth = kLanes<V>;
     using Places = PlacesOf<V>;
     const std::uint32_t* origin = image.Row(0);
@@ -153,10 +160,14 @@ CROWNLANE_LANES void LayTurned(std::uint32_t* ground, const Image& image, Pixels
             lower = LoadNeighbours<V>(origin + stride, offsets);
         }
         // Much of a drawing is clear.
-        if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) continue;
+        if (IsZero(upper.m_Left | upper.m_Right | lower.m_Left | lower.m_Right)) {
+            if constexpr (kKeeps) Keep(keep + x, V{}, last + 1);
+            continue;
+        }
         const auto across = Both<V>(std::bit_cast<V>(xs) >> 8 & 0xff);
         const auto down = Both<V>(std::bit_cast<V>(ys) >> 8 & 0xff);
         const V sample = Bilinear(upper, lower, across, down);
+        if constexpr (kKeeps) Keep(keep + x, sample, last + 1);
         // An opaque sample laid over the ground is the sample itself. Testing for one to skip reading the ground
         // costs more than it saves where the branch is not yet learnt, as in a frame after a pause.
         if (last < kWidth - 1) {
@@ -192,10 +203,11 @@ struct Painting {
         InMode(mode, lay);
     }
 
-    CROWNLANE_LANES static void Turned(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step,
-                                       int count, const Brush::Factors& factors) {
+    CROWNLANE_LANES static void Turned(Mode mode, std::uint32_t* ground, std::uint32_t* keep, const Image& image,
+                                       Pixels at, Pixels step, int count, const Brush::Factors& factors) {
         const auto lay = [&]<Mode M>() __attribute__((always_inline)) {
-            LayTurned<M, V>(ground, image, at, step, count, factors);
+            if (keep) return LayTurned<M, true, V>(ground, keep, image, at, step, count, factors);
+            LayTurned<M, false, V>(ground, keep, image, at, step, count, factors);
         };
         InMode(mode, lay);
     }
@@ -229,9 +241,9 @@ CROWNLANE_WIDE void EvenWide(Mode mode, std::uint32_t* ground, std::uint32_t col
     Painting<Octet>::LayEven(mode, ground, colour, count, factors);
 }
 
-CROWNLANE_WIDE void TurnedWide(Mode mode, std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
-                               const Brush::Factors& factors) {
-    Painting<Octet>::Turned(mode, ground, image, at, step, count, factors);
+CROWNLANE_WIDE void TurnedWide(Mode mode, std::uint32_t* ground, std::uint32_t* keep, const Image& image, Pixels at,
+                               Pixels step, int count, const Brush::Factors& factors) {
+    Painting<Octet>::Turned(mode, ground, keep, image, at, step, count, factors);
 }
 
 }  // namespace
@@ -258,9 +270,12 @@ void Brush::LayEven(std::uint32_t* ground, std::uint32_t colour, int count) cons
     Painting<Quad>::LayEven(m_Mode, ground, colour, count, m_Factors);
 }
 
-void Brush::LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count) const {
-    if (g_Wide.load(std::memory_order_relaxed)) return TurnedWide(m_Mode, ground, image, at, step, count, m_Factors);
-    Painting<Quad>::Turned(m_Mode, ground, image, at, step, count, m_Factors);
+void Brush::LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
+                      std::uint32_t* keep) const {
+    if (g_Wide.load(std::memory_order_relaxed)) {
+        return TurnedWide(m_Mode, ground, keep, image, at, step, count, m_Factors);
+    }
+    Painting<Quad>::Turned(m_Mode, ground, keep, image, at, step, count, m_Factors);
 }
 
 }  // namespace crownlane

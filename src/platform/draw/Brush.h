@@ -18,8 +18,10 @@ public:
     /// Lays `count` pixels of one colour over those of `ground`.
     void LayEven(std::uint32_t* ground, std::uint32_t colour, int count) const;
     /// Samples `image` along a slanted line, from `at` by `step` a pixel, both in its pixels in 16.16 fixed point, and
-    /// lays the `count` samples over those of `ground`. Each sample mixes the four pixels around it.
-    void LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count) const;
+    /// lays the `count` samples over those of `ground`. Each sample mixes the four pixels around it. Unless `keep` is
+    /// null, the samples are also stored there as they are, so that `Lay` can lay them again.
+    void LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
+                   std::uint32_t* keep = nullptr) const;
 
     /// Whether eight pixels are painted at once where the processor can; they come out the same as four at a time.
     /// Returns what held before.

@@ -18,6 +18,8 @@ struct Stamp {
     Blend m_Blend = Blend::Normal;
     /// The image is still being made: its ink is not known yet, so `m_Source` may take in clear pixels around it.
     bool m_InkUnknown = false;
+    /// It comes back in later frames just as it is, so that a painter may keep what it makes of it.
+    bool m_Recurs = false;
 };
 
 inline bool IsUpright(const Affine& map) { return map.m_X.y == 0 && map.m_Y.x == 0; }

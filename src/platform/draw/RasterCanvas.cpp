@@ -104,6 +104,7 @@ struct RasterCanvas::Placement {
     Rect m_Shown;
     Color m_Tint;
     Blend m_Blend = Blend::Normal;
+    bool m_Recurs = false;
 
     Rect Whole() const { return {{0, 0}, m_Size}; }
 };
@@ -217,7 +218,8 @@ void RasterCanvas::Paint(const Image& image, const Rect& source, const Rect& tar
     if (!inkUnknown) part = part.Intersection(image.Inked());
     if (part.IsEmpty()) return;
     const Affine shrink{{m_Shrink.x, 0}, {0, m_Shrink.y}};
-    m_Target->Paint({image, part, shrink * place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend, inkUnknown});
+    m_Target->Paint(
+        {image, part, shrink * place.m_ToScreen * toTarget, place.m_Tint, place.m_Blend, inkUnknown, place.m_Recurs});
 }
 
 void RasterCanvas::FillRect(const Rect& box, const Affine& toScreen, Color color) {
@@ -267,6 +269,7 @@ void RasterCanvas::DrawPicture(const PictureDraw& draw) {
     if (!place || draw.m_Tint.a == 0) return;
     place->m_Tint = draw.m_Tint;
     place->m_Blend = draw.m_Blend;
+    place->m_Recurs = draw.m_Recurs;
     place->m_Shown = {Vec2(draw.m_Shown.m_Min.x, 1 - draw.m_Shown.m_Max.y) * place->m_Size,
                       Vec2(draw.m_Shown.m_Max.x, 1 - draw.m_Shown.m_Min.y) * place->m_Size};
     if (draw.m_Picture.IsSliced()) return DrawSliced(draw, *place);

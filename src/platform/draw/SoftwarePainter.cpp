@@ -68,6 +68,9 @@ size_t Area(Pixels size) { return static_cast<size_t>(size.x) * size.y; }
 /// The copy of what lies beneath the moving stamps costs four bytes a pixel: 3.5 MiB at 1280 x 720, 14 MiB at
 /// 2560 x 1440. A larger frame keeps none, and paints those layers again.
 constexpr size_t kMostKeptPixels = size_t{2560} * 1440;
+/// The samples of turned stamps that come back. The five heroes breathing on the title, at 1280 x 720, keep some
+/// 25 MiB; like the layers beneath, a frame larger than the above keeps none.
+constexpr size_t kMostTurnedBytes = size_t{48} << 20;
 
 void CopyPixels(const Surface& from, const Surface& to, const Rect& part) {
     const Pixels low = part.m_Min;
@@ -115,13 +118,18 @@ struct SoftwarePainter::Job {
     std::uint32_t m_Fill = 0;
     /// Only for an image whose ink is not known yet.
     std::optional<Affine> m_ToScreen;
+    /// It comes back in later frames as it is.
+    bool m_Recurs = false;
+    /// The samples of a turned stamp that were kept, or, with `m_Fills`, that are to be kept as it is painted.
+    TurnedKeep::Samples* m_Samples = nullptr;
+    bool m_Fills = false;
 
     int Width() const { return m_To.x - m_From.x; }
     Vec2 InImage(int x, int y) const { return m_ToImage.Apply(Vec2(x, y) + 0.5f); }
 };
 
 SoftwarePainter::SoftwarePainter(std::shared_ptr<PaintCrew> crew)
-    : m_Crew(std::move(crew)), m_NanosecondsPerPixel(kFirstNanosecondsPerPixel) {}
+    : m_Crew(std::move(crew)), m_Turned(kMostTurnedBytes), m_NanosecondsPerPixel(kFirstNanosecondsPerPixel) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
@@ -161,6 +169,7 @@ void SoftwarePainter::Paint(const Stamp& stamp) {
             glm::ceil(covered.m_Max - 0.5f)};
     if (job.m_From.x >= job.m_To.x || job.m_From.y >= job.m_To.y) return;
     if (stamp.m_InkUnknown) job.m_ToScreen = map;
+    job.m_Recurs = stamp.m_Recurs;
     std::uint64_t hash = Fold(stamp.m_Image.Version(), static_cast<std::uint64_t>(stamp.m_Blend));
     for (const Vec2 value : {stamp.m_Source.m_Min, stamp.m_Source.m_Max, map.m_X, map.m_Y, map.m_Origin,
                              Vec2(job.m_From), Vec2(job.m_To)}) {
@@ -225,6 +234,29 @@ void SoftwarePainter::CompareMarks() {
     }
 }
 
+// Only stamps that ask to be kept are. One that is new to this frame is painted whole, as all that it covers has
+// changed, so its samples can be kept then. Stamps that are alike could not be told apart.
+void SoftwarePainter::KeepTurned() {
+    if (!m_KeepsLayers) return;
+    for (size_t index = 0; index < m_Marks.size(); ++index) {
+        const std::uint64_t hash = m_Marks[index].m_Hash;
+        const bool alone = (index == 0 || m_Marks[index - 1].m_Hash != hash) &&
+                           (index + 1 == m_Marks.size() || m_Marks[index + 1].m_Hash != hash);
+        const unsigned order = m_Marks[index].m_Order;
+        Job& job = m_Jobs[order];
+        if (!alone || !job.m_Recurs || !job.m_Image || IsUpright(job.m_ToImage) || job.m_ToScreen) continue;
+        const auto spans = [&] {
+            std::vector<TurnedKeep::Span> rows;
+            rows.reserve(static_cast<size_t>(job.m_To.y - job.m_From.y));
+            for (int y = job.m_From.y; y < job.m_To.y; ++y) rows.push_back(RowSpan(job, y));
+            return rows;
+        };
+        const TurnedKeep::Found found = m_Turned.Come(hash, m_LastOrder[order] >= 0, job.m_From.y, spans);
+        job.m_Samples = found.m_Samples;
+        job.m_Fills = found.m_Fills;
+    }
+}
+
 void SoftwarePainter::Tile::Add(std::uint64_t hash, bool steady, bool deepens, unsigned index, const Kept& kept) {
     m_Hash = Fold(m_Hash, hash);
     ++m_Count;
@@ -239,10 +271,12 @@ void SoftwarePainter::Finish() {
     const auto start = std::chrono::steady_clock::now();
     NarrowToInk();
     CompareMarks();
+    KeepTurned();
     FindChanged();
     const bool keeps = std::ranges::any_of(m_Now, [](const Tile& tile) { return tile.m_Steady.m_End > 0; });
     if (keeps && !m_Beneath) m_Beneath = std::make_unique_for_overwrite<std::uint32_t[]>(Area(m_Surface.m_Size));
     PaintChanged();
+    m_Turned.EndFrame();
     m_Jobs.clear();
     for (std::vector<unsigned>& jobs : m_RowJobs) jobs.clear();
     std::ranges::fill(m_Now, Tile{});
@@ -459,30 +493,50 @@ Rect SoftwarePainter::Sampled(const Job& job, Pixels from, Pixels to) {
     return {glm::max(glm::floor(low) - 1.0f, job.m_Source.m_Min), glm::min(glm::ceil(high) + 1.0f, job.m_Source.m_Max)};
 }
 
+// Narrowed over the whole stamp's width, so that a part of it covers the same pixels as the whole does.
+TurnedKeep::Span SoftwarePainter::RowSpan(const Job& job, int y) {
+    const Vec2 step = job.m_ToImage.m_X;
+    const Vec2 start = job.InImage(job.m_From.x, y);
+    float first = 0;
+    float last = static_cast<float>(job.Width() - 1);
+    Narrow(first, last, start.x, step.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
+    Narrow(first, last, start.y, step.y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
+    first = std::ceil(first);
+    if (first > last) return {};
+    const int wholeFirst = job.m_From.x + static_cast<int>(first);
+    return {wholeFirst, wholeFirst + static_cast<int>(last - first) + 1};
+}
+
 void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
+    TurnedKeep::Samples* const samples = job.m_Samples;
+    if (samples && !job.m_Fills) return LayKept(job, from, to);
     constexpr float kFixedOne = 1 << 16;
     const Rect sampled = Sampled(job, from, to);
     Fetch(*job.m_Image, Pixels(sampled.m_Min), Pixels(sampled.m_Max));
-    const Vec2 step = job.m_ToImage.m_X;
-    const Pixels fixedStep = glm::round(glm::clamp(step, -1000.0f, 1000.0f) * kFixedOne);
+    const Pixels fixedStep = glm::round(glm::clamp(job.m_ToImage.m_X, -1000.0f, 1000.0f) * kFixedOne);
+    int kept = 0;
     for (int y = from.y; y < to.y; ++y) {
-        // Narrowed over the whole stamp's width, so that a part of it covers the same pixels as the whole does.
-        const Vec2 start = job.InImage(job.m_From.x, y);
-        float first = 0;
-        float last = static_cast<float>(job.Width() - 1);
-        Narrow(first, last, start.x, step.x, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
-        Narrow(first, last, start.y, step.y, job.m_Source.m_Min.y, job.m_Source.m_Max.y);
-        first = std::ceil(first);
-        if (first > last) continue;
-        const int wholeFirst = job.m_From.x + static_cast<int>(first);
-        const int column = std::max(wholeFirst, from.x);
-        const int end = std::min(wholeFirst + static_cast<int>(last - first) + 1, to.x);
+        const TurnedKeep::Span span = samples ? samples->SpanOf(y) : RowSpan(job, y);
+        const int column = std::max(span.m_First, from.x);
+        const int end = std::min(span.m_End, to.x);
         if (column >= end) continue;
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
         const glm::dvec2 fixed = glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne};
         const glm::i64vec2 edge(Rounded(fixed.x), Rounded(fixed.y));
         const Pixels at(edge + glm::i64vec2(fixedStep) * std::int64_t{column});
-        job.m_Brush.LayTurned(m_Surface.Row(y) + column, *job.m_Image, at, fixedStep, end - column);
+        std::uint32_t* const keep = samples ? samples->Row(y) + column : nullptr;
+        job.m_Brush.LayTurned(m_Surface.Row(y) + column, *job.m_Image, at, fixedStep, end - column, keep);
+        kept += end - column;
+    }
+    if (samples) samples->Count(kept);
+}
+
+void SoftwarePainter::LayKept(const Job& job, Pixels from, Pixels to) const {
+    for (int y = from.y; y < to.y; ++y) {
+        const TurnedKeep::Span span = job.m_Samples->SpanOf(y);
+        const int column = std::max(span.m_First, from.x);
+        const int end = std::min(span.m_End, to.x);
+        if (column < end) job.m_Brush.Lay(m_Surface.Row(y) + column, job.m_Samples->Row(y) + column, end - column);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/draw/PaintCrew.h"
 #include "platform/draw/Painter.h"
+#include "platform/draw/TurnedKeep.h"
 
 namespace crownlane {
 
@@ -15,7 +16,8 @@ namespace crownlane {
 ///
 /// Stamps are kept until the frame is read, and then painted by several threads at once, each in its own strip of
 /// rows and with all the stamps that reach it. A tile of the frame whose stamps are the same as when it was last
-/// painted keeps its pixels, so a screen on which little moves costs little.
+/// painted keeps its pixels, so a screen on which little moves costs little; and a turned stamp that comes back, as a
+/// breathing figure's parts do, is laid from the samples kept from an earlier frame.
 class SoftwarePainter final : public Painter {
 public:
     static constexpr int kTileWidth = 64;
@@ -51,6 +53,8 @@ public:
     /// The tiles that the last painting changed, joined along their rows into runs of up to eight; empty when it
     /// changed nothing.
     const std::vector<Rect>& Changed() const { return m_Changed; }
+    /// What the samples kept of turned stamps that come back take.
+    size_t KeptTurnedBytes() const { return m_Turned.Bytes(); }
 
 private:
     struct Job;
@@ -105,6 +109,8 @@ private:
     static Tap TapAt(float position, float from, float to);
     void Move(const Rect& covers);
     void CompareMarks();
+    /// Finds the kept samples of the turned stamps that came back, and makes room for those of the ones to keep.
+    void KeepTurned();
     void Keep(Job job, std::uint64_t hash);
     void FindChanged();
     void NarrowToInk();
@@ -118,7 +124,9 @@ private:
     void Copy(const Job& job, Pixels from, Pixels to) const;
     void Stretch(const Job& job, Scratch& scratch, Pixels from, Pixels to) const;
     static Rect Sampled(const Job& job, Pixels from, Pixels to);
+    static TurnedKeep::Span RowSpan(const Job& job, int y);
     void Turn(const Job& job, Pixels from, Pixels to) const;
+    void LayKept(const Job& job, Pixels from, Pixels to) const;
 
     Surface m_Surface;
     Rect m_Clip;
@@ -145,6 +153,7 @@ private:
     /// Of each stamp of this frame, its place in the last frame's order; -1 when it is new.
     std::vector<int> m_LastOrder;
     bool m_KeepsNothing = true;
+    TurnedKeep m_Turned;
     std::vector<Rect> m_Changed;
     std::chrono::nanoseconds m_LastPainting{0};
     /// What painting a changed pixel has lately cost, in the time of all the threads that painted.

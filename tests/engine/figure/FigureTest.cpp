@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "base/Files.h"
 #include "engine/draw/Picture.h"
@@ -119,6 +120,26 @@ TEST_F(FigureTest, ACrossFadeStartsFromThePoseThatWasLeft) {
     EXPECT_NEAR(Painting(m_Figure).m_Boxes.back().m_Min.x, before.m_Boxes.back().m_Min.x, 0.01);
     m_Figure.CrossFade("run", 0);
     EXPECT_NE(Painting(m_Figure).m_Boxes.back(), before.m_Boxes.back());
+}
+
+TEST_F(FigureTest, AStillFigureTakesTheSamePosesInEveryLoopHoweverLateItsFramesAre) {
+    const auto posesIn = [this](int frames) {
+        std::set<std::vector<float>> poses;
+        for (int frame = 0; frame < frames; ++frame) {
+            // Frames early and late, as a real window's are.
+            m_Scene.Step(kFrameSeconds * (frame % 3 == 0 ? 1.3f : 0.86f));
+            std::vector<float> corners;
+            for (const Rect& box : Painting(m_Figure).m_Boxes) {
+                corners.insert(corners.end(), {box.m_Min.x, box.m_Min.y, box.m_Max.x, box.m_Max.y});
+            }
+            poses.insert(std::move(corners));
+        }
+        return poses.size();
+    };
+    constexpr int kLoopFrames = 84;  // the idle clip's 2.8 s
+    EXPECT_GT(posesIn(4 * kLoopFrames), 3 * kLoopFrames);
+    m_Figure.SetStill(true);
+    EXPECT_LE(posesIn(4 * kLoopFrames), kLoopFrames + 1);
 }
 
 TEST_F(FigureTest, WeaponMoodAndMaterialChangeWhatIsPainted) {
