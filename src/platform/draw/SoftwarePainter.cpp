@@ -516,9 +516,7 @@ void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
     const Pixels fixedStep = glm::round(glm::clamp(job.m_ToImage.m_X, -1000.0f, 1000.0f) * kFixedOne);
     int kept = 0;
     for (int y = from.y; y < to.y; ++y) {
-        const TurnedKeep::Span span = samples ? samples->SpanOf(y) : RowSpan(job, y);
-        const int column = std::max(span.m_First, from.x);
-        const int end = std::min(span.m_End, to.x);
+        const auto [column, end] = (samples ? samples->SpanOf(y) : RowSpan(job, y)).Within(from.x, to.x);
         if (column >= end) continue;
         // Counted from the frame's left edge, so that the samples do not move with the part of the image stamped.
         const glm::dvec2 fixed = glm::dvec2(job.InImage(0, y) - 0.5f) * double{kFixedOne};
@@ -533,9 +531,7 @@ void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
 
 void SoftwarePainter::LayKept(const Job& job, Pixels from, Pixels to) const {
     for (int y = from.y; y < to.y; ++y) {
-        const TurnedKeep::Span span = job.m_Samples->SpanOf(y);
-        const int column = std::max(span.m_First, from.x);
-        const int end = std::min(span.m_End, to.x);
+        const auto [column, end] = job.m_Samples->SpanOf(y).Within(from.x, to.x);
         if (column < end) job.m_Brush.Lay(m_Surface.Row(y) + column, job.m_Samples->Row(y) + column, end - column);
     }
 }

@@ -16,11 +16,19 @@ constexpr std::int64_t kFramesBetweenForgetting = 60;
 
 }  // namespace
 
-TurnedKeep::Samples::Samples(int top, std::vector<Span> spans) : m_Top(top), m_Spans(std::move(spans)) {
+size_t TurnedKeep::Span::SamplesIn(const std::vector<Span>& spans) {
+    size_t samples = 0;
+    for (const Span& span : spans) samples += static_cast<size_t>(span.Width());
+    return samples;
+}
+
+TurnedKeep::Samples::Samples(int top, std::vector<Span> spans)
+    : m_Top(top), m_Spans(std::move(spans)), m_Size(Span::SamplesIn(m_Spans)) {
     m_Starts.reserve(m_Spans.size());
+    size_t start = 0;
     for (const Span& span : m_Spans) {
-        m_Starts.push_back(m_Size);
-        m_Size += static_cast<size_t>(span.Width());
+        m_Starts.push_back(start);
+        start += static_cast<size_t>(span.Width());
     }
     m_Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(m_Size);
 }
@@ -54,9 +62,7 @@ TurnedKeep::Found TurnedKeep::Come(std::uint64_t stamp, bool wasInLastFrame, int
     if (kept.m_Samples) return {kept.m_Samples->IsWhole() ? kept.m_Samples.get() : nullptr, false};
     if (!cameBefore || wasInLastFrame) return {};
     std::vector<Span> rows = spans();
-    size_t size = 0;
-    for (const Span& span : rows) size += static_cast<size_t>(span.Width());
-    if (m_Bytes + Samples::BytesFor(size, rows.size()) > m_MostBytes) return {};
+    if (m_Bytes + Samples::BytesFor(Span::SamplesIn(rows), rows.size()) > m_MostBytes) return {};
     kept.m_Samples = std::make_unique<Samples>(top, std::move(rows));
     m_Bytes += kept.m_Samples->Bytes();
     m_Started.push_back(&kept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,9 @@ public:
         int m_End = 0;
 
         int Width() const { return m_End > m_First ? m_End - m_First : 0; }
+        /// The part of it from `first` to before `end`.
+        Span Within(int first, int end) const { return {std::max(m_First, first), std::min(m_End, end)}; }
+        static size_t SamplesIn(const std::vector<Span>& spans);
     };
 
     /// One stamp's samples in the frame's rows from `top` on, each row only within its span.
