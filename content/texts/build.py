@@ -18,6 +18,7 @@ SOURCE_DIR = Path(__file__).resolve().parent
 LANGUAGES = ("ko", "en", "ja")  # in the order of the table's columns
 FIRST_CAPTION = 21000  # texts from here on may go without a name, since layouts refer to them by number
 PLACEHOLDER = re.compile(r"\{\d+(?::[^{}]*)?\}")
+COLOUR_TAG = re.compile(r"\[(?:[0-9A-Fa-f]{6}|-)\]")
 
 
 class TextError(Exception):
@@ -47,8 +48,11 @@ def parse_text(key, entry):
         if re.search(r"[;|\r]", entry[language]):
             raise TextError(f"'{language}' holds a separator of the table (';', '|' or a carriage return)")
     wordings = tuple(entry[language] for language in LANGUAGES)
-    if len({frozenset(PLACEHOLDER.findall(wording)) for wording in wordings}) > 1:
+    # Word order differs between the languages, so placeholders are compared as counts; colour runs keep their order.
+    if len({tuple(sorted(PLACEHOLDER.findall(wording))) for wording in wordings}) > 1:
         raise TextError("the placeholders differ between the languages")
+    if len({tuple(tag.upper() for tag in COLOUR_TAG.findall(wording)) for wording in wordings}) > 1:
+        raise TextError("the colour tags differ between the languages")
     return Text(int(key), name, wordings)
 
 

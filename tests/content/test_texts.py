@@ -47,14 +47,17 @@ def texts_asked_for(layouts):
 
 class TextsTest(unittest.TestCase):
     def test_faulty_sources_are_refused(self):
-        faults = {
-            "100 is already defined": [entry(), entry(name="Other")],
-            "Hello is already defined": [entry(), entry(number=101)],
-            "no 'ja' wording": [entry(ja="")],
-            "placeholders differ": [entry(en="a {1}")],
-            "separator": [entry(en="a; {0}")],
-        }
-        for message, files in faults.items():
+        faults = [
+            ("100 is already defined", [entry(), entry(name="Other")]),
+            ("Hello is already defined", [entry(), entry(number=101)]),
+            ("no 'ja' wording", [entry(ja="")]),
+            ("placeholders differ", [entry(en="a {1}")]),
+            ("placeholders differ", [entry(en="a {0} {0}")]),
+            ("colour tags differ", [entry(en="[ff0000]a {0}")]),
+            ("colour tags differ", [entry(ko="[ff0000]가[-] {0}", en="[ffd766]a[-] {0}", ja="[ff0000]あ[-] {0}")]),
+            ("separator", [entry(en="a; {0}")]),
+        ]
+        for message, files in faults:
             with self.subTest(message), self.assertRaisesRegex(builder.TextError, message):
                 load(*files)
 
