@@ -19,7 +19,7 @@ NO_SKILLS = [NONE] * 4
 RANKS = [Text("견습생의", "Novice's", "見習いの"), Text("여행자의", "Traveller's", "旅人の"),
          Text("파수꾼의", "Warden's", "番人の"), Text("모험가의", "Adventurer's", "冒険者の"),
          Text("숙련자의", "Veteran's", "熟練者の"), Text("근위대의", "Guard's", "近衛の"),
-         Text("챔피언의", "Champion's", "覇者の"), Text("영웅의", "Hero's", "英雄の"),
+         Text("챔피언의", "Champion's", "覇者の"), Text("용사의", "Hero's", "勇者の"),
          Text("전설의", "Legendary", "伝説の"), Text("왕관의", "Crownsworn", "王冠の")]
 
 # Each class's four slots: (icon family, name, the two materials it takes).
@@ -111,8 +111,8 @@ def goods():
     medal = (MEDALS, 0, [material("fang", 2), shard(20)], [4, 2], "icon_medal", Text("메달", "Medal", "メダル"),
              Text("무기 상점에서 쓰는 메달입니다.", "Spent at the weapon shop.", "武器の店で使うメダルです。"))
     stones = [(SUMMON_STONES, tier, [material("essence", tier + 1), shard(10 * tier)], [3 + tier, 1 + tier],
-               f"item_feather_{tier + 1}", name, Text("영웅을 부르는 깃털입니다.", "A feather that calls a hero.",
-                                                     "英雄を呼ぶ羽根です。"))
+               f"item_feather_{tier + 1}", name, Text("용사를 부르는 깃털입니다.", "A feather that calls a hero.",
+                                                     "勇者を呼ぶ羽根です。"))
               for tier, (name, *_) in enumerate(STONES)]
     potion = (MP_POTIONS, 0, [material("herb", 1), material("mushroom", 1)], [2, 1], "potion_6", Text("MP 물약", "MP Potion", "MPの薬"),
               Text("전투에서 공주의 MP를 채웁니다.", "Refills the princess's MP in battle.", "戦闘で姫のMPを満たします。"))

@@ -2,11 +2,12 @@
 
 import sys
 import tempfile
+import tokenize
 import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from content_support import CONTENT, load_builder
+from content_support import CONTENT, ROOT, load_builder
 
 builder = load_builder("texts")
 sys.path[:0] = [str(CONTENT / "tables")]
@@ -83,6 +84,50 @@ class TextsTest(unittest.TestCase):
         for kind, *row in options.buffs():
             with self.subTest(kind=kind):
                 self.assertEqual(texts.get(23150 + kind, ())[:2], tuple(row[5:7]))
+
+    def test_no_text_of_ours_uses_a_retired_word(self):
+        sources = [*(CONTENT / "texts").glob("*.toml"), *(CONTENT / "texts").glob("*_lines_*.txt"),
+                   *(CONTENT / "story").glob("*.txt"), *(CONTENT / "tables").glob("*.py")]
+        rows = glossary_rows((ROOT / "docs" / "glossary.md").read_text(encoding="utf-8"))
+        self.assertGreater(len(rows), 10)
+        found = []
+        for path in sources:
+            for number, line in player_lines(path):
+                found += [f"{path.name}:{number}: {word}" for words, retired in rows
+                          for word in retired if word in strip_words(line, words)]
+        self.assertEqual(found, [])
+
+
+def player_lines(path):
+    """Yields (line number, text) of what a player may read: a table's strings, but not its docstrings."""
+    if path.suffix != ".py":
+        yield from enumerate(path.read_text(encoding="utf-8").splitlines(), 1)
+        return
+    with path.open("rb") as source:
+        before = tokenize.NEWLINE
+        for token in tokenize.tokenize(source.readline):
+            if token.type == tokenize.STRING and before not in (tokenize.NEWLINE, tokenize.INDENT, tokenize.ENCODING):
+                yield token.start[0], token.string
+            if token.type not in (tokenize.NL, tokenize.COMMENT):
+                before = token.type
+
+
+def glossary_rows(page):
+    """The glossary's rows as (the words in use, the retired words); the columns are thing, three languages, retired."""
+    rows = []
+    for line in page.splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if len(cells) == 5 and cells[4] and cells[4] != "retired" and not set(cells[4]) <= set("-"):
+            words = [word.strip() for cell in cells[1:4] for word in cell.split(",")]
+            rows.append((words, [word.strip() for word in cells[4].split(",")]))
+    return rows
+
+
+def strip_words(line, words):
+    """Takes the words in use out of a line, longest first, so that a retired word inside one is not counted."""
+    for word in sorted(words, key=len, reverse=True):
+        line = line.replace(word, " ")
+    return line
 
 
 if __name__ == "__main__":
