@@ -21,7 +21,6 @@ struct Closable {
 constexpr Closable kUpperWindows[] = {
     {&Main::m_RewardAds},
     {&Main::m_CommonRewardWindow},
-    {&Main::m_UsePotionWindow},
     {&Main::m_ChatWindow},
     {&Main::m_TipWindow},
     {&Main::m_TicketMakerWindow},

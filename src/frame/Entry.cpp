@@ -19,6 +19,8 @@ void EntryBase::Fill(void* instance, Window* window) {
     filledEntries.push_back(this);
 }
 
+const std::vector<EntryBase*>& EntryBase::Filled() { return filledEntries; }
+
 void EntryBase::EmptyAll() {
     for (EntryBase* entry : std::exchange(filledEntries, {})) entry->m_Instance = entry->m_Window = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <vector>
 
 namespace crownlane {
 
@@ -14,6 +15,8 @@ public:
     bool IsOpen() const;
 
     static void EmptyAll();
+    /// Every entry that holds an instance, in the order in which they were filled.
+    static const std::vector<EntryBase*>& Filled();
 
 protected:
     void Fill(void* instance, Window* window);

@@ -56,8 +56,6 @@ public:
     void InitGUI() override;
     void OpenWindow(const MaterialItemTable& potion);
     void CloseWindow() override;
-    /// The back key leaves it open.
-    void GoBack() override {}
     void ClicBtn();
     void OpenBuffWindow();
     void CloseBuffWindow();
