@@ -20,7 +20,7 @@ public:
     void OpenAddress(std::string_view address) override;
     std::string ClipboardText() override { return ""; }
     /// Without a window there is no clipboard.
-    void ShareText(std::string_view) override {}
+    Shared ShareText(std::string_view) override { return Shared::Nowhere; }
     void SetTextEntry(const std::optional<Rect>&) override {}
     void SetFrameRate(int framesPerSecond) override;
     void Quit() override { m_HasQuit = true; }

@@ -38,7 +38,10 @@ public:
     std::string Language() const override { return m_Language; }
     void OpenAddress(std::string_view address) override { m_OpenedAddress = address; }
     std::string ClipboardText() override { return m_Clipboard; }
-    void ShareText(std::string_view text) override { m_SharedText = text; }
+    Shared ShareText(std::string_view text) override {
+        m_SharedText = text;
+        return Shared::ToClipboard;
+    }
     void SetTextEntry(const std::optional<Rect>& caret) override { m_Caret = caret; }
     void SetFrameRate(int) override {}
     void Quit() override { m_Quit = true; }

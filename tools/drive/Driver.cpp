@@ -46,7 +46,11 @@ public:
 
     std::string Language() const override { return m_Language; }
     void OpenAddress(std::string_view address) override { m_OpenedAddress = address; }
-    void ShareText(std::string_view text) override { m_SharedText = text; }
+    /// As the window does, it copies.
+    Shared ShareText(std::string_view text) override {
+        m_SharedText = text;
+        return Shared::ToClipboard;
+    }
 
     std::string m_Language;
     std::string m_OpenedAddress;

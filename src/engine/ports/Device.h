@@ -24,8 +24,10 @@ public:
     /// Shows an http or https address in the browser, and ignores any other.
     virtual void OpenAddress(std::string_view address) = 0;
     virtual std::string ClipboardText() = 0;
+    /// Where a shared text went: a share sheet is its own sign, the others need a word from the game.
+    enum class Shared { ToAnApplication, ToClipboard, Nowhere };
     /// Offers a text to send through another application; where there is none, it goes to the clipboard.
-    virtual void ShareText(std::string_view text) = 0;
+    virtual Shared ShareText(std::string_view text) = 0;
     /// Starts text entry with the input method's box at that place in pixels; nothing ends it.
     virtual void SetTextEntry(const std::optional<Rect>& caret) = 0;
     virtual void SetFrameRate(int framesPerSecond) = 0;

@@ -245,7 +245,9 @@ std::string DesktopWindow::ClipboardText() {
     return text ? text.get() : "";
 }
 
-void DesktopWindow::ShareText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+Device::Shared DesktopWindow::ShareText(std::string_view text) {
+    return SDL_SetClipboardText(std::string(text).c_str()) == 0 ? Shared::ToClipboard : Shared::Nowhere;
+}
 
 void DesktopWindow::SetTextEntry(const std::optional<Rect>& caret) {
     if (!caret) return SDL_StopTextInput();

@@ -32,7 +32,7 @@ public:
 
     std::string ClipboardText() override;
     /// A desktop shares by the clipboard, from which the player pastes the text where he likes.
-    void ShareText(std::string_view text) override;
+    Shared ShareText(std::string_view text) override;
     void SetTextEntry(const std::optional<Rect>& caret) override;
 
 private:

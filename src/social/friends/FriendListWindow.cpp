@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "frame/ShowText.h"
 #include "net/UserData.h"
 #include "social/FriendManager.h"
 #include "social/friends/OtherFriendListWindow.h"
@@ -85,7 +86,12 @@ void FriendListWindow::ClickSearchFriendBtn() { Main::m_SearchFriendListWindow->
 void FriendListWindow::ClickOtherFriendBtn() { Main::m_OtherFriendListWindow->OpenWindow(); }
 
 void FriendListWindow::ClickSendInviteBtn() {
-    GetPorts().m_Device.ShareText(FormatText(Text::InviteMessage, Main::m_UserData->m_UserInfo.m_RecomCode));
+    const std::string invitation = FormatText(Text::InviteMessage, Main::m_UserData->m_UserInfo.m_RecomCode);
+    switch (GetPorts().m_Device.ShareText(invitation)) {
+        case Device::Shared::ToAnApplication: return;
+        case Device::Shared::ToClipboard: return ShowText(Text::InviteCopied);
+        case Device::Shared::Nowhere: return ShowText(Text::InviteNotShared);
+    }
 }
 
 }  // namespace crownlane
