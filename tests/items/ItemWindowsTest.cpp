@@ -46,6 +46,11 @@ protected:
         });
     }
 
+    /// The battle point the roster keeps for the hero is the one its items give now.
+    static bool RatedAnew(const CharInvenData& hero) {
+        return hero.m_CurBP == Main::m_CharacterManager->GetBattlePoint(hero);
+    }
+
     static CharStateValue Block(const CharInvenData& hero) {
         CharStateValue block;
         block.SetDefaultState(hero, true, 0, false);
@@ -71,6 +76,7 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     runes.ClickRuneSettingBtn(rune);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + rune.RuneEffectsValue);
+    EXPECT_TRUE(RatedAnew(*hero));
 
     // The first level never fails.
     Main::m_EnchantRuneWindow->OpenWindow(hero, *runes.m_CurSettingRuneSlot[0]);
@@ -79,11 +85,13 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     m_Driver.Settle();
     EXPECT_EQ(hero->m_RuneIndexes[0], enchanted.m_iIndex);
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + enchanted.RuneEffectsValue);
+    EXPECT_TRUE(RatedAnew(*hero));
 
     runes.ClickRuneRemoveBtn(enchanted, 0);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack);
     EXPECT_EQ(hero->m_RuneIndexes[0], CharInvenData::kNone);
+    EXPECT_TRUE(RatedAnew(*hero));
     runes.CloseWindow();
 
     const float suck = Block(*hero).m_CurSuckPercent;
@@ -97,14 +105,17 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     weapons.ClickSpecialWeaponSettingBtn(weapon);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck + weapon.m_WeaponEffectValue);
+    EXPECT_TRUE(RatedAnew(*hero));
     Main::m_EnchantWeaponWindow->OpenWindow(hero);
     Main::m_EnchantWeaponWindow->ClickEnchantBtn();
     m_Driver.Play(1);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck + stronger.m_WeaponEffectValue);
+    EXPECT_TRUE(RatedAnew(*hero));
     weapons.ClickSpecialWeaponRemoveBtn(stronger);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck);
+    EXPECT_TRUE(RatedAnew(*hero));
 }
 
 TEST_F(ItemWindows, AnEnchantChecksTheNextRecordThenStonesThenRubiesAndSendsNothingWhenShort) {
