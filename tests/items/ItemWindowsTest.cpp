@@ -4,6 +4,7 @@
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "frame/ErrorList.h"
@@ -78,10 +79,16 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + rune.RuneEffectsValue);
     EXPECT_TRUE(RatedAnew(*hero));
 
-    // The first level never fails.
+    // The first level never fails. The bar is no control: it fills in the half second before the request goes out.
     Main::m_EnchantRuneWindow->OpenWindow(hero, *runes.m_CurSettingRuneSlot[0]);
+    const Node& bar = *FindNode(m_Driver.GetScene(), "13202");
+    EXPECT_FALSE(bar.Get<Slider>());
     Main::m_EnchantRuneWindow->ClickEnchantBtn();
+    m_Driver.Play(0.25);
+    EXPECT_GT(bar.Get<Gauge>()->Value(), 0.2);
+    EXPECT_LT(bar.Get<Gauge>()->Value(), 0.8);
     m_Driver.Play(1);
+    EXPECT_EQ(bar.Get<Gauge>()->Value(), 1);
     m_Driver.Settle();
     EXPECT_EQ(hero->m_RuneIndexes[0], enchanted.m_iIndex);
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + enchanted.RuneEffectsValue);
