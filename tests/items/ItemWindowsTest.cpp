@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "battle/rules/CharStateValue.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,15 @@ protected:
         return hero.m_CurBP == Main::m_CharacterManager->GetBattlePoint(hero);
     }
 
+    /// The reward pop-up hides the whole enchant pop-up under it, close button and all.
+    bool RewardCovers(std::string_view enchantPanel) {
+        Scene& scene = m_Driver.GetScene();
+        const std::optional<Rect> reward = ScreenRect(*FindNode(scene, "3700/Frame"));
+        const std::optional<Rect> under = ScreenRect(*FindNode(scene, Format("{0}/Frame", enchantPanel)));
+        const std::optional<Rect> close = ScreenRect(*FindNode(scene, Format("{0}/Frame/Close", enchantPanel)));
+        return reward && under && close && reward->Union(*under) == *reward && reward->Union(*close) == *reward;
+    }
+
     static CharStateValue Block(const CharInvenData& hero) {
         CharStateValue block;
         block.SetDefaultState(hero, true, 0, false);
@@ -89,6 +99,7 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     EXPECT_LT(bar.Get<Gauge>()->Value(), 0.8);
     m_Driver.Play(1);
     EXPECT_EQ(bar.Get<Gauge>()->Value(), 1);
+    EXPECT_TRUE(RewardCovers("13200"));
     m_Driver.Settle();
     EXPECT_EQ(hero->m_RuneIndexes[0], enchanted.m_iIndex);
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + enchanted.RuneEffectsValue);
@@ -116,6 +127,7 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     Main::m_EnchantWeaponWindow->OpenWindow(hero);
     Main::m_EnchantWeaponWindow->ClickEnchantBtn();
     m_Driver.Play(1);
+    EXPECT_TRUE(RewardCovers("12900"));
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck + stronger.m_WeaponEffectValue);
     EXPECT_TRUE(RatedAnew(*hero));
