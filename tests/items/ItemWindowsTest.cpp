@@ -256,5 +256,21 @@ TEST_F(ItemWindows, TheForgeOpensAtOneRuneAndABatchCountsWhatItAdded) {
     ASSERT_EQ(Main::m_RuneResultWindow->m_RefineResultList.size(), 1u);
 }
 
+TEST_F(ItemWindows, TheGainsOfARefiningRiseClearOfItsResultsAndTheTextsGoHomeAfter) {
+    m_Driver.Run("tap 6108\ntap 3311\ntap 3305/1/Open\ntap 3508\nuntil 8705\nwait 1");
+    Scene& scene = m_Driver.GetScene();
+    const Rect results = *ScreenRect(*FindNode(scene, "8700/Frame"));
+    int risen = 0;
+    for (const auto& text : FindNode(scene, "7301")->Children()) {
+        const std::optional<Rect> shown = ScreenRect(*text);
+        if (!shown) continue;
+        ++risen;
+        EXPECT_TRUE(shown->Intersection(results).IsEmpty()) << ShownText(*text);
+    }
+    EXPECT_GT(risen, 1);
+    m_Driver.Run("tap 8703\ngone 8700");
+    EXPECT_EQ(FindNode(scene, "7301")->Parent(), FindNode(scene, "7300"));
+}
+
 }  // namespace
 }  // namespace crownlane
