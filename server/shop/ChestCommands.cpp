@@ -73,7 +73,9 @@ Reply TryPasswordChest(Call& call) {
     // A found code leaves no tries, so the chest is over at later logins too.
     chest.m_TriesLeft = won ? 0 : chest.m_TriesLeft - 1;
     const int prize = won ? PrizeFor(chest.m_MaxTries) : 0;
-    if (won) call.account.Deliver({.m_Kind = kPrizeMail, .m_Amount = prize}, call.now);
+    // The prize mail names the try that found the code.
+    const int tries = static_cast<int>(chest.m_Log.size());
+    if (won) call.account.Deliver({.m_Kind = kPrizeMail, .m_Parameter = tries, .m_Amount = prize}, call.now);
     return Row("", chest.m_TriesLeft, result, won ? kWon : 0, prize);
 }
 

@@ -131,6 +131,14 @@ void CharacterManager::UpdateEnchantLevelInvenChar(int uniqueIndex, int enchantL
     ChangeHero(uniqueIndex, [enchantLevel](CharInvenData& hero) { hero.m_EnchantLevel = enchantLevel; });
 }
 
+void CharacterManager::UpdateRuneInvenChar(int uniqueIndex, const CharInvenData::Runes& runes) {
+    ChangeHero(uniqueIndex, [&runes](CharInvenData& hero) { hero.m_RuneIndexes = runes; });
+}
+
+void CharacterManager::UpdateSpecialWeaponInvenChar(int uniqueIndex, int weaponIndex) {
+    ChangeHero(uniqueIndex, [weaponIndex](CharInvenData& hero) { hero.m_SpecialWeaponIndex = weaponIndex; });
+}
+
 void CharacterManager::UpdateCharAlbum(int charIndex) {
     CharTable* kind = Tables().Find_CHT_Table(charIndex);
     if (!kind || kind->m_InAlbum != 0) return;

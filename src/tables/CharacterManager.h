@@ -35,6 +35,9 @@ public:
     void UpdateBuffInvenChar(int uniqueIndex, const CharInvenData::Options& indexes,
                              const CharInvenData::Options& values);
     void UpdateEnchantLevelInvenChar(int uniqueIndex, int enchantLevel);
+    /// The rune and weapon replies: what a hero carries counts in its battle point as much as its level does.
+    void UpdateRuneInvenChar(int uniqueIndex, const CharInvenData::Runes& runes);
+    void UpdateSpecialWeaponInvenChar(int uniqueIndex, int weaponIndex);
 
     // The album.
     void UpdateCharAlbum(int charIndex);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "battle/rules/CharStateValue.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "frame/ErrorList.h"
@@ -46,6 +48,20 @@ protected:
         });
     }
 
+    /// The battle point the roster keeps for the hero is the one its items give now.
+    static bool RatedAnew(const CharInvenData& hero) {
+        return hero.m_CurBP == Main::m_CharacterManager->GetBattlePoint(hero);
+    }
+
+    /// The reward pop-up hides the whole enchant pop-up under it, close button and all.
+    bool RewardCovers(std::string_view enchantPanel) {
+        Scene& scene = m_Driver.GetScene();
+        const std::optional<Rect> reward = ScreenRect(*FindNode(scene, "3700/Frame"));
+        const std::optional<Rect> under = ScreenRect(*FindNode(scene, Format("{0}/Frame", enchantPanel)));
+        const std::optional<Rect> close = ScreenRect(*FindNode(scene, Format("{0}/Frame/Close", enchantPanel)));
+        return reward && under && close && reward->Union(*under) == *reward && reward->Union(*close) == *reward;
+    }
+
     static CharStateValue Block(const CharInvenData& hero) {
         CharStateValue block;
         block.SetDefaultState(hero, true, 0, false);
@@ -71,19 +87,29 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     runes.ClickRuneSettingBtn(rune);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + rune.RuneEffectsValue);
+    EXPECT_TRUE(RatedAnew(*hero));
 
-    // The first level never fails.
+    // The first level never fails. The bar is no control: it fills in the half second before the request goes out.
     Main::m_EnchantRuneWindow->OpenWindow(hero, *runes.m_CurSettingRuneSlot[0]);
+    const Node& bar = *FindNode(m_Driver.GetScene(), "13202");
+    EXPECT_FALSE(bar.Get<Slider>());
     Main::m_EnchantRuneWindow->ClickEnchantBtn();
+    m_Driver.Play(0.25);
+    EXPECT_GT(bar.Get<Gauge>()->Value(), 0.2);
+    EXPECT_LT(bar.Get<Gauge>()->Value(), 0.8);
     m_Driver.Play(1);
+    EXPECT_EQ(bar.Get<Gauge>()->Value(), 1);
+    EXPECT_TRUE(RewardCovers("13200"));
     m_Driver.Settle();
     EXPECT_EQ(hero->m_RuneIndexes[0], enchanted.m_iIndex);
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack + enchanted.RuneEffectsValue);
+    EXPECT_TRUE(RatedAnew(*hero));
 
     runes.ClickRuneRemoveBtn(enchanted, 0);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurNormalAttackStr, attack);
     EXPECT_EQ(hero->m_RuneIndexes[0], CharInvenData::kNone);
+    EXPECT_TRUE(RatedAnew(*hero));
     runes.CloseWindow();
 
     const float suck = Block(*hero).m_CurSuckPercent;
@@ -97,14 +123,18 @@ TEST_F(ItemWindows, AHerosStatsFollowItsRuneAndItsWeaponThroughEnchantAndRemoval
     weapons.ClickSpecialWeaponSettingBtn(weapon);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck + weapon.m_WeaponEffectValue);
+    EXPECT_TRUE(RatedAnew(*hero));
     Main::m_EnchantWeaponWindow->OpenWindow(hero);
     Main::m_EnchantWeaponWindow->ClickEnchantBtn();
     m_Driver.Play(1);
+    EXPECT_TRUE(RewardCovers("12900"));
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck + stronger.m_WeaponEffectValue);
+    EXPECT_TRUE(RatedAnew(*hero));
     weapons.ClickSpecialWeaponRemoveBtn(stronger);
     m_Driver.Settle();
     EXPECT_FLOAT_EQ(Block(*hero).m_CurSuckPercent, suck);
+    EXPECT_TRUE(RatedAnew(*hero));
 }
 
 TEST_F(ItemWindows, AnEnchantChecksTheNextRecordThenStonesThenRubiesAndSendsNothingWhenShort) {
@@ -224,6 +254,22 @@ TEST_F(ItemWindows, TheForgeOpensAtOneRuneAndABatchCountsWhatItAdded) {
     // A rune that the text leaves out gained nothing.
     EXPECT_EQ(Tables().m_RNT.At(2)->m_NewCnt, 0);
     ASSERT_EQ(Main::m_RuneResultWindow->m_RefineResultList.size(), 1u);
+}
+
+TEST_F(ItemWindows, TheGainsOfARefiningRiseClearOfItsResultsAndTheTextsGoHomeAfter) {
+    m_Driver.Run("tap 6108\ntap 3311\ntap 3305/1/Open\ntap 3508\nuntil 8705\nwait 1");
+    Scene& scene = m_Driver.GetScene();
+    const Rect results = *ScreenRect(*FindNode(scene, "8700/Frame"));
+    int risen = 0;
+    for (const auto& text : FindNode(scene, "7301")->Children()) {
+        const std::optional<Rect> shown = ScreenRect(*text);
+        if (!shown) continue;
+        ++risen;
+        EXPECT_TRUE(shown->Intersection(results).IsEmpty()) << ShownText(*text);
+    }
+    EXPECT_GT(risen, 1);
+    m_Driver.Run("tap 8703\ngone 8700");
+    EXPECT_EQ(FindNode(scene, "7301")->Parent(), FindNode(scene, "7300"));
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(Chest, HintsEachDigitAndAWinMailsTheGoldAndEndsTheChest) {
     ASSERT_EQ(after.m_Mails.size(), mails + 1);
     EXPECT_EQ(after.m_Mails.back().m_Kind, "PasswordChestReward");
     EXPECT_EQ(after.m_Mails.back().m_Amount, kChestPrizes[0]);
+    // The third try found it.
+    EXPECT_EQ(after.m_Mails.back().m_Parameter, 3);
     EXPECT_TRUE(m_Server.Refuses("trypasswordchest", {{"ClientPassword", Guess(code)}}));
     const LoginReply login = m_Server.Login();
     EXPECT_EQ(login.m_ChestTriesLeft, 0);

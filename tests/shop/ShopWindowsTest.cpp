@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "base/Format.h"
+#include "engine/inspect/Inspect.h"
 #include "engine/scene/FindPart.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
+#include "frame/ShowText.h"
 #include "net/UserData.h"
+#include "server/LocalServer.h"
+#include "server/core/Backend.h"
 #include "shop/KriptoniteMiningManager.h"
 #include "shop/LevelBonusWindow.h"
 #include "shop/PWChestPlayWindow.h"
@@ -37,6 +44,26 @@ TEST(PasswordChest, TheLoginHistoryDrawsItsTriesAndLeavesTheDialsAtTheLast) {
     driver.Run(
         "expect 4304/Num 5\nexpect 4307/Num 8\ndisabled 4304/Up\ndisabled 4305/Down\ntap 4306/Up\nexpect 4306/Num 8");
     driver.Run("tap 4307/Up\nexpect 4307/Num 9\ntap 4307/Up\nexpect 4307/Num 0\ntap 4307/Down\nexpect 4307/Num 9");
+}
+
+TEST(PasswordChest, AWinOnTheLastTryShowsEveryTryAtOnceAndItsPrizeMailNamesThatTry) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\nwait 2\ntap 31300\ntap 6118\nuntil 4200\ntalk\ntap 4308\nuntil 4300");
+    driver.GetServer().GetBackend().Act(std::stoi(Main::m_UserData->m_UserInfo.m_ID),
+                                        [](server::Call& call) { call.account.m_Rewards.m_Chest.m_Code = "0132"; });
+    // The untouched dials read 0, 1, 2, 3: five misses, then the last two dials turned to the code.
+    for (int miss = 0; miss < 5; ++miss) driver.Run("tap 4312\nwait 1");
+    driver.Run("tap 4306/Up\ntap 4307/Down\ntap 4312\nwait 1\nexpect 4313 @294\nexpect 4303/6/Count 6*/*6");
+    for (int row = 1; row <= 6; ++row) {
+        Node* shown = FindNode(driver.GetScene(), Format("4303/{0}", row));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(AimAt(*shown).m_Obstacle, "") << "row " << row;
+    }
+    driver.Run("tap 4314\ngone 4300\ntap 6114\nuntil 3206/1\nwait 1");
+    const std::string title = FormatText(Text::MailPasswordChest, 6);
+    EXPECT_TRUE(std::ranges::any_of(driver.GetScene().Root().AllBelow<Label>(), [&title](const Label* label) {
+        return label->IsShown() && label->Text() == title;
+    })) << title;
 }
 
 TEST(KryptoniteMine, ACollectionThatLeavesNothingOverKeepsTheMineRunning) {

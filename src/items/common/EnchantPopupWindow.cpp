@@ -4,8 +4,8 @@
 
 #include "base/Format.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Slider.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "net/PHPServerLayer.h"
@@ -22,7 +22,7 @@ constexpr float kBusyPollSeconds = 0.1f;
 }  // namespace
 
 void EnchantPopupWindow::InitGUI() {
-    m_Gauge = &Find<Slider>(m_Ids.m_Gauge);
+    m_Gauge = &Find<Gauge>(m_Ids.m_Gauge);
     Bind(m_Ids.m_Button, &EnchantPopupWindow::ClickEnchantBtn);
 }
 

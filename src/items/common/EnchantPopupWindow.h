@@ -8,7 +8,7 @@
 namespace crownlane {
 
 class Label;
-class Slider;
+class Gauge;
 struct EnchantPercentTable;
 
 /// A pop-up that raises a rune or a special weapon by one level for enchant stones and rubies. The gauge fills in
@@ -54,7 +54,7 @@ private:
     Routine REQ_Enchant();
 
     Ids m_Ids;
-    Slider* m_Gauge = nullptr;
+    Gauge* m_Gauge = nullptr;
 };
 
 }  // namespace crownlane

@@ -31,6 +31,9 @@ constexpr int kButtonId = 3508;
 constexpr int kOreCellId = 3510;
 constexpr int kExplainId = 3511;
 constexpr int kResultListId = 8705;
+// A refining can raise a floating text for each of eight materials and the rubies: the pop-up sits low, and the texts
+// rise in the band above it.
+constexpr float kResultDrop = 150;
 
 /// The gains of a result list, by position; an empty text gains nothing.
 std::vector<int> Gains(std::string_view results) {
@@ -114,6 +117,8 @@ void RefiningWindow::RES_Refining(const ReplyPacket& reply) {
 }
 
 void RefiningResultWindow::InitGUI() {
+    if (Node* frame = GetNode().Find("Frame")) frame->SetY(frame->Position().y - kResultDrop);
+    m_Gains = GetNode().Find("Frame/Gains");
     m_List = &Find<RecyclingList>(kResultListId);
     m_List->OnCreate([](Node& cell) { cell.Add<MaterialInvenSlot>(); });
     m_List->OnFill([this](Node& cell, int index) {
@@ -142,7 +147,13 @@ void RefiningResultWindow::OpenWindow(std::string_view results, int /*refineCoun
     CreateRefineResultItemList(results);
     m_List->SetCount(static_cast<int>(m_RefineResultList.size()) + (rubies != 0 ? 1 : 0));
     m_List->ScrollToStart();
+    if (m_Gains) Main::m_RewardTextManager->Lodge(*m_Gains);
     if (!m_isVisible) Window::OpenWindow();
+}
+
+void RefiningResultWindow::CloseWindow() {
+    if (m_Gains) Main::m_RewardTextManager->Unlodge();
+    Window::CloseWindow();
 }
 
 }  // namespace crownlane

@@ -50,6 +50,7 @@ public:
 
     void InitGUI() override;
     void OpenWindow(std::string_view results, int refineCount, int rubies);
+    void CloseWindow() override;
 
     std::vector<const MaterialItemTable*> m_RefineResultList;
     int m_iGetRubyCnt = 0;
@@ -59,6 +60,8 @@ private:
     void CreateRefineResultItemList(std::string_view results);
 
     class RecyclingList* m_List = nullptr;
+    /// The band above the lowered pop-up where the floating texts of the gains rise, clear of the list.
+    Node* m_Gains = nullptr;
     /// Stands for the rubies in the first cell.
     MaterialItemTable m_Rubies;
 };

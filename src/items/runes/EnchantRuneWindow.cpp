@@ -87,7 +87,7 @@ void EnchantRuneWindow::RES_EnchantRune(const ReplyPacket& reply) {
         const int rune = row.Int(6);
         if (succeeded) {
             Main::m_CommonRewardWindow->OpenRuneRewardWindow(FormatText(Text::EnchantSucceeded), rune);
-            if (const HeroPtr hero = Main::m_CharacterManager->FindInvenChar(uniqueIndex)) hero->m_RuneIndexes = runes;
+            Main::m_CharacterManager->UpdateRuneInvenChar(uniqueIndex, runes);
         } else {
             ShowText(Text::RuneEnchantFailed);
         }

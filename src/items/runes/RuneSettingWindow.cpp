@@ -13,6 +13,7 @@
 #include "lobby/inn/INNWindowManager.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
+#include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {
@@ -104,7 +105,8 @@ Routine RuneSettingWindow::REQ_RuneSlotUnLock() {
 void RuneSettingWindow::RES_SettingRune(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
-        m_TargetCharInvenData->m_RuneIndexes = RuneSlotString::Read(row, 2);
+        Main::m_CharacterManager->UpdateRuneInvenChar(m_TargetCharInvenData->m_UniqueIndex,
+                                                      RuneSlotString::Read(row, 2));
         if (RuneTable* rune = Main::m_GameTableManager->Find_RNT_Table(m_LastSettingRuneTable->m_iIndex)) {
             --rune->m_CurCnt;
         }
@@ -120,7 +122,7 @@ void RuneSettingWindow::RES_RemoveRune(const ReplyPacket& reply) {
         const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         const std::int64_t rubies = row.Long(3);
         const int removed = row.Int(4);
-        m_TargetCharInvenData->m_RuneIndexes = runes;
+        Main::m_CharacterManager->UpdateRuneInvenChar(m_TargetCharInvenData->m_UniqueIndex, runes);
         if (RuneTable* rune = Main::m_GameTableManager->Find_RNT_Table(removed)) ++rune->m_CurCnt;
         Main::m_UserData->m_JewelController.SetValue(rubies);
         ShowText(Text::Unequipped, CommonFuctions::GetRuneFullName(*m_LastRemoveRuneTable));
@@ -135,7 +137,7 @@ void RuneSettingWindow::RES_RuneSlotUnLock(const ReplyPacket& reply) {
         const std::int64_t gold = row.Long(3);
         const CharInvenData::Runes runes = RuneSlotString::Read(row, 2);
         Main::m_UserData->m_GoldController.SetValue(gold);
-        m_TargetCharInvenData->m_RuneIndexes = runes;
+        Main::m_CharacterManager->UpdateRuneInvenChar(m_TargetCharInvenData->m_UniqueIndex, runes);
         ShowText(Text::RuneSlotUnlocked);
         Reopen();
     });

@@ -90,9 +90,7 @@ void EnchantWeaponWindow::RES_EnchantWeapon(const ReplyPacket& reply) {
         const std::int64_t rubies = row.Long(3), stones = row.Long(4);
         if (row.Flag(5)) {
             Main::m_CommonRewardWindow->OpenWeaponRewardWindow(FormatText(Text::EnchantSucceeded), weapon);
-            if (const HeroPtr hero = Main::m_CharacterManager->FindInvenChar(uniqueIndex)) {
-                hero->m_SpecialWeaponIndex = weapon;
-            }
+            Main::m_CharacterManager->UpdateSpecialWeaponInvenChar(uniqueIndex, weapon);
         } else {
             ShowText(Text::WeaponEnchantFailed);
         }

@@ -102,7 +102,7 @@ Routine SpecialWeaponSettingWindow::REQ_RemoveSpecialWeapon() {
 void SpecialWeaponSettingWindow::RES_SettingSpecialWeapon(const ReplyPacket& reply) {
     if (RefusedReply(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
-        m_TargetCharInvenData->m_SpecialWeaponIndex = row.Int(2);
+        Main::m_CharacterManager->UpdateSpecialWeaponInvenChar(m_TargetCharInvenData->m_UniqueIndex, row.Int(2));
         if (SpecialWeaponTable* weapon =
                 Main::m_GameTableManager->Find_SWT_Table(m_LastSettingSpecialWeaponTable->m_iIndex)) {
             --weapon->m_CurCnt;
@@ -118,9 +118,7 @@ void SpecialWeaponSettingWindow::RES_RemoveSpecialWeapon(const ReplyPacket& repl
     reply.ForEachRow([this](const ReplyRow& row) {
         const int uniqueIndex = row.Int(1), removed = row.Int(3);
         const std::int64_t rubies = row.Long(2);
-        if (const HeroPtr hero = Main::m_CharacterManager->FindInvenChar(uniqueIndex)) {
-            hero->m_SpecialWeaponIndex = CharInvenData::kNone;
-        }
+        Main::m_CharacterManager->UpdateSpecialWeaponInvenChar(uniqueIndex, CharInvenData::kNone);
         if (SpecialWeaponTable* weapon = Main::m_GameTableManager->Find_SWT_Table(removed)) ++weapon->m_CurCnt;
         Main::m_UserData->m_JewelController.SetValue(rubies);
         ShowText(Text::Unequipped, InLanguage(m_LastRemoveSpecialWeaponTable->m_Name));

@@ -17,6 +17,8 @@
 #include "lobby/party/LobbyCharSlot.h"
 #include "lobby/party/LobbyCostumInfo.h"
 #include "modes/StoryQuestLobbyWindow.h"
+#include "modes/map/StageListWindow.h"
+#include "modes/map/WorldMapWindow.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
 #include "protocol/LoginReply.h"
@@ -80,7 +82,9 @@ void LobbyWindowManager::OpenWindow() {
     UpdatePrincessDress();
     UpdatePetDress();
     Main::m_StoryQuestLobbyWindow->UpdateWindow();
-    ShowGoldPanel(true);
+    // A result window may open the world map before the hub comes back: the map's own header takes the panel's place,
+    // and only its stage list shows the panel again.
+    ShowGoldPanel(!Main::m_WorldMapWindow->m_isVisible || Main::m_StageListWindow->m_isVisible);
 }
 
 void LobbyWindowManager::CloseWindow() {
