@@ -134,7 +134,9 @@ struct Moments {
     Moment m_TicketsMined = 0;
     Moment m_PvP = 0;
     std::array<Moment, 5> m_Potions{};
-    STORED_FIELDS(Moments, m_Login, m_FreeTicket, m_KryptoniteMined, m_TicketsMined, m_PvP, m_Potions);
+    /// The player's latest request, to the minute; others see him as last here then.
+    Moment m_Seen = 0;
+    STORED_FIELDS(Moments, m_Login, m_FreeTicket, m_KryptoniteMined, m_TicketsMined, m_PvP, m_Potions, m_Seen);
 };
 
 struct Summoning {

@@ -143,6 +143,8 @@ Reply Backend::Run(World& world, const Account* caller, const RequestPacket& req
         Account& account = caller ? world.Edit(caller->m_Identity.m_ID) : SignIn(world, request);
         Call call = MakeCall(world, account, request);
         if (const int day = DayNumber(call.now); day > account.m_Today.m_Day) account.m_Today = {.m_Day = day};
+        // To the minute, so that a player who plays on rewrites his account only now and then for it.
+        if (call.now - account.m_Last.m_Seen >= kSecondsPerMinute) account.m_Last.m_Seen = call.now;
         reply = command(call);
     } catch (const Refusal& refusal) {
         reply = Refuse(refusal.m_Code);

@@ -1,5 +1,6 @@
 #include "server/core/Clan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tables/data/ClanRules.h"
@@ -30,7 +31,7 @@ bool Clan::HasApplicant(int userID) const {
 bool IsSeededPlayer(const Account& player) { return player.m_Identity.m_Credential.empty(); }
 
 Moment LastSeen(const Account& player, Moment now) {
-    if (!IsSeededPlayer(player)) return player.m_Last.m_Login;
+    if (!IsSeededPlayer(player)) return std::max(player.m_Last.m_Login, player.m_Last.m_Seen);
     constexpr Moment kSpread = 977;
     return now - (now + kSpread * player.m_Identity.m_ID) % kSeededVisitSpan;
 }

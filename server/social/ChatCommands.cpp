@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "base/Format.h"
-#include "base/Settings.h"
 #include "protocol/RequestPacket.h"
 #include "server/core/Backend.h"
 #include "server/core/Commands.h"
@@ -24,6 +23,8 @@ constexpr Moment kCrossServerTurn = 3 * 60;
 /// No timed event runs on this server, so the lobby's marker stays hidden.
 constexpr int kNoEvent = 0;
 constexpr int kServerChatLine = 320;
+/// The short names of the six worlds, in world order.
+constexpr int kFirstServerName = 25760;
 constexpr int kClanChatLine = 268;
 constexpr int kChatLine = 271;
 
@@ -75,15 +76,17 @@ public:
     }
 
     ChatLog& CrossServer(const Call& call) {
-        static const Settings kNames;
         SettleSeededLines(m_Room.m_CrossServer, call.now, kCrossServerTurn, 99, [](Random& draw) {
             const int world = draw.Range(0, kWorldCount);
             const int number = draw.Range(0, kSeededPlayerCount);
             const std::string_view name = SeededNickName(number, world);
-            const std::string format = NumberedText(kServerChatLine, LanguageOfName(name));
-            return std::optional<ChatLine>(ChatLine{.m_UserID = SeededPlayerID(number, world),
-                                                    .m_Message = Format(format, kNames.m_ServerNames.at(world), name,
-                                                                        SeededSaying("chat_lines", name, draw))});
+            // The line is written as the sender's own game would write it: in his language, his world named in it.
+            const int language = LanguageOfName(name);
+            const std::string format = NumberedText(kServerChatLine, language);
+            const std::string worldName = NumberedText(kFirstServerName + world, language);
+            return std::optional<ChatLine>(
+                ChatLine{.m_UserID = SeededPlayerID(number, world),
+                         .m_Message = Format(format, worldName, name, SeededSaying("chat_lines", name, draw))});
         });
         return m_Room.m_CrossServer;
     }

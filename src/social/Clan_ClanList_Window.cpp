@@ -17,6 +17,7 @@
 #include "net/PHPServerLayer.h"
 #include "net/UserData.h"
 #include "social/ClanRowLook.h"
+#include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendManager.h"
 #include "tables/data/ClanRules.h"
 #include "tables/data/GameTableManager.h"
@@ -104,7 +105,9 @@ void Clan_ClanList_Window::ClickSearchClanBtn() {
     if (!name.empty()) Start(REQ_searchclanlist(name));
 }
 
-Routine Clan_ClanList_Window::REQ_getclanlist() { return Main::m_PHPServerLayer->Send("getclanlist"); }
+Routine Clan_ClanList_Window::REQ_getclanlist(bool quiet) {
+    return Main::m_PHPServerLayer->Send("getclanlist", {}, quiet ? kSilent : SendOptions{});
+}
 
 Routine Clan_ClanList_Window::REQ_searchclanlist(std::string name) {
     return Main::m_PHPServerLayer->Send("searchclanlist", [name](RequestPacket& keys) { keys.Add("ClanName", name); });
@@ -120,6 +123,11 @@ void Clan_ClanList_Window::RES_getclanlist(const ReplyPacket& reply) {
     if (reply.IsOk()) {
         m_RankedClanIndexes.clear();
         reply.ForEachRow([this](const ReplyRow& row) { m_RankedClanIndexes.push_back(row.Int(0)); });
+        ClanData& mine = Main::m_UserData->m_MyClanData;
+        if (mine.m_ClanIndex != kNoClan) {
+            mine.m_ClanRanking = RankingOf(mine.m_ClanIndex);
+            if (Main::m_Clan_MyClanInfo_Window->m_isVisible) Main::m_Clan_MyClanInfo_Window->UpdateWindow();
+        }
     }
     RES_searchclanlist(reply);
 }

@@ -46,7 +46,8 @@ public:
     /// Searches for the typed text; an empty one sends nothing.
     void ClickSearchClanBtn();
 
-    Routine REQ_getclanlist();
+    /// A quiet request only learns the rankings, for the my-clan view of a player who has not opened the list.
+    Routine REQ_getclanlist(bool quiet = false);
     void RES_getclanlist(const ReplyPacket& reply);
     Routine REQ_searchclanlist(std::string name);
     void RES_searchclanlist(const ReplyPacket& reply);

@@ -201,6 +201,12 @@ void Clan_MyClanInfo_Window::RES_myclaninfo(const ReplyPacket& reply) {
         data.m_UserInfo.m_MyClanName = data.m_MyClanData.m_ClanName;
     });
     UpdateWindow();
+    // The ranking is the clan's place in the server's list, which this player may not have fetched yet; it is asked
+    // for when the view that shows it is open.
+    const ClanData& mine = data.m_MyClanData;
+    if (m_isVisible && mine.m_ClanIndex != kNoClan && mine.m_ClanRanking == 0) {
+        Start(Main::m_Clan_ClanList_Window->REQ_getclanlist(true));
+    }
 }
 
 Routine Clan_MyClanInfo_Window::REQ_leaveclan() { return SendWithClan("leaveclan"); }

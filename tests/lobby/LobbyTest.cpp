@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Format.h"
 #include "battle/stage/Stage.h"
@@ -20,6 +21,7 @@
 #include "shop/TalkWindowManager.h"
 #include "shop/TipWindow.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/LobbyRules.h"
 #include "tools/drive/Driver.h"
 
 namespace crownlane {
@@ -94,6 +96,19 @@ TEST_F(VeteranLobby, TheAvatarSlidesAlongTheTownsBorder) {
     m_Driver.Run("drag 31305 60 -60");
     EXPECT_GT(me.Position().x, 0);
     EXPECT_EQ(me.Position().y, 30);
+}
+
+TEST_F(VeteranLobby, PlayersWhoArriveTogetherStandApart) {
+    const int own = Main::m_UserData->m_UserInfo.m_RecomCode;
+    EXPECT_EQ(Main::m_LobbyCharManager->m_MyLobbyChar->GetNode().Position(), TownArrivalSpot(own));
+    // A name plate is about as wide as ten letters; the next few players to come must not stand under it.
+    for (int next = 1; next < 7; ++next) {
+        const Vec2 mine = TownArrivalSpot(own);
+        const Vec2 theirs = TownArrivalSpot(own + next);
+        EXPECT_TRUE(std::abs(mine.x - theirs.x) >= 90 || mine.y != theirs.y) << next;
+        EXPECT_LE(std::abs(theirs.x), kTownHalfWidth);
+        EXPECT_TRUE(theirs.y >= kTownFront && theirs.y <= kTownBack);
+    }
 }
 
 TEST_F(VeteranLobby, OneWhoSpeaksTwiceSaysBothLines) {

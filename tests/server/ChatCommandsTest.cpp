@@ -95,6 +95,9 @@ TEST_F(ChatCommands, TheCrossServerStoreIsOneForAllWorlds) {
     EXPECT_EQ(lines[1].m_Message, "(Amber) hello");
     const auto seeded = Poll("getserverchat", {{"LastMessageTime", Now() - kSecondsPerDay}, {"Channel", 0}}, address);
     EXPECT_EQ(seeded.size(), 50u);
+    for (const Line& line : seeded) {
+        EXPECT_FALSE(line.m_Message.starts_with("()")) << "a seeded line names its sender's world: " << line.m_Message;
+    }
 }
 
 TEST_F(ChatCommands, AClanChannelIsItsMembersAndTheTickerReadsItOldestFirst) {

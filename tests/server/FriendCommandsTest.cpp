@@ -89,6 +89,21 @@ TEST_F(FriendCommands, AnAcceptedRequestMakesBothFriendsUntilOneRemovesTheOther)
     EXPECT_TRUE(RealFriends().empty());
 }
 
+TEST_F(FriendCommands, AFriendWhoPlaysOnIsSeenAsHereJustNowNotAtHisLogin) {
+    BefriendAnnAndBob();
+    As("ann");
+    m_Server.m_Clock.Advance(33.0 * 60);
+    OfKind(kFriendKind);  // any request of his, long after his login
+    const auto played = static_cast<int>(m_Server.m_Clock.Now());
+    As("bob");
+    int seen = 0;
+    m_Server.Send("otheruserinfo", {{"OtherUserIDArray", ""}, {"ClanIndex", -1}, {"FriendType", kFriendKind}})
+        .ForEachRow([&](const ReplyRow& row) {
+            if (row.Int(0) == m_IDs["ann"]) seen = row.Int(11);
+        });
+    EXPECT_EQ(seen, played);
+}
+
 TEST_F(FriendCommands, ForgedRequestsAreRefusedWithNothingChanged) {
     BefriendAnnAndBob();
     As("cid");

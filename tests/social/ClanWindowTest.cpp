@@ -64,6 +64,14 @@ TEST(MyClan, ShowsAnOwnedHideoutThatTheTablesKnowAndNoneForAnUnknownOne) {
     driver.Run("until 5531\ngone 5530");
 }
 
+TEST(MyClan, ShowsItsRankingAlsoToOneWhoNeverOpenedTheList) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\ntap 31300\ntap 6119\nuntil 5520\ntalk\nwait 0.5");
+    const int ranking = Main::m_UserData->m_MyClanData.m_ClanRanking;
+    EXPECT_GT(ranking, 0);
+    driver.Run(Format("expect 5505 {0}", ranking));
+}
+
 TEST(ClanHub, ClosingTheHubHidesItsTabAndASearchNeedsAText) {
     Driver driver({.m_Veteran = true});
     OpenClanList(driver);

@@ -140,5 +140,13 @@ TEST_F(PrivateAzitTest, AnEndForAnotherHideoutCountsTheStartAndShowsTheLocalResu
     EXPECT_EQ(detail.m_AzitResultInfo.iIsMyConqure, 0);
 }
 
+TEST_F(PrivateAzitTest, TheResultSaysWhetherThisBattleTookTheHideoutAlsoWhenBothBossesFell) {
+    PrivateAzitResultWindow& result = *Main::m_PrivateAzitResultWindow;
+    result.OpenWindow({.iLeftHP = 0, .iMaxHP = 1000, .iAttackAzitIndex = 0, .iIsMyConqure = 1, .iAttackPoint = 1000});
+    EXPECT_NO_THROW(m_Driver.Run("expect 12405 @177"));
+    result.OpenWindow({.iLeftHP = 0, .iMaxHP = 1000, .iAttackAzitIndex = 0, .iIsMyConqure = 0, .iAttackPoint = 1000});
+    EXPECT_NO_THROW(m_Driver.Run(Format("expect 12405 @{0}", Text::HideoutNotTaken)));
+}
+
 }  // namespace
 }  // namespace crownlane

@@ -37,10 +37,25 @@ struct Strip {
     float m_Offset = 0;
 };
 
+/// Arrivals stand in a loose crowd on the square, so that two who come at once do not share one spot and one name
+/// plate does not hide the other's.
+constexpr int kSpotsAcross = 7;
+constexpr int kSpotRows = 3;
+constexpr float kSpotSpacing = 100;
+constexpr float kRowSpacing = 20;
+constexpr float kNearestRow = -30;
+
 /// Sky, skyline, houses and pavement.
 constexpr Strip kStrips[] = {{1280, 0.02f}, {1280, 0.2f}, {2560, 1, 640}, {1280, 1}};
 
 }  // namespace
+
+Vec2 TownArrivalSpot(int userCode) {
+    const int spot = std::abs(userCode % (kSpotsAcross * kSpotRows));
+    const auto across = static_cast<float>(spot % kSpotsAcross - kSpotsAcross / 2);
+    const auto row = static_cast<float>(spot / kSpotsAcross);
+    return {across * kSpotSpacing, kNearestRow + row * kRowSpacing};
+}
 
 void LobbyCharManager::InitGUI() {
     m_LobbyWorldRoot = &FindNode(kWorldRootId);
@@ -59,6 +74,10 @@ LobbyCharSlot2& LobbyCharManager::MakeAvatar() {
 
 void LobbyCharManager::InitMyCharData() {
     const UserInfo& user = Main::m_UserData->m_UserInfo;
+    if (m_MyLobbyChar->m_LobbyCharData.m_ID != user.m_RecomCode) {
+        m_MyLobbyChar->PlaceAt(TownArrivalSpot(user.m_RecomCode));
+        MoveWorld();
+    }
     m_MyLobbyChar->SetData({.m_ID = user.m_RecomCode,
                             .m_NickName = user.m_NickName,
                             .m_CHTIndex = user.m_CurExpCharTableIndex,

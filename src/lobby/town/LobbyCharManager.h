@@ -11,6 +11,9 @@ namespace crownlane {
 class Joystick;
 struct ReplyPacket;
 
+/// Where a player's avatar first stands in the town; neighbouring codes stand apart.
+Vec2 TownArrivalSpot(int userCode);
+
 /// The town behind the hub, in which the players of one server walk about.
 class LobbyCharManager : public GuiComponent {
 public:

@@ -86,6 +86,8 @@ struct SiegeResultIds {
     int m_Name, m_Back, m_Gauge, m_Percent, m_Share, m_Damage, m_HitPoints;
     /// The target's picture.
     int m_Picture = 0;
+    /// Whether this battle took the target.
+    int m_Outcome = 0;
 };
 
 struct SiegeCommands {

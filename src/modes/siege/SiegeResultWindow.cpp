@@ -3,7 +3,9 @@
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/ErrorList.h"
 #include "frame/Main.h"
+#include "frame/Text.h"
 #include "lobby/Lobby.h"
 #include "modes/siege/SiegeFigures.h"
 #include "modes/siege/SiegeInfoWindow.h"
@@ -24,6 +26,7 @@ void SiegeResultWindow::InitGUI() {
     const SiegeResultIds& ids = m_Member.m_Result;
     if (ids.m_Name) m_MapNameLabel = &Find<Label>(ids.m_Name);
     if (ids.m_Picture) m_Picture = &Find<Sprite>(ids.m_Picture);
+    if (ids.m_Outcome) m_OutcomeLabel = &Find<Label>(ids.m_Outcome);
     m_Figures = {.m_ConquerProgressGauge = &Find<Gauge>(ids.m_Gauge),
                  .m_ConquerPercentLabel = &Find<Label>(ids.m_Percent),
                  .m_MyConquerPercentageLabel = &Find<Label>(ids.m_Share),
@@ -42,6 +45,11 @@ void SiegeResultWindow::OpenWindow(const AzitResultInfo& result) {
         // The map's record learns of the take with its next reply; the result shows it at once.
         const bool taken = result.iIsMyConqure == 1 && m_Member.m_TakenPicture;
         m_Picture->SetSprite(taken ? m_Member.m_TakenPicture() : target->m_Picture);
+    }
+    // A fight that wore the boss down to nothing may still lose the target to one who got there first.
+    if (m_OutcomeLabel) {
+        m_OutcomeLabel->SetText(
+            ErrorList::GetErrorText(result.iIsMyConqure == 1 ? Text::Conquered : Text::HideoutNotTaken));
     }
     m_Figures.Draw(result);
 }

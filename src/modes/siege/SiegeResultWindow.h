@@ -37,6 +37,7 @@ private:
     const SiegeMember& m_Member;
     Label* m_MapNameLabel = nullptr;
     Sprite* m_Picture = nullptr;
+    Label* m_OutcomeLabel = nullptr;
     SiegeResultLabels m_Figures;
 };
 
