@@ -31,7 +31,7 @@ using Steps = std::vector<std::function<void(SoftwarePainter&)>>;
 /// Paints the steps into a new painter twice, the second time over the first, as a frame that repaints all of it
 /// lays the turned stamps that came back from their kept samples. Returns both frames.
 std::vector<Image> Replayed(const Steps& steps, Pixels size, LaneCount lanes) {
-    const LanesFor using_(lanes);
+    const LanesFor painting(lanes);
     Image frame(size);
     SoftwarePainter painter(std::make_shared<PaintCrew>(0));
     painter.SetSurface(Surface::Of(frame));
