@@ -132,11 +132,11 @@ std::vector<std::string> CredentialsOf(const Identity& identity) {
     return credentials;
 }
 
-void WriteSignIns(SQLite::Database& database, int world, const Identity& identity) {
-    // Most saves find them as they were, and then write nothing.
-    SQLite::Statement write(database,
-                            "INSERT INTO sign_ins VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET id = excluded.id"
-                            " WHERE id != excluded.id");
+/// Most saves find them as they were, and then write nothing.
+constexpr const char* kWriteSignIn =
+    "INSERT INTO sign_ins VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET id = excluded.id WHERE id != excluded.id";
+
+void WriteSignIns(SQLite::Statement& write, int world, const Identity& identity) {
     for (const std::string& credential : CredentialsOf(identity)) {
         write.bind(1, world);
         write.bind(2, credential);
@@ -154,10 +154,11 @@ void IndexSignIns(SQLite::Database& database) {
         "CREATE TABLE sign_ins (world INTEGER NOT NULL, credential TEXT NOT NULL, id INTEGER NOT NULL,"
         " PRIMARY KEY (world, credential))");
     SQLite::Statement query(database, "SELECT id, world, document FROM accounts");
+    SQLite::Statement writeSignIn(database, kWriteSignIn);
     while (query.executeStep()) {
         Account account;
         if (Read(query.getColumn(2).getString(), query.getColumn(0).getInt(), account).empty()) {
-            WriteSignIns(database, query.getColumn(1).getInt(), account.m_Identity);
+            WriteSignIns(writeSignIn, query.getColumn(1).getInt(), account.m_Identity);
         }
     }
     transaction.commit();
@@ -266,13 +267,14 @@ void Store::Save(int world, const std::vector<const Account*>& accounts, const s
         writeWars.exec();
     }
     SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
+    SQLite::Statement writeSignIn(*m_Database, kWriteSignIn);
     for (const Account* account : accounts) {
         write.bind(1, account->m_Identity.m_ID);
         write.bind(2, world);
         write.bind(3, ToJson(*account).dump());
         write.exec();
         write.reset();
-        WriteSignIns(*m_Database, world, account->m_Identity);
+        WriteSignIns(writeSignIn, world, account->m_Identity);
     }
     SQLite::Statement writeClan(*m_Database, "INSERT OR REPLACE INTO clans VALUES (?, ?, ?)");
     for (const Clan* clan : clans) {
