@@ -50,10 +50,11 @@ const Account* World::FindIf(const std::function<bool(const Account&)>& matches)
     return nullptr;
 }
 
-bool World::NicknameTaken(std::string_view name) const {
+bool World::NicknameTaken(std::string_view name, int exceptID) const {
     const NameForms forms(name);
-    return FindIf([&forms](const Account& player) {
-        return !player.m_NickName.empty() && forms.Meet(NameForms(player.m_NickName));
+    return FindIf([&forms, exceptID](const Account& player) {
+        return player.m_Identity.m_ID != exceptID && !player.m_NickName.empty() &&
+               forms.Meet(NameForms(player.m_NickName));
     });
 }
 

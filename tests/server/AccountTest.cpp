@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "tables/data/AccountRules.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -173,6 +174,10 @@ TEST(ServerAccounts, ANameThatReadsAsATakenOneIsRefused) {
     }
     server.Login("player 0");
     EXPECT_TRUE(server.Refuses("changenickname", {{"NickName", "\uFF2F\uFF4C\uFF44\uFF23\uFF52\uFF4F\uFF57"}}, "2"));
+    // His own name, written anew.
+    server.Login("player 23");
+    server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, kRenamePrice); });
+    EXPECT_EQ(server.Send("changenickname", {{"NickName", "Ada lovelace"}}).Row().Text(1), "Ada lovelace");
 }
 
 TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthestAndNoAccountMoves) {
