@@ -22,6 +22,8 @@ struct Wars;
 struct DamagedAccount {
     int m_ID = 0;
     std::string m_Document;
+    /// What signed in to it, kept beside the documents, so that its owner is known however little of it can be read.
+    std::vector<std::string> m_Credentials;
 
     /// Whether the document names this credential, so that its owner is not given a new account.
     bool Holds(std::string_view credential) const;

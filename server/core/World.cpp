@@ -4,6 +4,7 @@
 
 #include "server/core/Reply.h"
 #include "server/core/Store.h"
+#include "server/core/TextChecks.h"
 
 namespace crownlane::server {
 namespace {
@@ -49,8 +50,12 @@ const Account* World::FindIf(const std::function<bool(const Account&)>& matches)
     return nullptr;
 }
 
-bool World::NicknameTaken(std::string_view name) const {
-    return FindIf([name](const Account& player) { return player.m_NickName == name; });
+bool World::NicknameTaken(std::string_view name, int exceptID) const {
+    const NameForms forms(name);
+    return FindIf([&forms, exceptID](const Account& player) {
+        return player.m_Identity.m_ID != exceptID && !player.m_NickName.empty() &&
+               forms.Meet(NameForms(player.m_NickName));
+    });
 }
 
 const DamagedAccount* World::FindDamaged(std::string_view credential) const {

@@ -29,7 +29,8 @@ public:
     std::vector<const Account*> Players() const;
     const Account* Find(int userID) const;
     const Account* FindIf(const std::function<bool(const Account&)>& matches) const;
-    bool NicknameTaken(std::string_view name) const;
+    /// Whether the name of a player other than `exceptID` would read as this one (`NameForms`).
+    bool NicknameTaken(std::string_view name, int exceptID = 0) const;
     /// The stored account that could not be read and names this credential, if any.
     const DamagedAccount* FindDamaged(std::string_view credential) const;
 

@@ -22,7 +22,8 @@ std::string CheckedName(const Call& call, const char* codeWhenUnfit) {
     // Labels read square brackets as colour marks.
     const bool plain = name == Trim(call.Text("NickName")) && name.find_first_of("[]") == std::string::npos;
     Require(plain && ShowsAsWritten(name) && letters <= kLongestName && name != Mail().m_From, codeWhenUnfit);
-    Require(!call.world.NicknameTaken(name), kNameTaken);
+    // A player may write his own name anew, in another case say.
+    Require(!call.world.NicknameTaken(name, call.account.m_Identity.m_ID), kNameTaken);
     return name;
 }
 

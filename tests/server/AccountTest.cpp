@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Parse.h"
+#include "tables/data/AccountRules.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -144,6 +146,38 @@ TEST(ServerAccounts, ANameShowsWhatItHolds) {
         EXPECT_EQ(reply.m_Result, accepted ? "1" : "6") << name;
         EXPECT_EQ(server.Me().m_NickName, accepted ? name : "") << name;
     }
+}
+
+TEST(ServerAccounts, ANameThatReadsAsATakenOneIsRefused) {
+    TestServer server;
+    // Beside the seeded "Puddle", "OldCrow", "Nettle", "こむぎ" and "감자대장".
+    const std::pair<const char*, const char*> names[]{
+        {"Pud\u034Fdle", "6"}, {"Puddle\uFE0F", "6"},
+        {"Pu\uFE00ddle", "6"}, {"Puddle\U000E0100x", "6"},
+        {"Pud\uFFA0dle", "6"}, {"Pud\u17B4dle", "6"},
+        {"Pud\u2800dle", "6"}, {"Puddl\u0435", "2"},
+        {"\u0420uddle", "2"},  {"\uFF30\uFF55\uFF44\uFF44\uFF4C\uFF45", "2"},
+        {"Puddle\u0301", "2"}, {"Puddl\u00E9", "2"},
+        {"PUDDLE", "2"},       {"puddle", "2"},
+        {"PuddIe", "2"},       {"\u039FldCrow", "2"},
+        {"\u039Dettle", "2"},  {"こむぎ", "2"},
+        {"감자대장", "2"},     {"ごむぎ", "1"},
+        {"감자대장님", "1"},   {"홍 길동", "1"},
+        {"山田 花子", "1"},    {"Ada Lovelace", "1"},
+        {"Puddles", "1"},
+    };
+    for (int player = 0; const auto& [name, code] : names) {
+        server.Login(Format("player {0}", player++));
+        const ReplyPacket reply = server.Send("createnickname", {{"NickName", name}, {"RecomCode", ""}});
+        EXPECT_EQ(reply.m_Result, code) << name;
+        EXPECT_EQ(server.Me().m_NickName, reply.IsOk() ? name : "") << name;
+    }
+    server.Login("player 0");
+    EXPECT_TRUE(server.Refuses("changenickname", {{"NickName", "\uFF2F\uFF4C\uFF44\uFF23\uFF52\uFF4F\uFF57"}}, "2"));
+    // His own name, written anew.
+    server.Login("player 23");
+    server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, kRenamePrice); });
+    EXPECT_EQ(server.Send("changenickname", {{"NickName", "Ada lovelace"}}).Row().Text(1), "Ada lovelace");
 }
 
 TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthestAndNoAccountMoves) {
