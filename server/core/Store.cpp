@@ -252,23 +252,28 @@ Wars Store::LoadWars() const {
     return wars;
 }
 
-void Store::Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans,
-                 const Wars* wars, const WorldRecord* record) {
+void Store::Save(std::span<const WorldChanges> worlds, const Wars* wars) {
     SQLite::Transaction transaction(*m_Database);
-    if (record) {
-        SQLite::Statement writeRecord(*m_Database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)");
-        writeRecord.bind(1, world);
-        writeRecord.bind(2, ToJson(*record).dump());
-        writeRecord.exec();
-    }
     if (wars) {
         SQLite::Statement writeWars(*m_Database, "INSERT OR REPLACE INTO shared VALUES ('wars', ?)");
         writeWars.bind(1, ToJson(*wars).dump());
         writeWars.exec();
     }
+    for (const WorldChanges& changes : worlds) Write(changes);
+    transaction.commit();
+}
+
+void Store::Write(const WorldChanges& changes) {
+    const int world = changes.m_World;
+    if (changes.m_Record) {
+        SQLite::Statement writeRecord(*m_Database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)");
+        writeRecord.bind(1, world);
+        writeRecord.bind(2, ToJson(*changes.m_Record).dump());
+        writeRecord.exec();
+    }
     SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
     SQLite::Statement writeSignIn(*m_Database, kWriteSignIn);
-    for (const Account* account : accounts) {
+    for (const Account* account : changes.m_Accounts) {
         write.bind(1, account->m_Identity.m_ID);
         write.bind(2, world);
         write.bind(3, ToJson(*account).dump());
@@ -276,15 +281,24 @@ void Store::Save(int world, const std::vector<const Account*>& accounts, const s
         write.reset();
         WriteSignIns(writeSignIn, world, account->m_Identity);
     }
+    SQLite::Statement erase(*m_Database, "DELETE FROM accounts WHERE id = ? AND world = ?");
+    SQLite::Statement eraseSignIns(*m_Database, "DELETE FROM sign_ins WHERE id = ? AND world = ?");
+    for (const int id : changes.m_Departed) {
+        for (SQLite::Statement* statement : {&erase, &eraseSignIns}) {
+            statement->bind(1, id);
+            statement->bind(2, world);
+            statement->exec();
+            statement->reset();
+        }
+    }
     SQLite::Statement writeClan(*m_Database, "INSERT OR REPLACE INTO clans VALUES (?, ?, ?)");
-    for (const Clan* clan : clans) {
+    for (const Clan* clan : changes.m_Clans) {
         writeClan.bind(1, world);
         writeClan.bind(2, clan->m_Index);
         writeClan.bind(3, ToJson(*clan).dump());
         writeClan.exec();
         writeClan.reset();
     }
-    transaction.commit();
 }
 
 }  // namespace crownlane::server

@@ -5,6 +5,8 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "server/social/ClanWorld.h"
+#include "server/social/FriendWorld.h"
 #include "tables/data/AccountRules.h"
 #include "tests/support/TestServer.h"
 
@@ -180,12 +182,75 @@ TEST(ServerAccounts, ANameThatReadsAsATakenOneIsRefused) {
     EXPECT_EQ(server.Send("changenickname", {{"NickName", "Ada lovelace"}}).Row().Text(1), "Ada lovelace");
 }
 
-TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthestAndNoAccountMoves) {
+TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthest) {
     TestServer server;
     server.Arrange([](Call& call) { call.account.m_Progress.m_MaxClearNormalStage = 699; });
     const ReplyPacket ranking = server.Send("score");
     EXPECT_EQ(ranking.Row().Int(0), server.m_UserID);
     EXPECT_EQ(std::ranges::count(ranking.m_Payload, kRowEnd), 16);
+}
+
+TEST(ServerAccounts, AnAccountMovesToTheNewestWorldOnceWithAllItOwnsAndNothingItShared) {
+    constexpr int kNewest = kWorldCount - 1;
+    TestServer server(TestServer::kVeteran);
+    server.Login("friend");
+    const int friendID = server.m_UserID;
+    server.Login();
+    const int oldID = server.m_UserID;
+    server.Arrange([friendID](Call& call) {
+        MakeFriends(call.world, call.account.m_Identity.m_ID, friendID);
+        call.account.Deliver({.m_Message = "keep me"}, call.now);
+    });
+    const Account before = server.Me();
+    const auto clanOf = [&server](int id) {
+        std::optional<int> index;
+        server.Arrange([&index, id](Call& call) {
+            if (const Clan* clan = call.world.ClanOf(id)) index = clan->m_Index;
+        });
+        return index;
+    };
+    ASSERT_TRUE(clanOf(oldID)) << "the veteran starts in a seeded clan";
+
+    ASSERT_EQ(server.Send("moveserver").m_Result, "1");
+    // The old world has let him go, and the next command there is no longer his.
+    EXPECT_EQ(server.Send("getmaillist").m_Command, "keyerror");
+    server.Login("friend");
+    EXPECT_FALSE(server.Me().m_Friendships.IsFriend(oldID));
+    EXPECT_FALSE(clanOf(oldID));
+
+    server.Restart();
+    const LoginReply arrived = server.Login("tester", kNewest);
+    EXPECT_EQ(World::IndexOf(server.m_UserID), kNewest);
+    const Account after = server.Me();
+    EXPECT_EQ(after.m_Heroes, before.m_Heroes);
+    EXPECT_EQ(after.m_Balances, before.m_Balances);
+    EXPECT_EQ(after.m_Mails, before.m_Mails);
+    EXPECT_EQ(after.m_Progress, before.m_Progress);
+    EXPECT_EQ(after.m_Belongings, before.m_Belongings);
+    EXPECT_EQ(after.m_NickName, before.m_NickName);
+    EXPECT_EQ(arrived.m_SecurityCode, before.m_Identity.m_SecurityCode);
+    EXPECT_TRUE(after.m_Friendships.m_Friends.empty());
+    EXPECT_FALSE(clanOf(server.m_UserID));
+
+    // Once: neither the moved account nor another of his, on any world, moves again.
+    EXPECT_TRUE(server.Refuses("moveserver"));
+    server.Login("tester", 1);
+    EXPECT_TRUE(server.Refuses("moveserver"));
+    // The old world makes him a new account, under an id that was never anyone's.
+    server.Restart();
+    server.Login();
+    EXPECT_GT(server.m_UserID, oldID);
+}
+
+TEST(ServerAccounts, AMasterWithMembersDoesNotMoveAway) {
+    TestServer server(TestServer::kVeteran);
+    ASSERT_TRUE(server.Send("leaveclan").IsOk());
+    const int clan = server.Send("createclan", {{"ClanName", "Crown"}, {"UserNickName", "x"}}).Row().Int(0);
+    server.Login("ann");
+    ASSERT_TRUE(server.Send("addwantclanmember", {{"WantClanIndex", clan}}).IsOk());
+    const int ann = server.m_UserID;
+    server.Login();
+    server.Arrange([clan, ann](Call& call) { AddMember(call.world, call.world.EditClan(clan), ann, call.now); });
     EXPECT_TRUE(server.Refuses("moveserver"));
 }
 
