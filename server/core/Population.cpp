@@ -216,7 +216,6 @@ void SetUpVeteran(Call& call) {
         }
     }
     Welcome(call);
-    account.Deliver({.m_Kind = "WinPvP", .m_Amount = 25'000}, call.now);
     account.m_Today = {.m_Day = DayNumber(call.now), .m_LoginRewardPaid = true};
 }
 
