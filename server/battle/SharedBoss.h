@@ -15,15 +15,16 @@ struct BossWindow {
     int m_GraceSeconds = 10;
 };
 
-/// Counts the start and remembers which boss it is, and the hit points that it had: the most the fight can take.
+/// Counts the start and remembers which boss it is, the hit points that it had and the strength of the caller's party:
+/// the fight can take no more than those hit points, nor more than twice what that party could deal since the start.
 const StartedStage& BeginBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints);
 
 /// The same for a mode whose starts the client does not count: the start count stays, and its end names it.
 void BeginUncountedBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints);
 
 /// The damage of a report ("reportAttackPoint") that the boss takes: none outside the running fight's window, never
-/// below 0, nor beyond what the fight may still take or the boss has left. Refuses a report with no running fight of
-/// that boss.
+/// below 0, nor beyond what the fight may still take by now or the boss has left. What goes over is cut, not refused.
+/// Refuses a report with no running fight of that boss.
 std::int64_t TakeReport(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPointsLeft,
                         const BossWindow& window);
 

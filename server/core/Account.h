@@ -232,7 +232,9 @@ struct BossFight {
     /// What the reports took.
     std::int64_t m_Reported = 0;
     bool m_Running = false;
-    STORED_FIELDS(BossFight, m_Boss, m_Clan, m_StartedAt, m_Cap, m_Reported, m_Running);
+    /// The most that the party could deal in a second, as it stood at the start.
+    double m_DamagePerSecond = 0;
+    STORED_FIELDS(BossFight, m_Boss, m_Clan, m_StartedAt, m_Cap, m_Reported, m_Running, m_DamagePerSecond);
 };
 
 /// The player's damage to the world boss of one period.

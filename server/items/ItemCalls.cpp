@@ -5,11 +5,17 @@
 #include "base/Numbers.h"
 #include "base/Parse.h"
 #include "server/core/Economy.h"
+#include "tables/data/DeckRules.h"
 #include "tables/data/GrowthRules.h"
 #include "tables/data/ItemRules.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
+
+bool OwnsPiece(const Counts& equipment, const MaterialMixTable& recipe) {
+    return recipe.m_iIndex == kFirstPrincessCostume || recipe.m_iIndex == kFirstRovoduvadCostume ||
+           equipment[recipe.m_iIndex] > 0;
+}
 
 std::int64_t CountOf(const Call& call, std::string_view key, std::int64_t most) {
     constexpr size_t kMostDigits = 18;

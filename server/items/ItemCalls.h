@@ -11,6 +11,9 @@ namespace crownlane::server {
 /// can wrap.
 std::int64_t CountOf(const Call& call, std::string_view key, std::int64_t most);
 
+/// Whether the player owns that recipe's piece; every player owns the first dress and costume.
+bool OwnsPiece(const Counts& equipment, const MaterialMixTable& recipe);
+
 /// What one piece of a material of that grade sells for.
 std::int64_t MaterialUnitPrice(int grade);
 

@@ -9,17 +9,12 @@ namespace {
 
 constexpr std::int64_t kMostGoodsAtOnce = 99'999;
 
-bool Owns(const Counts& equipment, const MaterialMixTable& recipe) {
-    return recipe.m_iIndex == kFirstPrincessCostume || recipe.m_iIndex == kFirstRovoduvadCostume ||
-           equipment[recipe.m_iIndex] > 0;
-}
-
 /// The tier of the best owned recipe of that chain, -1 when none is owned.
 int OwnedTier(const GameTableManager& tables, const Counts& equipment, const MaterialMixTable& of) {
     int best = -1;
     for (const MaterialMixTable& recipe : tables.m_MIX) {
         if (recipe.m_iResultType == of.m_iResultType && recipe.m_Armor_Pos == of.m_Armor_Pos &&
-            Owns(equipment, recipe) && recipe.m_ArrayIndex > best) {
+            OwnsPiece(equipment, recipe) && recipe.m_ArrayIndex > best) {
             best = recipe.m_ArrayIndex;
         }
     }
@@ -71,7 +66,7 @@ Reply MakingItem(Call& call) {
 Reply ChangePrincessCostum(Call& call) {
     const MaterialMixTable& dress = Found(call.tables.Find_MIX_Table(call.Int("PrincessCostumIndex")));
     Belongings& owned = call.account.m_Belongings;
-    Require(dress.m_iResultType == MaterialMixTable::kDress && Owns(owned.m_Equipment, dress));
+    Require(dress.m_iResultType == MaterialMixTable::kDress && OwnsPiece(owned.m_Equipment, dress));
     owned.m_PrincessCostume = dress.m_iIndex;
     return Row("", dress.m_iIndex);
 }

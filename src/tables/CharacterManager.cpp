@@ -12,14 +12,12 @@
 #include "frame/RewardTextManager.h"
 #include "frame/ShowText.h"
 #include "net/PHPServerLayer.h"
+#include "tables/data/CombatRules.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/LevelRules.h"
 
 namespace crownlane {
 namespace {
-
-/// For attack and hit points, each enchant level counts as this many levels.
-constexpr int kLevelsPerEnchant = 10;
 
 const GameTableManager& Tables() { return *Main::m_GameTableManager; }
 
@@ -32,8 +30,7 @@ CharStateValue RatedState(const CharInvenData& hero) {
 const CharLevelTable* CurrentLevelRecord(int exp) { return Tables().Find_LVT_Table(LevelAt(Tables(), exp)); }
 
 const CharLevelTable* StrengthRecord(const CharInvenData& hero) {
-    const double enchantLevels = static_cast<double>(hero.m_EnchantLevel) * kLevelsPerEnchant;
-    return Tables().Find_LVT_Table(ToInt(LevelAt(Tables(), hero.m_CurExp) + enchantLevels));
+    return StrengthLevelRecord(Tables(), hero.m_CurExp, hero.m_EnchantLevel);
 }
 
 HeroPtr ReadInvenRow(const ReplyRow& row) {
@@ -179,8 +176,7 @@ int CharacterManager::GetCurLevelExpValue(int exp) const {
 }
 
 float CharacterManager::GetLevelAttackStr(const CharInvenData& hero) const {
-    const CharLevelTable* level = StrengthRecord(hero);
-    return level ? 2 * static_cast<float>(level->m_iNextLevelNeedExp) : 0;
+    return LevelAttackStrength(Tables(), hero.m_CurExp, hero.m_EnchantLevel);
 }
 
 float CharacterManager::GetLevelHP(const CharInvenData& hero) const {

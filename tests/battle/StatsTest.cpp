@@ -1,7 +1,7 @@
-#include "battle/rules/Elements.h"
 #include "battle/rules/KillShares.h"
 #include "modes/ranked/InfinityDungeonWindow.h"
 #include "net/UserData.h"
+#include "tables/data/CombatRules.h"
 #include "tables/data/StageRules.h"
 #include "tests/battle/Arena.h"
 

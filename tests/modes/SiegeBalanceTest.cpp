@@ -2,10 +2,15 @@
 
 #include <cstdint>
 
+#include "base/Parse.h"
 #include "battle/field/BattleManager.h"
 #include "battle/stage/Stage.h"
 #include "engine/scene/Time.h"
 #include "frame/Main.h"
+#include "net/UserData.h"
+#include "server/LocalServer.h"
+#include "server/battle/PartyStrength.h"
+#include "server/core/Backend.h"
 #include "tables/data/GameTableManager.h"
 #include "tests/support/SiegeDamage.h"
 #include "tools/drive/Driver.h"
@@ -38,6 +43,8 @@ struct Fight {
     std::int64_t m_Damage = 0;
     std::int64_t m_BossHP = 0;
     double m_Seconds = 0;
+    /// The most that the server holds the party could deal in a second.
+    double m_Strength = 0;
 };
 
 std::int64_t BossHitPoints(const Attack& attack) {
@@ -69,7 +76,11 @@ Fight FightOf(const Attack& attack) {
         return room.GetState() != GAMEROOMSTATE::PLAYING;
     };
     EXPECT_TRUE(driver.PlayUntil(isOver, 1200));
-    return {battle.m_ClientStageStartInfo.m_TotalAttackValue, bossHP, static_cast<double>(frames) / kFramesPerSecond};
+    double strength = 0;
+    driver.GetServer().GetBackend().Act(*ParseInt(Main::m_UserData->m_UserInfo.m_ID),
+                                        [&](server::Call& call) { strength = server::PartyDamagePerSecond(call); });
+    return {battle.m_ClientStageStartInfo.m_TotalAttackValue, bossHP, static_cast<double>(frames) / kFramesPerSecond,
+            strength};
 }
 
 std::int64_t SiegeDamageOf(const Attack& attack) { return FightOf(attack).m_Damage; }
@@ -123,6 +134,24 @@ TEST(SiegeBalance, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayerTakesNoth
         EXPECT_GE(veteran, kVeteranAtBoard.m_Least);
         attack.m_Veteran = false;
         EXPECT_LE(SiegeDamageOf(attack), kNewcomerAtWarsMost);
+    }
+}
+
+// The server takes no more of a shared boss's fight than twice what the party could deal in the seconds it lasts: a
+// real fight, skills cast or not, deals less than a tenth of it.
+TEST(SiegeBalance, ARealFightDealsFarLessThanTheServerBoundsItsReportsBy) {
+    const Attack attacks[] = {
+        {},
+        {.m_Type = StageType::PrivateAzit, .m_Group = kPrivateHideoutGroup},
+        {.m_Type = StageType::Server5WinBattle, .m_Group = kBoardGroup, .m_Map = kWarMap, .m_AtCell = true},
+        {.m_Type = StageType::ServerBattle, .m_Group = kThroneGroup, .m_Map = kWarMap, .m_Throne = kBronzeThrone},
+        {.m_Veteran = false, .m_Type = StageType::PrivateAzit, .m_Group = kPrivateHideoutGroup},
+    };
+    for (const Attack& attack : attacks) {
+        SCOPED_TRACE(static_cast<int>(attack.m_Type));
+        const Fight fight = FightOf(attack);
+        EXPECT_GT(fight.m_Damage, 0);
+        EXPECT_LT(static_cast<double>(fight.m_Damage), 2 * fight.m_Strength * fight.m_Seconds / 10);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/core/Clan.h"
 #include "tables/data/ClanRules.h"
+#include "tests/server/BossReportCases.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -21,6 +22,25 @@ protected:
         return m_Server.Send(
             "endguildboss",
             {{"ClanIndex", m_Clan}, {"StageStartCnt", startCount}, {"AttackPoint", damage}, {"CurBossHP", "0"}});
+    }
+
+    /// A fight against the strongest boss of the chain, which no report of these tests can fell.
+    BossFightSteps Steps() {
+        m_Server.Arrange([this](Call& call) {
+            auto& clan = call.world.EditClan(m_Clan);
+            for (const GuildBossTable& boss : call.tables.m_GBT) {
+                if (boss.m_MaxHP > call.tables.Find_GBT_Table(clan.m_BossIndex)->m_MaxHP)
+                    clan.m_BossIndex = boss.m_Index;
+            }
+            clan.m_BossDamage = 0;
+        });
+        return {[this] { return StartBoss(); },
+                [this](std::int64_t damage) {
+                    return m_Server.Send(
+                        "reportreducehpguildboss",
+                        {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", damage}});
+                },
+                [this] { return Clan("getguildbossinfo").Row().Long(4); }};
     }
 
     TestServer m_Server{TestServer::kVeteran};
@@ -107,6 +127,12 @@ TEST_F(ClanBossAndMine, ADonationOpensTheMineWhoseRunsPayFromItsStock) {
     EXPECT_EQ(clear.Int(6), info.Int(1) + 1);
     EXPECT_TRUE(m_Server.Refuses("rubydungeonclear", {{"ClanIndex", m_Clan}, {"isClear", 1}, {"StageIndex", 0}}))
         << "paid once";
+}
+
+TEST_F(ClanBossAndMine, ForgedClanBossReportsAreCutToThePartysBound) { ExpectForgedReportsCut(m_Server, Steps()); }
+
+TEST_F(ClanBossAndMine, AnHonestClanBossFightsReportsAreKeptWhole) {
+    ExpectHonestReportsKept(m_Server, Steps(), {8, {6705572}});
 }
 
 }  // namespace

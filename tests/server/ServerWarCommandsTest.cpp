@@ -9,6 +9,7 @@
 #include "protocol/RequestPacket.h"
 #include "server/core/Clan.h"
 #include "server/modes/ServerWar.h"
+#include "tests/server/BossReportCases.h"
 #include "tests/support/SiegeDamage.h"
 #include "tests/support/TestServer.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr SiegeSchedule kSchedule;
 constexpr int kCycle = kSchedule.m_RegisterSeconds + kSchedule.m_BattleSeconds;
+/// How long an attack that fells a boss lasts: the server takes no more than the party could deal meanwhile.
+constexpr int kFightSeconds = 30;
 
 std::vector<ReplyRow> Rows(const ReplyPacket& reply) {
     std::vector<ReplyRow> rows;
@@ -118,6 +121,27 @@ protected:
         return reply.m_Result == result && after == before && SharedWars() == wars;
     }
 
+    /// A fight for the bronze throne, or for the board's first cell.
+    BossFightSteps Steps(bool forThrone) {
+        const auto report = [this, forThrone](std::int64_t damage) {
+            if (forThrone) return ReportClan(damage);
+            return Board("reportreducehp", {{"UserIndex", m_Server.m_UserID},
+                                            {"ServerIndex", 0},
+                                            {"LastMessageTime", 0},
+                                            {"reportAttackPoint", damage}});
+        };
+        int cell = 0;
+        if (!forThrone) {
+            const std::vector<ReplyRow> board =
+                Rows(Board("getazittableinfo", {{"UserIndex", m_Server.m_UserID}, {"ServerIndex", 0}}));
+            while (board[cell + 1].Int(1) >= 0) ++cell;
+        }
+        EXPECT_TRUE((forThrone ? RegisterClan(0) : RegisterCell(cell)).IsOk());
+        EXPECT_TRUE(m_Server.Send(forThrone ? "comsumeserverbattleregruby" : "comsumeserver5winbattleregruby").IsOk());
+        ToBattle();
+        return {[this, forThrone, cell] { return forThrone ? StartClan(0) : StartCell(cell); }, report, nullptr};
+    }
+
     TestServer m_Server{TestServer::kVeteran};
     int m_Clan = -1;
     int m_Code = 0;
@@ -149,6 +173,7 @@ TEST_F(ServerWars, AClanRegistersPaysFightsAndTakesTheBronzeThrone) {
     EXPECT_EQ(StartCount(), count) << "these starts are not counted";
     const ReplyRow report = ReportClan(1000).Row();
     EXPECT_LE(report.Long(1), whole - 1000);
+    m_Server.m_Clock.Advance(kFightSeconds);
     const ReplyRow end = EndClan(whole * 2).Row();
     EXPECT_EQ(end.Size(), 6u);
     EXPECT_EQ(end.Long(1), 0);
@@ -222,6 +247,7 @@ TEST_F(ServerWars, TheBoardStartsHeldByManyWorldsAndAPlayerTakesACell) {
     ToBattle();
     const std::int64_t whole = StartCell(free).Row().Long(1);
     EXPECT_EQ(whole, m_Server.Tables().Find_SFB_Table(free)->m_MaxHP);
+    m_Server.m_Clock.Advance(kFightSeconds);
     const ReplyRow end = EndCell(whole).Row();
     EXPECT_EQ(end.Int(4), 1);
     const std::vector<ReplyRow> info = Rows(Board("getazitinfo", {{"AzitIndex", free}, {"ServerIndex", 0}}));
@@ -370,6 +396,7 @@ TEST_F(ServerWars, AVeteranTakesABoardCellWithinTwoAttacksAndANewPlayersAttackTa
     ToBattle();
     const auto attack = [&](std::int64_t damage) {
         EXPECT_TRUE(StartCell(cell).IsOk());
+        m_Server.m_Clock.Advance(kFightSeconds);
         return EndCell(damage).Row();
     };
     const ReplyRow newcomer = attack(kNewcomerAtWarsMost);
@@ -448,6 +475,12 @@ TEST_F(ServerWars, PlayersOfTwoWorldsSeeOneBoardAndOneThroneListAfterARestart) {
     ASSERT_TRUE(other.Send("comsumeserver5winbattleregruby", {}, 2).IsOk());
     ASSERT_TRUE(RegisterCell(cell).IsOk());
     ASSERT_TRUE(m_Server.Send("comsumeserver5winbattleregruby").IsOk());
+    // She fights with a party as strong as the veteran's.
+    const Account veteran = m_Server.Me();
+    m_Server.m_Backend->Act(other.m_ID, [&](Call& call) {
+        call.account.m_Heroes = veteran.m_Heroes;
+        call.account.m_Decks.m_Party = veteran.m_Decks.m_Party;
+    });
     ToBattle();
     const std::int64_t whole = other
                                    .Send("startazit",
@@ -458,6 +491,7 @@ TEST_F(ServerWars, PlayersOfTwoWorldsSeeOneBoardAndOneThroneListAfterARestart) {
                                          kFiveWinAddress)
                                    .Row()
                                    .Long(1);
+    m_Server.m_Clock.Advance(kFightSeconds);
     ASSERT_EQ(other
                   .Send("endazit",
                         {{"StageStartCnt", other.m_Starts},
@@ -667,6 +701,20 @@ TEST_F(ServerWars, APlainMemberCannotRegisterHisClan) {
                          {"UserNickName", "x"},
                          {"ClanName", "x"}},
                         "0"));
+}
+
+TEST_F(ServerWars, ForgedThroneReportsAreCutToThePartysBound) { ExpectForgedReportsCut(m_Server, Steps(true)); }
+
+TEST_F(ServerWars, ForgedBoardReportsAreCutToThePartysBound) { ExpectForgedReportsCut(m_Server, Steps(false)); }
+
+TEST_F(ServerWars, AnHonestThroneFightsReportsAreKeptWhole) {
+    ExpectHonestReportsKept(m_Server, Steps(true),
+                            {8, {15372415, 32554209, 29380654, 16588677, 6940943, 1764023, 11883127, 2353766}});
+}
+
+TEST_F(ServerWars, AnHonestBoardFightsReportsAreKeptWhole) {
+    ExpectHonestReportsKept(m_Server, Steps(false),
+                            {9, {12690186, 32514846, 26467223, 17583613, 5871017, 919216, 22878930, 1612573}});
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
                                      {"AttackAzitIndex", m_Target},
                                      {"ClanIndex", m_Clan}})
                                    .Row();
+        // The attack that takes it lasts a while: the server takes no more than the party could deal meanwhile.
+        Advance(60);
         const ReplyRow end = Send(m_Kind.m_ForClans ? "endazit" : "endprivateazit", {{"StageStartCnt", start.Int(1)},
                                                                                      {"ClanIndex", m_Clan},
                                                                                      {"AttackPoint", start.Long(3)},

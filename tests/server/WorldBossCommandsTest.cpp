@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Numbers.h"
+#include "tests/server/BossReportCases.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -27,6 +28,19 @@ protected:
     }
     int StartCount() { return m_Server.Me().m_Progress.m_StageStartCount; }
     std::int64_t HitPoints() { return m_Server.Send("worldbossranking").Row().Long(8); }
+    /// As if the player's earlier fights of the period had taken all of the boss but `hitPoints`: no one fight can.
+    void LeaveTheBoss(std::int64_t hitPoints) {
+        const ReplyRow shown = m_Server.Send("worldbossranking").Row();
+        m_Server.Arrange([&](Call& call) {
+            call.account.m_WorldBoss = {.m_Period = shown.Int(5),
+                                        .m_Damage = shown.Long(1) + shown.Long(8) - hitPoints};
+        });
+    }
+
+    BossFightSteps Steps() {
+        return {[this] { return Start(); }, [this](std::int64_t damage) { return Report(damage); },
+                [this] { return HitPoints(); }};
+    }
 
     TestServer m_Server{TestServer::kVeteran};
 };
@@ -73,12 +87,15 @@ TEST_F(WorldBossCommands, ReportsAndTheEndLowerTheSharedHitPointsByWhatWasAccept
 
 TEST_F(WorldBossCommands, AFightTakesNoMoreThanTheBossHadAndNothingAfterItsWindow) {
     EnterPeriod();
+    LeaveTheBoss(1000);
+    const std::int64_t earlier = m_Server.Me().m_WorldBoss.m_Damage;
     const ReplyRow start = Start().Row();
     const std::int64_t given = start.Long(3);
+    EXPECT_EQ(given, 1000);
     const ReplyRow beyond = Report(given * 10).Row();
     EXPECT_EQ(beyond.Long(1), 0);
     EXPECT_EQ(beyond.Int(2), 1) << "the boss is dead";
-    EXPECT_EQ(End(start.Int(1), given * 20).Row().Long(3), given);
+    EXPECT_EQ(End(start.Int(1), given * 20).Row().Long(3), earlier + given);
     EXPECT_TRUE(m_Server.Refuses("startworldboss", {{"StageStartCnt", StartCount()}}, "3"));
 
     EnterPeriod();
@@ -110,6 +127,7 @@ TEST_F(WorldBossCommands, AFallenBossRefusesTheNextStartAndNoScoreGrowsOnIt) {
 
 TEST_F(WorldBossCommands, AFinishedPeriodMailsTheRankAndTheKillOnceAndSurvivesARestart) {
     EnterPeriod();
+    LeaveTheBoss(1000);
     const ReplyRow start = Start().Row();
     Report(start.Long(3));
     End(start.Int(1), 0);
@@ -121,6 +139,17 @@ TEST_F(WorldBossCommands, AFinishedPeriodMailsTheRankAndTheKillOnceAndSurvivesAR
     m_Server.Login();
     m_Server.Send("worldbossranking");
     EXPECT_EQ(m_Server.Me().m_Mails.size(), mails + 2);
+}
+
+TEST_F(WorldBossCommands, ForgedReportsAreCutToThePartysBound) {
+    EnterPeriod();
+    ExpectForgedReportsCut(m_Server, Steps());
+}
+
+TEST_F(WorldBossCommands, AnHonestFightsReportsAreKeptWhole) {
+    EnterPeriod();
+    ExpectHonestReportsKept(m_Server, Steps(),
+                            {8, {8666843, 32176766, 31768572, 26804713, 6940943, 961738, 11909703, 5908385, 1471755}});
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 #include "battle/GroupSlot.h"
 #include "battle/stage/Stage.h"
 #include "frame/Main.h"
+#include "tables/data/CombatRules.h"
 #include "tables/data/DeckRules.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {
 namespace {
-
-constexpr int kEquipmentSlots = 4;
 
 void MarkOwned(int slot, std::string_view ownership) {
     const std::vector<std::string_view> counts = Split(ownership, ',');
@@ -27,22 +26,10 @@ void MarkOwned(int slot, std::string_view ownership) {
 
 void ArtifactState::MakeBuffMultipleValue(bool isAlly, int group, std::string_view ownership) {
     if (ownership.empty()) return;
-    MarkOwned(GroupSlot(isAlly, group), ownership);
-    Reset();
-
-    const auto wear = [&](ArmyType armyType, int slot) {
-        const MaterialMixTable* item = Main::m_GameTableManager->Find_PartMaxMIX_Table(isAlly, group, armyType, slot);
-        if (!item) return;
-        for (const auto& buff : item->m_BuffInfo) {
-            if (InRange(buff.m_BuffIndex, m_fMultiple)) m_fMultiple[buff.m_BuffIndex] += buff.m_EffectValue;
-        }
-    };
-    if (Main::m_Stage->m_StageType != StageType::TestTower) {
-        for (const ArmyType armyType : {ArmyType::Knight, ArmyType::Archer, ArmyType::Magician, ArmyType::Healer}) {
-            for (int slot = 0; slot < kEquipmentSlots; ++slot) wear(armyType, slot);
-        }
-    }
-    wear(ArmyType::Princess, 0);
+    const int owner = GroupSlot(isAlly, group);
+    MarkOwned(owner, ownership);
+    m_fMultiple = WornBuffsOf(*Main::m_GameTableManager, Main::m_Stage->m_StageType != StageType::TestTower,
+                              [owner](const MaterialMixTable& recipe) { return recipe.m_isHave[owner]; });
     m_fDefaultMultiple = m_fMultiple;
 }
 

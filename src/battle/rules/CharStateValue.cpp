@@ -17,25 +17,8 @@ constexpr int kDamageTrialMonsterLevel = 10;
 constexpr int kIntroBossLevel = 50;
 constexpr double kDuelHPFactor = 70;
 
-struct ClassStats {
-    float m_Range;
-    float m_Interval;
-    float m_MoveSpeed;
-    float m_AttackFactor;
-    double m_HPFactor;
-};
-
 // By `ArmyType`. A monster's two factors come on top of those of the hero of its class.
 // clang-format off
-constexpr ClassStats kHeroStats[] = {
-    {260,  0.25f, 300, 0.5f,  3},
-    {1200, 1.4f,  300, 8,     2},
-    {600,  2.5f,  300, 7,     1},
-    {600,  2,     300, 2,     1},
-    {500,  2,     300, 2.25f, 1},
-    {500,  1,     300, 2.25f, 1},
-    {260,  0.25f, 330, 0.25f, 6},
-};
 constexpr ClassStats kMonsterStats[] = {
     {260, 1,    300, 0.25f, 0.5},
     {450, 1.2f, 270, 0.25f, 1},
@@ -131,10 +114,9 @@ void CharStateValue::SetDefaultState(const CharInvenData& hero, bool isAlly, int
     m_DefaultHP = roster.GetLevelHP(levelled);
     m_DefaultCriticalPercent = kBaseCriticalPercent;
 
-    const auto army = std::min(static_cast<size_t>(kind.m_ArmyType), std::size(kHeroStats) - 1);
-    Apply(kHeroStats[army], *this);
+    Apply(HeroClassStats(kind.m_ArmyType), *this);
     if (kind.m_isMonster) {
-        Apply(kMonsterStats[army], *this);
+        Apply(kMonsterStats[std::min(static_cast<size_t>(kind.m_ArmyType), std::size(kMonsterStats) - 1)], *this);
         if (!stage.IsIntroBattle()) {
             ScaleMonsterForMode(*this, stage.m_StageType);
         } else if (m_isEndLineBoss) {

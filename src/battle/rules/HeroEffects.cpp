@@ -22,14 +22,4 @@ float PassiveSum(const CharInvenData& hero, PassiveArrayType kind) {
     return sum;
 }
 
-BuffArrayType ClassBuff(BuffArrayType knights, ArmyType armyType) {
-    if (armyType == ArmyType::Rovoduvad) return knights;
-    if (armyType < ArmyType::Knight || armyType > ArmyType::Healer) return BuffArrayType::None;
-    return static_cast<BuffArrayType>(static_cast<int>(knights) + static_cast<int>(armyType));
-}
-
-bool IsClassOption(int option, BuffArrayType knights) {
-    return option >= static_cast<int>(knights) && option <= static_cast<int>(ClassBuff(knights, ArmyType::Healer));
-}
-
 }  // namespace crownlane

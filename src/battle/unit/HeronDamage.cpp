@@ -7,7 +7,6 @@
 #include "battle/field/BattleManager.h"
 #include "battle/field/BattleMapManager.h"
 #include "battle/hud/StageWindowManager.h"
-#include "battle/rules/Elements.h"
 #include "battle/rules/HeroEffects.h"
 #include "battle/rules/HitRules.h"
 #include "battle/stage/Achievements.h"
@@ -21,6 +20,7 @@
 #include "frame/ErrorList.h"
 #include "frame/OptionWindow.h"
 #include "frame/RewardTextManager.h"
+#include "tables/data/CombatRules.h"
 
 namespace crownlane {
 namespace {

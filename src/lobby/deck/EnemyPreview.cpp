@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/rules/Elements.h"
+#include "tables/data/CombatRules.h"
 #include "tables/data/GameTableManager.h"
 
 namespace crownlane {

@@ -147,9 +147,16 @@ int GameTableManager::GetArmorPos(ArmyType armyType, int slot) {
 
 MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group, ArmyType armyType, int slot) const {
     const int owner = isAlly ? group : group + MaterialMixTable::kGroupsPerSide;
+    return FindBestPiece(armyType, slot, [owner](const MaterialMixTable& recipe) {
+        return InRange(owner, recipe.m_isHave) && recipe.m_isHave[owner];
+    });
+}
+
+MaterialMixTable* GameTableManager::FindBestPiece(ArmyType armyType, int slot,
+                                                  const std::function<bool(const MaterialMixTable&)>& owns) const {
     MaterialMixTable* best = nullptr;
     for (MaterialMixTable& recipe : m_MIX) {
-        if (!InRange(owner, recipe.m_isHave) || !recipe.m_isHave[owner] || !FitsSlot(recipe, armyType, slot)) continue;
+        if (!FitsSlot(recipe, armyType, slot) || !owns(recipe)) continue;
         if (recipe.m_ArrayIndex > (best ? best->m_ArrayIndex : -1)) best = &recipe;
     }
     return best;

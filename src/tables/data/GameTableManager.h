@@ -91,6 +91,9 @@ public:
     static int GetArmorPos(ArmyType armyType, int slot);
     /// The highest tier of a slot that a group owns.
     MaterialMixTable* Find_PartMaxMIX_Table(bool isAlly, int group, ArmyType armyType, int slot) const;
+    /// The same for any owner.
+    MaterialMixTable* FindBestPiece(ArmyType armyType, int slot,
+                                    const std::function<bool(const MaterialMixTable&)>& owns) const;
     MaterialMixTable* Find_NextOrPreMIX_Table(ArmyType armyType, int slot, int arrayIndex) const;
     int Find_MIX_MaxDressArrayIndex() const;
     int Find_MIX_MaxRovoduvadArrayIndex() const;
