@@ -129,7 +129,8 @@ public:
         Send(m_Newcomer, "getprivateazittableinfo", {{"ClanIndex", -1}});
         Send(m_Newcomer, "otheruserinfo", {{"OtherUserIDArray", ""}, {"ClanIndex", -1}, {"FriendType", 1}});
         Send(m_Newcomer, "getnormalchat", {{"Channel", 0}, {"LastMessageTime", 0}});
-        Send(m_Abroad, "getprivateazittableinfo", {{"ClanIndex", -1}});
+        Send(m_Abroad, "getprivateazittableinfo", {{"ClanIndex", -1}}, 1);
+        Send(m_Abroad, "getnormalchat", {{"Channel", 0}, {"LastMessageTime", 0}}, 1);
     }
 
     /// The newcomer takes the friend requests that the seeded players send him, and asks one himself on the first day.
