@@ -103,10 +103,10 @@ void Backend::Act(int userID, const std::function<void(Call&)>& change) {
 }
 
 World& Backend::OpenWorld(int index) {
-    World& world = m_Worlds.try_emplace(index, index, m_Store).first->second;
+    World& world = m_Worlds.try_emplace(index, index, m_Store, m_Commands.m_Marks).first->second;
     // Drops what a command that ended in an exception has left behind.
     world.Rollback();
-    if (!world.Players().empty()) return world;
+    if (!world.IsEmpty()) return world;
 
     const RequestPacket noKeys;
     Account* last = nullptr;
@@ -173,11 +173,7 @@ Account& Backend::SignIn(World& world, const RequestPacket& request) {
     const std::string_view signInID = Trim(ValueOf(request, "GoogleID"));
     Require(!signInID.empty());
     const std::string credential = Fingerprint(signInID);
-    const Account* known = world.FindIf([&credential](const Account& account) {
-        const Identity& identity = account.m_Identity;
-        return identity.m_Credential == credential || Fingerprint(identity.m_SecurityCode) == credential;
-    });
-    if (known) return world.Edit(known->m_Identity.m_ID);
+    if (const Account* known = world.FindByCredential(credential)) return world.Edit(known->m_Identity.m_ID);
     if (const DamagedAccount* damaged = world.FindDamaged(credential)) {
         throw DamagedAccountError(
             Format("The account {0} is damaged; it is kept as it is until it is mended.", damaged->m_ID));

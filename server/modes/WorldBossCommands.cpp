@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -121,9 +122,21 @@ Reply End(Call& call, const WorldBossSchedule& schedule) {
     return Row("", end.m_Started.m_StartCount, RankIn(entries, call.account.m_Identity.m_ID), tally.m_Damage);
 }
 
+constexpr std::string_view kUnpaid = "world boss unpaid";
+
+/// A real player's tally that is still to be paid, by the end of its period.
+Mark UnpaidTally(const WorldBossSchedule& schedule) {
+    return [schedule](const Account& player) -> std::optional<std::int64_t> {
+        const WorldBossTally& tally = player.m_WorldBoss;
+        if (IsSeededPlayer(player) || tally.m_Period < 0 || tally.m_Paid || tally.m_Damage <= 0) return std::nullopt;
+        return Moment{tally.m_Period} * schedule.m_CycleSeconds + schedule.m_BattleSeconds;
+    };
+}
+
 /// Mails each real player of a period that is over the reward of his rank, and that of the kill when the boss fell.
-void PayFinishedPeriods(Call& call, const WorldBossSchedule& schedule) {
-    for (const Account* player : call.world.Players()) {
+void PayFinishedPeriods(Call& call, const WorldBossSchedule& schedule, const Mark& unpaid) {
+    for (const Account* player :
+         call.world.Marked(kUnpaid, unpaid, std::numeric_limits<std::int64_t>::min(), call.now)) {
         const WorldBossTally& tally = player->m_WorldBoss;
         if (IsSeededPlayer(*player) || tally.m_Period < 0 || tally.m_Paid || tally.m_Damage <= 0) continue;
         const WorldBossPeriod period = PeriodOf(call, schedule, tally.m_Period);
@@ -176,7 +189,9 @@ void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule)
     game["startworldboss"] = [schedule](Call& call) { return Start(call, schedule); };
     game["reportreduceworldbosshp"] = [schedule](Call& call) { return Report(call, schedule); };
     game["endworldboss"] = [schedule](Call& call) { return End(call, schedule); };
-    commands.m_BeforeEach.emplace_back([schedule](Call& call) { PayFinishedPeriods(call, schedule); });
+    const Mark unpaid = UnpaidTally(schedule);
+    commands.m_Marks.emplace(kUnpaid, unpaid);
+    commands.m_BeforeEach.emplace_back([schedule, unpaid](Call& call) { PayFinishedPeriods(call, schedule, unpaid); });
 }
 
 }  // namespace crownlane::server
