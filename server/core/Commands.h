@@ -27,6 +27,9 @@ struct Commands {
     std::vector<std::function<void(Call&)>> m_OnSeeded;
     /// Run before the game command of that name in a transaction of their own, so that it counts also when refused.
     std::multimap<std::string, std::function<void(Call&)>> m_OnArrival;
+    /// Game commands that read no account, answered from the clock alone without waiting for the other commands, once
+    /// the caller's login key is known to hold; otherwise that of `m_Game` runs as usual.
+    std::map<std::string, std::function<Reply(Moment now)>, std::less<>> m_Unlocked;
     /// Run after the game command of that name has succeeded, in its transaction.
     std::multimap<std::string, std::function<void(Call&)>> m_OnSuccess;
 };
