@@ -31,12 +31,30 @@ Random PeriodChance(const Call& call, int period, std::uint64_t salt) {
 
 using Entry = ListEntry;
 
+constexpr std::string_view kPeriodFought = "world boss period fought";
+
+/// The period of the player's tally.
+std::optional<std::int64_t> PeriodFought(const Account& player) {
+    const int period = player.m_WorldBoss.m_Period;
+    return period >= 0 ? std::optional<std::int64_t>(period) : std::nullopt;
+}
+
+/// The seeded players, who all take part, and those who fought in that period, by rising id.
+std::vector<const Account*> PlayersOf(const World& world, const WorldBossPeriod& period) {
+    std::vector<const Account*> players = world.SeededPlayers();
+    for (const Account* player : world.Marked(kPeriodFought, PeriodFought, period.m_Index, period.m_Index)) {
+        if (!IsSeededPlayer(*player)) players.push_back(player);
+    }
+    std::ranges::sort(players, {}, [](const Account* player) { return player->m_Identity.m_ID; });
+    return players;
+}
+
 /// The period's damage, best first. The seeded players share their drain by level.
 std::vector<Entry> RankingOf(const Call& call, const WorldBossPeriod& period) {
     std::vector<Entry> entries;
     std::vector<std::pair<const Account*, double>> seeded;
     double weights = 0;
-    for (const Account* player : call.world.Players()) {
+    for (const Account* player : PlayersOf(call.world, period)) {
         if (IsSeededPlayer(*player)) {
             const double level = std::max(1, LevelAt(call.tables, player->m_Progress.m_Exp));
             const double weight =
@@ -177,8 +195,8 @@ std::int64_t SeededDrain(const Call& call, const WorldBossPeriod& period, Moment
 
 std::int64_t HitPointsLeft(const Call& call, const WorldBossPeriod& period, Moment moment) {
     std::int64_t left = period.m_Boss->m_MaxHP - SeededDrain(call, period, moment);
-    for (const Account* player : call.world.Players()) {
-        if (player->m_WorldBoss.m_Period == period.m_Index) left -= player->m_WorldBoss.m_Damage;
+    for (const Account* player : call.world.Marked(kPeriodFought, PeriodFought, period.m_Index, period.m_Index)) {
+        left -= player->m_WorldBoss.m_Damage;
     }
     return std::max<std::int64_t>(left, 0);
 }
@@ -191,6 +209,7 @@ void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule)
     game["endworldboss"] = [schedule](Call& call) { return End(call, schedule); };
     const Mark unpaid = UnpaidTally(schedule);
     commands.m_Marks.emplace(kUnpaid, unpaid);
+    commands.m_Marks.emplace(kPeriodFought, PeriodFought);
     commands.m_BeforeEach.emplace_back([schedule, unpaid](Call& call) { PayFinishedPeriods(call, schedule, unpaid); });
 }
 

@@ -23,7 +23,12 @@ class BenchWorld {
 public:
     explicit BenchWorld(int accounts) {
         Open();
-        for (int guest = kSeeded; guest < accounts; ++guest) SignIn("guest-" + std::to_string(guest));
+        // The guests came over half an hour, so that the seeded players' turns to ask each of them are spread over
+        // it as a live world's are, not all due at the same moment.
+        for (int guest = kSeeded; guest < accounts; ++guest) {
+            SignIn("guest-" + std::to_string(guest));
+            m_Clock.Advance(1800.0 / accounts);
+        }
         SignIn("bench");
         m_Backend->Act(m_ID, [](Call& call) {
             call.account.m_Balances[static_cast<int>(Currency::Ticket)] = 1'000'000'000;
