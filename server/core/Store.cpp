@@ -170,8 +170,11 @@ bool DamagedAccount::Holds(std::string_view credential) const {
 Store::Store(const std::filesystem::path& file) try
     : m_Database(
           std::make_unique<SQLite::Database>(WarnedIfEmpty(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    // A saved account replaces a document of some pages; with the library's small default cache, a store of thousands
+    // of accounts read those pages back from the file at every save. The cache grows only as far as the store does.
     m_Database->exec(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA cache_size = -65536;"
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS clans (world INTEGER NOT NULL, id INTEGER NOT NULL, document TEXT NOT NULL,"
         " PRIMARY KEY (world, id));"
