@@ -30,7 +30,8 @@ World::World(int index, Store& store, std::map<std::string, Mark, std::less<>> m
     StoredWorld stored = store.Load(index, BaseID(), BaseID() + kIDsPerWorld - 1);
     for (Account& account : stored.m_Accounts) {
         Index(account);
-        m_Accounts.emplace(account.m_Identity.m_ID, std::move(account));
+        const int id = account.m_Identity.m_ID;
+        m_Stored[id] = &m_Accounts.emplace(id, std::move(account)).first->second;
     }
     m_Damaged = std::move(stored.m_Damaged);
     m_HighestStoredID = stored.m_HighestID;
@@ -54,7 +55,7 @@ std::vector<const Account*> World::Players() const {
 std::vector<const Account*> World::SeededPlayers() const {
     std::vector<const Account*> seeded;
     for (const int id : m_Seeded) {
-        if (!m_Edits.contains(id)) seeded.push_back(&m_Accounts.at(id));
+        if (!m_Edits.contains(id)) seeded.push_back(m_Stored.at(id));
     }
     for (const auto& [id, account] : m_Edits) {
         if (IsSeededPlayer(account)) seeded.push_back(&account);
@@ -79,7 +80,7 @@ std::vector<const Account*> World::Marked(std::string_view mark, const Mark& key
         const auto& byKey = found->second.m_ByKey;
         const auto end = byKey.upper_bound({highest, std::numeric_limits<int>::max()});
         for (auto entry = byKey.lower_bound({lowest, std::numeric_limits<int>::min()}); entry != end; ++entry) {
-            if (!m_Edits.contains(entry->second)) marked.push_back(&m_Accounts.at(entry->second));
+            if (!m_Edits.contains(entry->second)) marked.push_back(m_Stored.at(entry->second));
         }
     }
     for (const auto& [id, account] : m_Edits) {
@@ -95,7 +96,7 @@ const Account* World::FindByCredential(std::string_view fingerprint) const {
         if (!found || account.m_Identity.m_ID < found->m_Identity.m_ID) found = &account;
     };
     for (auto [entry, end] = m_Credentials.equal_range(fingerprint); entry != end; ++entry) {
-        if (!m_Edits.contains(entry->second)) consider(m_Accounts.at(entry->second));
+        if (!m_Edits.contains(entry->second)) consider(*m_Stored.at(entry->second));
     }
     for (const auto& [id, account] : m_Edits) {
         if (std::ranges::count(CredentialsOf(account), fingerprint) > 0) consider(account);
@@ -135,10 +136,9 @@ void World::Unindex(const Account& account) {
 }
 
 const Account* World::Find(int userID) const {
-    for (const auto* accounts : {&m_Edits, &m_Accounts}) {
-        if (const auto found = accounts->find(userID); found != accounts->end()) return &found->second;
-    }
-    return nullptr;
+    if (const auto edited = m_Edits.find(userID); edited != m_Edits.end()) return &edited->second;
+    const auto stored = m_Stored.find(userID);
+    return stored == m_Stored.end() ? nullptr : stored->second;
 }
 
 const Account* World::FindIf(const std::function<bool(const Account&)>& matches) const {
@@ -232,7 +232,7 @@ void World::Commit(const Wars* wars) {
     for (auto& [id, account] : m_Edits) {
         if (const auto stored = m_Accounts.find(id); stored != m_Accounts.end()) Unindex(stored->second);
         Index(account);
-        m_Accounts[id] = std::move(account);
+        m_Stored[id] = &m_Accounts.insert_or_assign(id, std::move(account)).first->second;
     }
     for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
     m_Edits.clear();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/core/Account.h"
@@ -94,6 +95,8 @@ private:
     int m_Index;
     Store& m_Store;
     std::map<int, Account> m_Accounts;
+    /// The same accounts by id, found at once in a large world; their nodes in `m_Accounts` never move.
+    std::unordered_map<int, const Account*> m_Stored;
     std::map<std::string, Mark, std::less<>> m_Marks;
     std::map<std::string, Marks, std::less<>> m_Marked;
     /// Of the stored accounts: the seeded ones, and those that each credential signs in to.
