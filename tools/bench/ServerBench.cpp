@@ -12,6 +12,7 @@
 #include "protocol/RequestPacket.h"
 #include "server/core/Backend.h"
 #include "server/core/Clan.h"
+#include "server/modes/SiegeClock.h"
 #include "tools/drive/TempFolder.h"
 
 namespace crownlane::server {
@@ -36,11 +37,24 @@ public:
         });
     }
 
+    /// Each benchmark starts a minute into a siege battle, when the seeded attacks are settled before each command:
+    /// so the sizes are timed at the same point of the sieges' clock, the busier one.
     static BenchWorld& Of(int accounts) {
         static std::map<int, std::unique_ptr<BenchWorld>> worlds;
         auto& world = worlds[accounts];
         if (!world) world = std::make_unique<BenchWorld>(accounts);
+        world->ToBattle();
         return *world;
+    }
+
+    void ToBattle() {
+        constexpr SiegeSchedule kSieges;
+        const Moment now = ToLong(m_Clock.Now());
+        const SiegeBattle battle = SiegeBattleAt(kSieges, now);
+        const Moment start = battle.m_Start > now ? battle.m_Start : SiegeBattleOf(kSieges, battle.m_Index + 1).m_Start;
+        m_Clock.Advance(static_cast<double>(start + 60 - now));
+        // What came due meanwhile (the seeded players' turns to ask each guest) is settled before the timing.
+        SendNow("getclanlist");
     }
 
     /// A fresh server on the same store: it loads the world at its first command.
@@ -59,13 +73,20 @@ public:
 
     template <class... Keys>
     ReplyPacket Send(const std::string& command, const Keys&... keys) {
+        // The clock moves as a server's that answers a thousand commands a second, so that what the world settles on
+        // its own beat (a seeded player asks each signed-in one every half hour) comes due as often as it would.
+        m_Clock.Advance(0.001);
+        return SendNow(command, keys...);
+    }
+
+    /// The server's time is answered beside the commands, and settles nothing: the clock stays, or the next command
+    /// would pay for hours of a world that no command had settled.
+    template <class... Keys>
+    ReplyPacket SendNow(const std::string& command, const Keys&... keys) {
         RequestPacket request;
         request.Add(RequestKey::kCommand, command).Add(RequestKey::kUserID, m_ID);
         (request.Add(keys.first, keys.second), ...);
         request.Add(RequestKey::kLoginUserID, m_ID).Add(RequestKey::kLoginKey, m_Key);
-        // The clock moves as a server's that answers a thousand commands a second, so that what the world settles on
-        // its own beat (a seeded player asks each signed-in one every half hour) comes due as often as it would.
-        m_Clock.Advance(0.001);
         return m_Backend->Answer(0, request);
     }
 
@@ -85,7 +106,7 @@ void Expect(benchmark::State& state, const ReplyPacket& reply) {
 
 void ServerTime(benchmark::State& state) {
     BenchWorld& world = BenchWorld::Of(static_cast<int>(state.range(0)));
-    for (auto _ : state) Expect(state, world.Send("getservertime"));
+    for (auto _ : state) Expect(state, world.SendNow("getservertime"));
 }
 
 void Login(benchmark::State& state) {
