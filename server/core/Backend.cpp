@@ -46,16 +46,24 @@ Backend::Backend(const std::filesystem::path& dataFolder, const Clock& clock, st
 }
 
 ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
-    const std::scoped_lock lock(m_Mutex);
+    // What needs no account is answered before the lock, so that it never waits for the other players' commands.
     const CommandTable& table = address == kBattleAddress    ? m_Commands.m_Battle
                                 : address == kFiveWinAddress ? m_Commands.m_FiveWin
                                                              : m_Commands.m_Game;
     const auto command = table.find(std::string(ValueOf(request, RequestKey::kCommand)));
     if (command == table.end()) return {"error", kResultFailed, "This server does not offer that."};
-
     const auto& [name, run] = *command;
+    const bool signingIn = name == "login";
+    const std::optional<int> claimed = Claimed(address, request);
+    if (!signingIn && !claimed) return {"keyerror", kResultFailed, ""};
+    if (const auto unlocked = m_Commands.m_Unlocked.find(name);
+        address < kWorldCount && unlocked != m_Commands.m_Unlocked.end() && KeyHolds(*claimed, request)) {
+        const Reply reply = unlocked->second(ToLong(m_Clock.Now()));
+        return {name, reply.m_Result, reply.m_Payload};
+    }
+
+    const std::scoped_lock lock(m_Mutex);
     try {
-        const bool signingIn = name == "login";
         const Account* caller = signingIn ? nullptr : Authenticate(address, request);
         if (!signingIn && !caller) return {"keyerror", kResultFailed, ""};
         World& world = OpenWorld(caller ? World::IndexOf(caller->m_Identity.m_ID) : address);
@@ -103,10 +111,10 @@ void Backend::Act(int userID, const std::function<void(Call&)>& change) {
 }
 
 World& Backend::OpenWorld(int index) {
-    World& world = m_Worlds.try_emplace(index, index, m_Store).first->second;
+    World& world = m_Worlds.try_emplace(index, index, m_Store, m_Commands.m_Marks).first->second;
     // Drops what a command that ended in an exception has left behind.
     world.Rollback();
-    if (!world.Players().empty()) return world;
+    if (!world.IsEmpty()) return world;
 
     const RequestPacket noKeys;
     Account* last = nullptr;
@@ -121,17 +129,33 @@ World& Backend::OpenWorld(int index) {
     return world;
 }
 
-const Account* Backend::Authenticate(int address, const RequestPacket& request) {
+std::optional<int> Backend::Claimed(int address, const RequestPacket& request) {
     const std::string_view claimed = ValueOf(request, RequestKey::kLoginUserID);
-    if (const std::string* named = request.Find(RequestKey::kUserID); named && *named != claimed) return nullptr;
-
+    if (const std::string* named = request.Find(RequestKey::kUserID); named && *named != claimed) return std::nullopt;
     const int userID = ParseInt(claimed).value_or(0);
     const int home = World::IndexOf(userID);
-    if (home < 0 || home >= kWorldCount || (address < kWorldCount && address != home)) return nullptr;
+    if (home < 0 || home >= kWorldCount || (address < kWorldCount && address != home)) return std::nullopt;
+    return userID;
+}
 
-    const Account* account = OpenWorld(home).Find(userID);
+const Account* Backend::Authenticate(int address, const RequestPacket& request) {
+    const std::optional<int> userID = Claimed(address, request);
+    if (!userID) return nullptr;
+    const Account* account = OpenWorld(World::IndexOf(*userID)).Find(*userID);
     const int key = ParseInt(ValueOf(request, RequestKey::kLoginKey)).value_or(0);
     return account && key > 0 && key == account->m_Identity.m_LoginKey ? account : nullptr;
+}
+
+bool Backend::KeyHolds(int userID, const RequestPacket& request) const {
+    const int key = ParseInt(ValueOf(request, RequestKey::kLoginKey)).value_or(0);
+    const std::shared_lock lock(m_KeysMutex);
+    const auto known = m_Keys.find(userID);
+    return key > 0 && known != m_Keys.end() && known->second == key;
+}
+
+void Backend::RememberKey(const Account& account) {
+    const std::scoped_lock lock(m_KeysMutex);
+    m_Keys[account.m_Identity.m_ID] = account.m_Identity.m_LoginKey;
 }
 
 Reply Backend::Run(World& world, const Account* caller, const RequestPacket& request,
@@ -140,8 +164,10 @@ Reply Backend::Run(World& world, const Account* caller, const RequestPacket& req
     m_Running = &world;
     m_Admitting = nullptr;
     m_WarEdits.reset();
+    int callerID = 0;
     try {
         Account& account = caller ? world.Edit(caller->m_Identity.m_ID) : SignIn(world, request);
+        callerID = account.m_Identity.m_ID;
         Call call = MakeCall(world, account, request);
         if (const int day = DayNumber(call.now); day > account.m_Today.m_Day) account.m_Today = {.m_Day = day};
         // To the minute, so that a player who plays on rewrites his account only now and then for it.
@@ -160,6 +186,7 @@ Reply Backend::Run(World& world, const Account* caller, const RequestPacket& req
     }
     m_WarEdits.reset();
     m_Running = m_Admitting = nullptr;
+    if (const Account* account = world.Find(callerID)) RememberKey(*account);
     return reply;
 }
 
@@ -184,11 +211,7 @@ Account& Backend::SignIn(World& world, const RequestPacket& request) {
     const std::string_view signInID = Trim(ValueOf(request, "GoogleID"));
     Require(!signInID.empty());
     const std::string credential = Fingerprint(signInID);
-    const Account* known = world.FindIf([&credential](const Account& account) {
-        const Identity& identity = account.m_Identity;
-        return identity.m_Credential == credential || Fingerprint(identity.m_SecurityCode) == credential;
-    });
-    if (known) return world.Edit(known->m_Identity.m_ID);
+    if (const Account* known = world.FindByCredential(credential)) return world.Edit(known->m_Identity.m_ID);
     if (const DamagedAccount* damaged = world.FindDamaged(credential)) {
         throw DamagedAccountError(
             Format("The account {0} is damaged; it is kept as it is until it is mended.", damaged->m_ID));

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <shared_mutex>
 
 #include "base/Settings.h"
 #include "server/core/Commands.h"
@@ -46,7 +47,12 @@ private:
 
     /// Loads it at first use, and seeds it when it is empty.
     World& OpenWorld(int index);
+    /// The user id that the request claims, if it could be the caller's on that address; needs no lock.
+    static std::optional<int> Claimed(int address, const RequestPacket& request);
     const Account* Authenticate(int address, const RequestPacket& request);
+    /// Whether the request's login key is the one last seen for the claimed player; needs no lock.
+    bool KeyHolds(int userID, const RequestPacket& request) const;
+    void RememberKey(const Account& account);
     Reply Run(World& world, const Account* caller, const RequestPacket& request,
               const std::function<Reply(Call&)>& command);
     Account& SignIn(World& world, const RequestPacket& request);
@@ -66,6 +72,9 @@ private:
     World* m_Running = nullptr;
     /// The world that the running command admits a player to, if any.
     World* m_Admitting = nullptr;
+    /// The login key of each player who has had a command, for the commands that need no lock.
+    mutable std::shared_mutex m_KeysMutex;
+    std::map<int, int> m_Keys;
 };
 
 }  // namespace crownlane::server

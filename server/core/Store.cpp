@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "protocol/Cipher.h"
@@ -77,6 +80,26 @@ std::string Read(const std::string& text, int id, Account& account) {
         return "a field holds what it cannot hold";
     }
     return account.m_Identity.m_ID == id ? "" : "it names another id";
+}
+
+/// Reads each document into the account of its place, on several threads: a world of thousands of players is read
+/// in a fraction of a second. Gives why each could not be read, empty for those that could.
+std::vector<std::string> ReadAll(const std::vector<std::pair<int, std::string>>& documents,
+                                 std::vector<Account>& accounts) {
+    constexpr size_t kPerThread = 256;
+    std::vector<std::string> faults(documents.size());
+    const size_t threads =
+        std::clamp<size_t>(documents.size() / kPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+    const auto read = [&](size_t first) {
+        for (size_t index = first; index < documents.size(); index += threads) {
+            faults[index] = Read(documents[index].second, documents[index].first, accounts[index]);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t first = 1; first < threads; ++first) helpers.emplace_back(read, first);
+    read(0);
+    for (std::thread& helper : helpers) helper.join();
+    return faults;
 }
 
 /// A file that is there but empty has lost its accounts, where a missing one is a first start.
@@ -197,8 +220,11 @@ bool DamagedAccount::Holds(std::string_view credential) const {
 Store::Store(const std::filesystem::path& file) try
     : m_Database(
           std::make_unique<SQLite::Database>(WarnedIfEmpty(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    // A saved account replaces a document of some pages; with the library's small default cache, a store of thousands
+    // of accounts read those pages back from the file at every save. The cache grows only as far as the store does.
     m_Database->exec(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA cache_size = -65536;"
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, document TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS clans (world INTEGER NOT NULL, id INTEGER NOT NULL, document TEXT NOT NULL,"
         " PRIMARY KEY (world, id));"
@@ -218,15 +244,17 @@ StoredWorld Store::Load(int world, int lowestID, int highestID) const {
     StoredWorld stored;
     SQLite::Statement query(*m_Database, "SELECT id, document FROM accounts WHERE world = ?");
     query.bind(1, world);
-    while (query.executeStep()) {
-        const int id = query.getColumn(0).getInt();
-        std::string document = query.getColumn(1).getString();
-        Account account;
-        if (const std::string fault = Read(document, id, account); fault.empty()) {
-            stored.m_Accounts.push_back(std::move(account));
+    std::vector<std::pair<int, std::string>> documents;
+    while (query.executeStep()) documents.emplace_back(query.getColumn(0).getInt(), query.getColumn(1).getString());
+    std::vector<Account> accounts(documents.size());
+    const std::vector<std::string> faults = ReadAll(documents, accounts);
+    for (size_t index = 0; index < documents.size(); ++index) {
+        auto& [id, document] = documents[index];
+        if (faults[index].empty()) {
+            stored.m_Accounts.push_back(std::move(accounts[index]));
         } else {
             LogWarning("The stored account {0} of world {1} is damaged ({2}); it is kept aside as it is", id, world + 1,
-                       fault);
+                       faults[index]);
             stored.m_Damaged.push_back({id, std::move(document), SignInsOf(*m_Database, world, id)});
         }
     }

@@ -1,7 +1,10 @@
 #include "server/core/World.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "protocol/Cipher.h"
+#include "server/core/Clan.h"
 #include "server/core/Reply.h"
 #include "server/core/Store.h"
 #include "server/core/TextChecks.h"
@@ -14,9 +17,23 @@ constexpr int kIDsPerWorld = 100000;
 
 }  // namespace
 
-World::World(int index, Store& store) : m_Index(index), m_Store(store) {
+/// The fingerprints that sign in to the account: that of its id, and that of its security code.
+std::vector<std::string> CredentialsOf(const Account& account) {
+    std::vector<std::string> credentials;
+    const Identity& identity = account.m_Identity;
+    if (!identity.m_Credential.empty()) credentials.push_back(identity.m_Credential);
+    if (!identity.m_SecurityCode.empty()) credentials.push_back(Fingerprint(identity.m_SecurityCode));
+    return credentials;
+}
+
+World::World(int index, Store& store, std::map<std::string, Mark, std::less<>> marks)
+    : m_Index(index), m_Store(store), m_Marks(std::move(marks)) {
     StoredWorld stored = store.Load(index, BaseID(), BaseID() + kIDsPerWorld - 1);
-    for (Account& account : stored.m_Accounts) m_Accounts.emplace(account.m_Identity.m_ID, std::move(account));
+    for (Account& account : stored.m_Accounts) {
+        Index(account);
+        const int id = account.m_Identity.m_ID;
+        m_Stored[id] = &m_Accounts.emplace(id, std::move(account)).first->second;
+    }
     m_Damaged = std::move(stored.m_Damaged);
     m_HighestStoredID = std::max(stored.m_HighestID, stored.m_Record.m_HighestDepartedID);
     for (Clan& clan : stored.m_Clans) m_Clans.emplace(clan.m_Index, std::move(clan));
@@ -36,11 +53,93 @@ std::vector<const Account*> World::Players() const {
     return players;
 }
 
-const Account* World::Find(int userID) const {
-    for (const auto* accounts : {&m_Edits, &m_Accounts}) {
-        if (const auto found = accounts->find(userID); found != accounts->end()) return &found->second;
+std::vector<const Account*> World::SeededPlayers() const {
+    std::vector<const Account*> seeded;
+    for (const int id : m_Seeded) {
+        if (!m_Edits.contains(id)) seeded.push_back(m_Stored.at(id));
     }
-    return nullptr;
+    for (const auto& [id, account] : m_Edits) {
+        if (IsSeededPlayer(account)) seeded.push_back(&account);
+    }
+    std::ranges::sort(seeded, {}, [](const Account* player) { return player->m_Identity.m_ID; });
+    return seeded;
+}
+
+std::vector<const Account*> World::Marked(std::string_view mark, const Mark& keyOf, std::int64_t lowest,
+                                          std::int64_t highest) const {
+    std::vector<const Account*> marked;
+    const auto within = [&](const Account& account) {
+        const std::optional<std::int64_t> key = keyOf(account);
+        return key && *key >= lowest && *key <= highest;
+    };
+    if (!m_Marks.contains(mark)) {
+        std::ranges::copy_if(Players(), std::back_inserter(marked),
+                             [&](const Account* player) { return within(*player); });
+        return marked;
+    }
+    if (const auto found = m_Marked.find(mark); found != m_Marked.end()) {
+        const auto& byKey = found->second.m_ByKey;
+        const auto end = byKey.upper_bound({highest, std::numeric_limits<int>::max()});
+        for (auto entry = byKey.lower_bound({lowest, std::numeric_limits<int>::min()}); entry != end; ++entry) {
+            if (!m_Edits.contains(entry->second)) marked.push_back(m_Stored.at(entry->second));
+        }
+    }
+    for (const auto& [id, account] : m_Edits) {
+        if (within(account)) marked.push_back(&account);
+    }
+    std::ranges::sort(marked, {}, [](const Account* player) { return player->m_Identity.m_ID; });
+    return marked;
+}
+
+const Account* World::FindByCredential(std::string_view fingerprint) const {
+    const Account* found = nullptr;
+    const auto consider = [&found](const Account& account) {
+        if (!found || account.m_Identity.m_ID < found->m_Identity.m_ID) found = &account;
+    };
+    for (auto [entry, end] = m_Credentials.equal_range(fingerprint); entry != end; ++entry) {
+        if (!m_Edits.contains(entry->second)) consider(*m_Stored.at(entry->second));
+    }
+    for (const auto& [id, account] : m_Edits) {
+        if (std::ranges::count(CredentialsOf(account), fingerprint) > 0) consider(account);
+    }
+    return found;
+}
+
+void World::Index(const Account& account) {
+    const int id = account.m_Identity.m_ID;
+    if (IsSeededPlayer(account)) m_Seeded.insert(id);
+    for (std::string& credential : CredentialsOf(account)) m_Credentials.emplace(std::move(credential), id);
+    for (const auto& [name, keyOf] : m_Marks) {
+        if (const std::optional<std::int64_t> key = keyOf(account)) {
+            Marks& marked = m_Marked[name];
+            marked.m_ByKey.emplace(*key, id);
+            marked.m_KeyOf[id] = *key;
+        }
+    }
+}
+
+void World::Unindex(const Account& account) {
+    const int userID = account.m_Identity.m_ID;
+    m_Seeded.erase(userID);
+    for (const std::string& credential : CredentialsOf(account)) {
+        for (auto [entry, end] = m_Credentials.equal_range(credential); entry != end; ++entry) {
+            if (entry->second != userID) continue;
+            m_Credentials.erase(entry);
+            break;
+        }
+    }
+    for (auto& [name, marked] : m_Marked) {
+        if (const auto found = marked.m_KeyOf.find(userID); found != marked.m_KeyOf.end()) {
+            marked.m_ByKey.erase({found->second, userID});
+            marked.m_KeyOf.erase(found);
+        }
+    }
+}
+
+const Account* World::Find(int userID) const {
+    if (const auto edited = m_Edits.find(userID); edited != m_Edits.end()) return &edited->second;
+    const auto stored = m_Stored.find(userID);
+    return stored == m_Stored.end() ? nullptr : stored->second;
 }
 
 const Account* World::FindIf(const std::function<bool(const Account&)>& matches) const {
@@ -69,8 +168,10 @@ Account& World::Edit(int userID) { return m_Edits.try_emplace(userID, Found(Find
 Account& World::Create() {
     int highest = std::max(m_HighestStoredID, BaseID());
     for (const auto* accounts : {&m_Edits, &m_Accounts}) {
-        for (const auto& entry : *accounts) {
-            if (IndexOf(entry.first) == m_Index) highest = std::max(highest, entry.first);
+        // The highest id of the world's own range.
+        const auto above = accounts->lower_bound(BaseID() + kIDsPerWorld);
+        if (above != accounts->begin() && IndexOf(std::prev(above)->first) == m_Index) {
+            highest = std::max(highest, std::prev(above)->first);
         }
     }
     const int id = highest + 1;
@@ -151,9 +252,17 @@ void World::Commit(const Wars* wars, World* alongside) {
 void World::Settle() {
     if (m_RecordEdit) m_Record = std::move(*m_RecordEdit);
     m_RecordEdit.reset();
-    for (auto& [id, account] : m_Edits) m_Accounts[id] = std::move(account);
+    for (auto& [id, account] : m_Edits) {
+        if (const auto stored = m_Accounts.find(id); stored != m_Accounts.end()) Unindex(stored->second);
+        Index(account);
+        m_Stored[id] = &m_Accounts.insert_or_assign(id, std::move(account)).first->second;
+    }
     for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
-    for (const int id : m_Departed) m_Accounts.erase(id);
+    for (const int id : m_Departed) {
+        if (const auto stored = m_Accounts.find(id); stored != m_Accounts.end()) Unindex(stored->second);
+        m_Stored.erase(id);
+        m_Accounts.erase(id);
+    }
     m_HighestStoredID = std::max(m_HighestStoredID, m_Record.m_HighestDepartedID);
     m_Edits.clear();
     m_ClanEdits.clear();

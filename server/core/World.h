@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/core/Account.h"
@@ -16,17 +19,32 @@ class Store;
 struct DamagedAccount;
 struct Wars;
 
+/// What a pass before each command looks for in an account: a key for the accounts it has work with, none for the
+/// others. `World::Marked` finds them by their keys without a walk of every player.
+using Mark = std::function<std::optional<std::int64_t>(const Account&)>;
+
 /// The players of one game server. A command edits copies, which replace the accounts only once they are on disk.
 class World {
 public:
-    World(int index, Store& store);
+    /// Each mark is kept in step with the accounts, under its name.
+    World(int index, Store& store, std::map<std::string, Mark, std::less<>> marks = {});
 
     /// The world that issued a user id, which need not exist.
     static int IndexOf(int userID);
     int Index() const { return m_Index; }
 
-    /// Everyone, by rising id, as the running command has left them.
+    /// Everyone, by rising id, as the running command has left them. A walk of the whole world: a command that runs
+    /// often finds those it needs by `Marked`, `SeededPlayers` or `FindByCredential`.
     std::vector<const Account*> Players() const;
+    bool IsEmpty() const { return m_Accounts.empty() && m_Edits.empty(); }
+    /// The players who cannot sign in, by rising id.
+    std::vector<const Account*> SeededPlayers() const;
+    /// Those whose key of that mark lies from `lowest` to `highest`, by rising id, as the running command has left
+    /// them. A world without that mark walks everyone.
+    std::vector<const Account*> Marked(std::string_view mark, const Mark& keyOf, std::int64_t lowest,
+                                       std::int64_t highest) const;
+    /// The account that signs in with this fingerprint of an id or a security code, if any.
+    const Account* FindByCredential(std::string_view fingerprint) const;
     const Account* Find(int userID) const;
     const Account* FindIf(const std::function<bool(const Account&)>& matches) const;
     /// Whether the name of a player other than `exceptID` would read as this one (`NameForms`).
@@ -73,10 +91,26 @@ private:
     WorldChanges Changes() const;
     /// Takes the saved changes over.
     void Settle();
+    /// Files a stored account under each mark, after dropping what it was filed under.
+    void Index(const Account& account);
+    void Unindex(const Account& account);
+
+    /// One mark's keys of the stored accounts.
+    struct Marks {
+        std::set<std::pair<std::int64_t, int>> m_ByKey;
+        std::map<int, std::int64_t> m_KeyOf;
+    };
 
     int m_Index;
     Store& m_Store;
     std::map<int, Account> m_Accounts;
+    /// The same accounts by id, found at once in a large world; their nodes in `m_Accounts` never move.
+    std::unordered_map<int, const Account*> m_Stored;
+    std::map<std::string, Mark, std::less<>> m_Marks;
+    std::map<std::string, Marks, std::less<>> m_Marked;
+    /// Of the stored accounts: the seeded ones, and those that each credential signs in to.
+    std::set<int> m_Seeded;
+    std::multimap<std::string, int, std::less<>> m_Credentials;
     std::map<int, Account> m_Edits;
     std::vector<DamagedAccount> m_Damaged;
     int m_HighestStoredID = 0;

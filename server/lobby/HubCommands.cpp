@@ -20,14 +20,15 @@ Reply ChangeGiftBoxToggle(Call& call) {
     return Row("");
 }
 
-Reply GetServerTime(Call& call) { return Row("", call.now); }
+Reply ServerTime(Moment now) { return Row("", now); }
 
 }  // namespace
 
 void AddHubCommands(Commands& commands) {
     commands.m_Game["gettimeticket"] = GetTimeTicket;
     commands.m_Game["changegiftboxtoggle"] = ChangeGiftBoxToggle;
-    commands.m_Game["getservertime"] = GetServerTime;
+    commands.m_Game["getservertime"] = [](Call& call) { return ServerTime(call.now); };
+    commands.m_Unlocked["getservertime"] = ServerTime;
 }
 
 }  // namespace crownlane::server

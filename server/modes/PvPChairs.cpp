@@ -31,8 +31,8 @@ Random ChairRandom(const World& world, int chair, Moment since, int turn) {
 /// Seeded players who hold no chair, weakest first.
 std::vector<const Account*> IdleSeededPlayers(const World& world) {
     std::vector<const Account*> idle;
-    for (const Account* player : world.Players()) {
-        if (IsSeededPlayer(*player) && player->m_PvPChair.m_Chair < 0) idle.push_back(player);
+    for (const Account* player : world.SeededPlayers()) {
+        if (player->m_PvPChair.m_Chair < 0) idle.push_back(player);
     }
     std::ranges::stable_sort(idle, {}, [](const Account* player) { return player->m_Decks.m_MaxBattleRating; });
     return idle;
@@ -79,9 +79,14 @@ void Challenge(Call& call, const ChairSchedule& schedule, const Account& found) 
 
 }  // namespace
 
+std::optional<std::int64_t> ChairHeld(const Account& player) {
+    const int chair = player.m_PvPChair.m_Chair;
+    return chair >= 0 && chair < kPvPChairCount ? std::optional<std::int64_t>(chair) : std::nullopt;
+}
+
 ChairHolders HoldersOf(const World& world) {
     ChairHolders holders{};
-    for (const Account* player : world.Players()) {
+    for (const Account* player : world.Marked(kChairHeld, ChairHeld, 0, kPvPChairCount - 1)) {
         const int chair = player->m_PvPChair.m_Chair;
         if (chair >= 0 && chair < kPvPChairCount) holders[chair] = player;
     }

@@ -11,6 +11,9 @@ namespace crownlane::server {
 /// The holder of each chair, or none.
 using ChairHolders = std::array<const Account*, kPvPChairCount>;
 ChairHolders HoldersOf(const World& world);
+/// The chair that the player holds, the mark by which `HoldersOf` finds them.
+std::optional<std::int64_t> ChairHeld(const Account& player);
+inline constexpr std::string_view kChairHeld = "chair held";
 
 /// Moves the chair to the player at `when`, and mails the one who held it, unless seeded, what the holding earned.
 void TakeChair(World& world, const ChairSchedule& schedule, int chair, int userID, Moment when);

@@ -88,6 +88,7 @@ void AddPvPCommands(Commands& commands, const ChairSchedule& chairs) {
     commands.m_Game["endpvp"] = [chairs](Call& call) { return EndPvP(call, chairs); };
     commands.m_Game["resetpvpattacktime"] = ResetAttackTime;
     commands.m_Game["changepvpmessage"] = ChangeMessage;
+    commands.m_Marks.emplace(kChairHeld, ChairHeld);
     commands.m_BeforeEach.emplace_back([chairs](Call& call) { SettleChairs(call, chairs); });
 }
 

@@ -62,6 +62,7 @@ void AddRankedCommands(Commands& commands) {
         commands.m_Game["start" + name] = [&mode](Call& call) { return Start(call, mode); };
         commands.m_Game["end" + name] = [&mode](Call& call) { return End(call, mode); };
     }
+    commands.m_Marks.emplace(kUnclosedDay, UnclosedDay);
     commands.m_BeforeEach.emplace_back(CloseFinishedLists);
 }
 

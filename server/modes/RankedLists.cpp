@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -133,11 +134,22 @@ Reply RankingReply(const Call& call, BattleMode mode) {
     return reply;
 }
 
+std::optional<std::int64_t> UnclosedDay(const Account& player) {
+    std::optional<std::int64_t> earliest;
+    for (const RankedList& list : kLists) {
+        const auto found = player.m_RankedScores.find(static_cast<int>(list.m_Mode));
+        if (found == player.m_RankedScores.end() || found->second.m_Closed) continue;
+        earliest = std::min<std::int64_t>(earliest.value_or(found->second.m_Day), found->second.m_Day);
+    }
+    return earliest;
+}
+
 void CloseFinishedLists(Call& call) {
     const int today = DayNumber(call.now);
     for (const RankedList& list : kLists) {
         std::set<int> days;
-        for (const Account* player : call.world.Players()) {
+        for (const Account* player :
+             call.world.Marked(kUnclosedDay, UnclosedDay, std::numeric_limits<std::int64_t>::min(), today - 1)) {
             const auto found = player->m_RankedScores.find(static_cast<int>(list.m_Mode));
             if (found == player->m_RankedScores.end()) continue;
             const RankedScore& score = found->second;

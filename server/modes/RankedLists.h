@@ -59,5 +59,9 @@ Reply RankingReply(const Call& call, BattleMode mode);
 /// Closes the lists of the days that are over: each real player ranked in one gets its rank's reward by mail, once.
 /// Does nothing until a day has turned.
 void CloseFinishedLists(Call& call);
+/// The earliest day of the player's scores that is still to be closed, the mark by which `CloseFinishedLists` finds
+/// whom it closes.
+std::optional<std::int64_t> UnclosedDay(const Account& player);
+inline constexpr std::string_view kUnclosedDay = "ranked day unclosed";
 
 }  // namespace crownlane::server

@@ -53,6 +53,21 @@ WarSide PlayerSide(const Call& call, const World& world, const Account& player) 
             .m_Level = LevelAt(call.tables, player.m_Progress.m_Exp)};
 }
 
+/// The players of a world who are anything to the board: the seeded ones, who register by themselves, and those who
+/// stand behind a registration, by rising id. The others have no entry and can fall on no cell.
+std::vector<const Account*> BoardPlayers(Call& call, const WarKind& kind, const World& world) {
+    std::vector<const Account*> players = world.SeededPlayers();
+    for (const WarEntry& entry : SharedWar(call, kind).m_Entries) {
+        const Account* player = entry.m_Server == world.Index() ? world.Find(entry.m_Entrant) : nullptr;
+        if (player && !IsSeededPlayer(*player)) players.push_back(player);
+    }
+    const auto id = [](const Account* player) { return player->m_Identity.m_ID; };
+    std::ranges::sort(players, {}, id);
+    const auto [repeats, end] = std::ranges::unique(players, {}, id);
+    players.erase(repeats, end);
+    return players;
+}
+
 std::vector<WarSide> Sides(Call& call, const WarKind& kind) {
     std::vector<WarSide> sides;
     for (int server = 0; server < kWorlds; ++server) {
@@ -62,7 +77,8 @@ std::vector<WarSide> Sides(Call& call, const WarKind& kind) {
                 if (clan->IsOpen()) sides.push_back(ClanSide(world, *clan));
             }
         } else {
-            for (const Account* player : world.Players()) sides.push_back(PlayerSide(call, world, *player));
+            for (const Account* player : BoardPlayers(call, kind, world))
+                sides.push_back(PlayerSide(call, world, *player));
         }
     }
     return sides;
@@ -179,10 +195,7 @@ void FoundBoard(Call& call, const WarKind& kind) {
         Random chance = Chance(kind, 0, cell, cell, 3);
         if (chance.Value() >= 0.5f) continue;
         const World& world = call.realm->WorldAt(chance.Range(0, kWorlds));
-        std::vector<const Account*> seeded;
-        for (const Account* player : world.Players()) {
-            if (IsSeededPlayer(*player)) seeded.push_back(player);
-        }
+        const std::vector<const Account*> seeded = world.SeededPlayers();
         if (seeded.empty()) continue;
         const Account& holder = *chance.Pick(seeded);
         war.m_Holds[cell] = {

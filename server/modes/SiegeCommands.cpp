@@ -213,6 +213,8 @@ void AddKind(Commands& commands, const SiegeKind& kind, const SiegeSchedule& sch
 }  // namespace
 
 void AddSiegeCommands(Commands& commands, const SiegeSchedule& schedule) {
+    commands.m_Marks.emplace(kPrivateHeld, PrivateHeld);
+    commands.m_Marks.emplace(kPrivateEntry, PrivateEntry);
     AddKind(commands, kClanHideouts, schedule);
     AddKind(commands, kPrivateHideouts, schedule);
 }

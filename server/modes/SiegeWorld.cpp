@@ -1,6 +1,8 @@
 #include "server/modes/SiegeWorld.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -13,6 +15,17 @@
 #include "tables/data/LevelRules.h"
 
 namespace crownlane::server {
+
+std::optional<std::int64_t> PrivateHeld(const Account& player) {
+    const SiegeHold& held = player.m_Sieges.m_PrivateHeld;
+    return held.m_Target >= 0 ? std::optional<std::int64_t>(held.m_Battle) : std::nullopt;
+}
+
+std::optional<std::int64_t> PrivateEntry(const Account& player) {
+    const SiegeEntry& entry = player.m_Sieges.m_Private;
+    return entry.m_Target >= 0 ? std::optional<std::int64_t>(entry.m_Battle) : std::nullopt;
+}
+
 namespace {
 
 constexpr const char* kGoldReward = "AzitReward";
@@ -44,7 +57,21 @@ struct Side {
     bool IsSeeded() const { return m_Seeded >= m_Members; }
 };
 
-std::vector<Side> Sides(const Call& call, const SiegeKind& kind) {
+Side PlayerSide(const Call& call, const Account& player) {
+    const PlayerSieges& own = player.m_Sieges;
+    return {player.m_Identity.m_ID,
+            player.m_NickName,
+            &own.m_Private,
+            &own.m_PrivateHeld,
+            IsSeededPlayer(player) ? 1 : 0,
+            1,
+            LevelAt(call.tables, player.m_Progress.m_Exp)};
+}
+
+/// The entrants that may hold a target, fall on one or be registered in the battle now: every open clan, and at the
+/// private hideouts the seeded players, the holders and those registered in that battle, by rising id. No other
+/// player is anything to a siege, so none is walked.
+std::vector<Side> Sides(const Call& call, const SiegeKind& kind, int battle) {
     std::vector<Side> sides;
     if (kind.m_ForClans) {
         for (const Clan* clan : call.world.Clans()) {
@@ -53,13 +80,17 @@ std::vector<Side> Sides(const Call& call, const SiegeKind& kind) {
                              static_cast<int>(SeededMembersOf(call.world, *clan).size()),
                              static_cast<int>(clan->m_Members.size()), clan->Level()});
         }
-    } else {
-        for (const Account* player : call.world.Players()) {
-            const PlayerSieges& own = player->m_Sieges;
-            sides.push_back({player->m_Identity.m_ID, player->m_NickName, &own.m_Private, &own.m_PrivateHeld,
-                             IsSeededPlayer(*player) ? 1 : 0, 1, LevelAt(call.tables, player->m_Progress.m_Exp)});
-        }
+        return sides;
     }
+    std::vector<const Account*> players = call.world.SeededPlayers();
+    std::ranges::copy(call.world.Marked(kPrivateHeld, PrivateHeld, 0, std::numeric_limits<std::int64_t>::max()),
+                      std::back_inserter(players));
+    std::ranges::copy(call.world.Marked(kPrivateEntry, PrivateEntry, battle, battle), std::back_inserter(players));
+    const auto id = [](const Account* player) { return player->m_Identity.m_ID; };
+    std::ranges::sort(players, {}, id);
+    const auto [repeats, end] = std::ranges::unique(players, {}, id);
+    players.erase(repeats, end);
+    for (const Account* player : players) sides.push_back(PlayerSide(call, *player));
     return sides;
 }
 
@@ -146,7 +177,7 @@ std::optional<Moment> FallOf(const Call& call, const SiegeKind& kind, const Side
 /// The targets of that battle that seeded players brought down by now go to whoever was first.
 void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
     for (int target = 0; target < TargetCount(call, kind); ++target) {
-        const std::vector<Side> sides = Sides(call, kind);
+        const std::vector<Side> sides = Sides(call, kind, battle.m_Index);
         const Side* first = nullptr;
         Moment earliest = call.now + 1;
         for (const Side& side : sides) {
@@ -163,7 +194,7 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
 /// The seeded members of a clan who have attacked in that battle by now keep what their own attacks took of its boss:
 /// the figures that their clan's rows show.
 void RecordSeededAttackers(Call& call, const SiegeBattle& battle) {
-    for (const Side& side : Sides(call, kClanHideouts)) {
+    for (const Side& side : Sides(call, kClanHideouts, battle.m_Index)) {
         std::map<int, std::int64_t> points;
         for (const SeededAttack& attack : SeededAttacksOf(call, kClanHideouts, side, battle)) {
             if (attack.m_At <= call.now) points[attack.m_Member] += attack.m_Damage;
@@ -190,7 +221,7 @@ int SettledBattle(const Call& call, const SiegeKind& kind) {
 
 /// After each battle its holders are paid once: every real member of a holding clan, or the private holder.
 void PayHolders(Call& call, const SiegeKind& kind, int ended) {
-    for (const Side& side : Sides(call, kind)) {
+    for (const Side& side : Sides(call, kind, ended)) {
         const SiegeHold& held = *side.m_Held;
         if (held.m_Target < 0 || held.m_PaidBattle >= ended || held.m_Battle > ended) continue;
         const Target target = TargetOf(call, kind, held.m_Target);
@@ -249,12 +280,15 @@ int TargetCount(const Call& call, const SiegeKind& kind) {
 
 std::vector<Entrant> Entrants(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule) {
     std::vector<Entrant> entrants;
-    for (const Side& side : Sides(call, kind)) entrants.push_back(ToEntrant(call, kind, schedule, side));
+    for (const Side& side : Sides(call, kind, SiegeBattleAt(schedule, call.now).m_Index)) {
+        entrants.push_back(ToEntrant(call, kind, schedule, side));
+    }
     return entrants;
 }
 
 Entrant EntrantOf(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule, int index) {
-    for (const Side& side : Sides(call, kind)) {
+    if (!kind.m_ForClans) return ToEntrant(call, kind, schedule, PlayerSide(call, Found(call.world.Find(index))));
+    for (const Side& side : Sides(call, kind, 0)) {
         if (side.m_Index == index) return ToEntrant(call, kind, schedule, side);
     }
     throw Refusal{};
@@ -284,7 +318,7 @@ SiegeEntry& EditEntry(Call& call, const SiegeKind& kind, int entrant) {
 
 void Take(Call& call, const SiegeKind& kind, int entrant, int target, int battle) {
     std::string previous;
-    for (const Side& side : Sides(call, kind)) {
+    for (const Side& side : Sides(call, kind, battle)) {
         if (side.m_Held->m_Target != target) continue;
         // Nor is a target taken from one who took it in this battle, or in a later one.
         if (side.m_Held->m_Battle >= battle) return;

@@ -54,6 +54,13 @@ struct Target {
     int m_RewardRubies = 0;
 };
 
+/// The marks by which the private hideouts find their holders (by the battle they took it in) and those registered
+/// (by the battle they are registered for).
+std::optional<std::int64_t> PrivateHeld(const Account& player);
+std::optional<std::int64_t> PrivateEntry(const Account& player);
+inline constexpr std::string_view kPrivateHeld = "private hideout held";
+inline constexpr std::string_view kPrivateEntry = "private hideout entry";
+
 /// Refuses an index with no record.
 Target TargetOf(const Call& call, const SiegeKind& kind, int index);
 int TargetCount(const Call& call, const SiegeKind& kind);
@@ -67,6 +74,8 @@ struct Entrant {
     const SiegeHold* m_Held = nullptr;
 };
 
+/// The entrants that matter to the battle now: every open clan; at the private hideouts the seeded players, the
+/// holders and those registered in it. The other players hold nothing and are registered for nothing in it.
 std::vector<Entrant> Entrants(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule);
 Entrant EntrantOf(const Call& call, const SiegeKind& kind, const SiegeSchedule& schedule, int index);
 const Entrant* HolderOf(const std::vector<Entrant>& entrants, int target);

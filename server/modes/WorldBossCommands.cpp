@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -30,13 +31,31 @@ Random PeriodChance(const Call& call, int period, std::uint64_t salt) {
 
 using Entry = ListEntry;
 
+constexpr std::string_view kPeriodFought = "world boss period fought";
+
+/// The period of the player's tally.
+std::optional<std::int64_t> PeriodFought(const Account& player) {
+    const int period = player.m_WorldBoss.m_Period;
+    return period >= 0 ? std::optional<std::int64_t>(period) : std::nullopt;
+}
+
+/// The seeded players, who all take part, and those who fought in that period, by rising id.
+std::vector<const Account*> PlayersOf(const World& world, const WorldBossPeriod& period) {
+    std::vector<const Account*> players = world.SeededPlayers();
+    for (const Account* player : world.Marked(kPeriodFought, PeriodFought, period.m_Index, period.m_Index)) {
+        if (!IsSeededPlayer(*player)) players.push_back(player);
+    }
+    std::ranges::sort(players, {}, [](const Account* player) { return player->m_Identity.m_ID; });
+    return players;
+}
+
 /// The period's damage, best first. The seeded players share their drain by level.
 std::vector<Entry> RankingOf(const Call& call, const WorldBossPeriod& period) {
     std::vector<Entry> entries;
     std::vector<std::pair<const Account*, double>> seeded;
     double weights = 0;
     std::int64_t realDamage = 0;
-    for (const Account* player : call.world.Players()) {
+    for (const Account* player : PlayersOf(call.world, period)) {
         if (IsSeededPlayer(*player)) {
             const double level = std::max(1, LevelAt(call.tables, player->m_Progress.m_Exp));
             const double weight =
@@ -126,9 +145,21 @@ Reply End(Call& call, const WorldBossSchedule& schedule) {
     return Row("", end.m_Started.m_StartCount, RankIn(entries, call.account.m_Identity.m_ID), tally.m_Damage);
 }
 
+constexpr std::string_view kUnpaid = "world boss unpaid";
+
+/// A real player's tally that is still to be paid, by the end of its period.
+Mark UnpaidTally(const WorldBossSchedule& schedule) {
+    return [schedule](const Account& player) -> std::optional<std::int64_t> {
+        const WorldBossTally& tally = player.m_WorldBoss;
+        if (IsSeededPlayer(player) || tally.m_Period < 0 || tally.m_Paid || tally.m_Damage <= 0) return std::nullopt;
+        return Moment{tally.m_Period} * schedule.m_CycleSeconds + schedule.m_BattleSeconds;
+    };
+}
+
 /// Mails each real player of a period that is over the reward of his rank, and that of the kill when the boss fell.
-void PayFinishedPeriods(Call& call, const WorldBossSchedule& schedule) {
-    for (const Account* player : call.world.Players()) {
+void PayFinishedPeriods(Call& call, const WorldBossSchedule& schedule, const Mark& unpaid) {
+    for (const Account* player :
+         call.world.Marked(kUnpaid, unpaid, std::numeric_limits<std::int64_t>::min(), call.now)) {
         const WorldBossTally& tally = player->m_WorldBoss;
         if (IsSeededPlayer(*player) || tally.m_Period < 0 || tally.m_Paid || tally.m_Damage <= 0) continue;
         const WorldBossPeriod period = PeriodOf(call, schedule, tally.m_Period);
@@ -169,8 +200,8 @@ std::int64_t SeededDrain(const Call& call, const WorldBossPeriod& period, Moment
 
 std::int64_t HitPointsLeft(const Call& call, const WorldBossPeriod& period, Moment moment) {
     std::int64_t left = period.m_Boss->m_MaxHP - SeededDrain(call, period, moment);
-    for (const Account* player : call.world.Players()) {
-        if (player->m_WorldBoss.m_Period == period.m_Index) left -= player->m_WorldBoss.m_Damage;
+    for (const Account* player : call.world.Marked(kPeriodFought, PeriodFought, period.m_Index, period.m_Index)) {
+        left -= player->m_WorldBoss.m_Damage;
     }
     return std::max<std::int64_t>(left, 0);
 }
@@ -181,7 +212,10 @@ void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule)
     game["startworldboss"] = [schedule](Call& call) { return Start(call, schedule); };
     game["reportreduceworldbosshp"] = [schedule](Call& call) { return Report(call, schedule); };
     game["endworldboss"] = [schedule](Call& call) { return End(call, schedule); };
-    commands.m_BeforeEach.emplace_back([schedule](Call& call) { PayFinishedPeriods(call, schedule); });
+    const Mark unpaid = UnpaidTally(schedule);
+    commands.m_Marks.emplace(kUnpaid, unpaid);
+    commands.m_Marks.emplace(kPeriodFought, PeriodFought);
+    commands.m_BeforeEach.emplace_back([schedule, unpaid](Call& call) { PayFinishedPeriods(call, schedule, unpaid); });
 }
 
 }  // namespace crownlane::server

@@ -40,10 +40,7 @@ class Chat {
 public:
     ChatLog& Normal(const Call& call) {
         ChatLog& log = m_Room.m_Normal[call.world.Index()];
-        std::vector<const Account*> seeded;
-        for (const Account* player : call.world.Players()) {
-            if (IsSeededPlayer(*player)) seeded.push_back(player);
-        }
+        const std::vector<const Account*> seeded = call.world.SeededPlayers();
         SettleSeededLines(log, call.now, kNormalTurn, call.world.Index(), [&seeded](Random& draw) {
             std::optional<ChatLine> line;
             if (seeded.empty()) return line;

@@ -34,8 +34,8 @@ constexpr std::array kSeededClans{
 
 std::vector<const Account*> FreeSeededPlayers(const World& world) {
     std::vector<const Account*> free;
-    for (const Account* player : world.Players()) {
-        if (IsSeededPlayer(*player) && !world.ClanOf(player->m_Identity.m_ID)) free.push_back(player);
+    for (const Account* player : world.SeededPlayers()) {
+        if (!world.ClanOf(player->m_Identity.m_ID)) free.push_back(player);
     }
     return free;
 }

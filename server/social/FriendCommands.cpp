@@ -122,6 +122,7 @@ void AddFriendCommands(Commands& commands) {
     commands.m_Game["getrecommandfriendlist"] = GetRecommandFriendList;
     commands.m_Game["searchfriend"] = SearchFriend;
     commands.m_Game["changefriendmessage"] = ChangeFriendMessage;
+    commands.m_Marks.emplace(kFriendsDue, FriendsDue);
     commands.m_BeforeEach.push_back(SettleFriends);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "server/core/Clan.h"
 #include "server/core/Economy.h"
@@ -40,9 +41,9 @@ void AcceptRequests(World& world, const Account& seeded, Moment now) {
 std::vector<const Account*> SeededStrangers(const World& world, const Account& player) {
     const int id = player.m_Identity.m_ID;
     std::vector<const Account*> strangers;
-    for (const Account* other : world.Players()) {
+    for (const Account* other : world.SeededPlayers()) {
         const Friendships& theirs = other->m_Friendships;
-        if (!IsSeededPlayer(*other) || theirs.IsFriend(id) || theirs.HasRequestFrom(id)) continue;
+        if (theirs.IsFriend(id) || theirs.HasRequestFrom(id)) continue;
         if (player.m_Friendships.HasRequestFrom(other->m_Identity.m_ID) || !HasRoomForFriend(*other)) continue;
         strangers.push_back(other);
     }
@@ -50,6 +51,11 @@ std::vector<const Account*> SeededStrangers(const World& world, const Account& p
 }
 
 /// Each turn, one seeded player asks, unless enough are waiting already.
+/// The moment of the seeded players' next turn to ask the player.
+Moment NextTurn(const Friendships& friendships) {
+    return friendships.m_FirstLogin + kFirstSeededRequest + friendships.m_SeededTurns * kSeededRequestSpan;
+}
+
 void AskPlayer(World& world, const Account& found, Moment now) {
     const Friendships& friendships = found.m_Friendships;
     if (friendships.m_FirstLogin == 0) return;
@@ -74,9 +80,8 @@ std::int64_t StrengthGap(const Account& one, const Account& other) {
 void SeedStartingFriends(World& world, const Account& found) {
     const int id = found.m_Identity.m_ID;
     std::vector<const Account*> seeded;
-    for (const Account* other : world.Players()) {
-        if (IsSeededPlayer(*other) && HasRoomForFriend(*other) &&
-            !found.m_Friendships.IsFriend(other->m_Identity.m_ID)) {
+    for (const Account* other : world.SeededPlayers()) {
+        if (HasRoomForFriend(*other) && !found.m_Friendships.IsFriend(other->m_Identity.m_ID)) {
             seeded.push_back(other);
         }
     }
@@ -106,10 +111,26 @@ void EndFriendship(World& world, int userID, int otherID) {
     }
 }
 
+std::optional<std::int64_t> FriendsDue(const Account& player) {
+    const Friendships& friendships = player.m_Friendships;
+    if (IsSeededPlayer(player)) {
+        if (friendships.m_Requests.empty()) return std::nullopt;
+        Moment oldest = friendships.m_Requests.front().m_AskedAt;
+        for (const FriendRequest& request : friendships.m_Requests) oldest = std::min(oldest, request.m_AskedAt);
+        return oldest + kSeededAnswerDelay;
+    }
+    if (friendships.m_StartingFriends > 0) return std::numeric_limits<std::int64_t>::min();
+    if (friendships.m_FirstLogin == 0) return std::nullopt;
+    return NextTurn(friendships);
+}
+
 void SettleFriends(Call& call) {
     World& world = call.world;
     std::vector<int> ids;
-    for (const Account* player : world.Players()) ids.push_back(player->m_Identity.m_ID);
+    for (const Account* player :
+         world.Marked(kFriendsDue, FriendsDue, std::numeric_limits<std::int64_t>::min(), call.now)) {
+        ids.push_back(player->m_Identity.m_ID);
+    }
     // Each is found afresh, since settling one may have changed another.
     for (const int id : ids) {
         const Account* player = world.Find(id);

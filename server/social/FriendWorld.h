@@ -11,7 +11,11 @@ void MakeFriends(World& world, int userID, int otherID);
 void EndFriendship(World& world, int userID, int otherID);
 /// Brings the seeded players' part in friendships up to the clock: a seeded player accepts a request a minute after
 /// it while he has room, and seeded players ask each signed-in player to be friends, first three minutes after his
-/// first login and then each half hour while fewer than three wait.
+/// first login and then each half hour while fewer than three wait. It looks only at those that `FriendsDue` marks due.
 void SettleFriends(Call& call);
+/// From when the pass has work with the player: a seeded player's oldest request to answer, a newcomer's starting
+/// friends, or the seeded players' next turn to ask a signed-in player.
+std::optional<std::int64_t> FriendsDue(const Account& player);
+inline constexpr std::string_view kFriendsDue = "friends due";
 
 }  // namespace crownlane::server
