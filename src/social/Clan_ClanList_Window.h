@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/GuiComponent.h"
-#include "social/ClanData.h"
+#include "net/ClanData.h"
 #include "social/PooledList.h"
 
 namespace crownlane {

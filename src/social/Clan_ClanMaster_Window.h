@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/GuiComponent.h"
+#include "net/FriendData.h"
 #include "social/ClanRowLook.h"
-#include "social/FriendData.h"
 #include "social/PooledList.h"
 
 namespace crownlane {

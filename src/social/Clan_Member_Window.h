@@ -3,8 +3,8 @@
 #include <array>
 
 #include "frame/GuiComponent.h"
+#include "net/FriendData.h"
 #include "social/ClanRowLook.h"
-#include "social/FriendData.h"
 #include "social/PooledList.h"
 
 namespace crownlane {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 
 namespace crownlane {
 

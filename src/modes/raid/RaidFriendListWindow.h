@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/Window.h"
+#include "net/FriendData.h"
 #include "social/ClanRowLook.h"
-#include "social/FriendData.h"
 #include "social/PooledList.h"
 
 namespace crownlane {

@@ -1,4 +1,4 @@
-#include "social/ClanData.h"
+#include "net/ClanData.h"
 
 #include "protocol/ReplyRow.h"
 

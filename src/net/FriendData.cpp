@@ -1,4 +1,4 @@
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 
 #include "protocol/ReplyRow.h"
 
