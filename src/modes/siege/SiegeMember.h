@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-#include "battle/StageType.h"
 #include "modes/siege/SiegeMapWindow.h"
 #include "net/Refusals.h"
+#include "tables/data/StageType.h"
 #include "tables/data/TableTypes.h"
 
 namespace crownlane {
