@@ -35,6 +35,7 @@ std::vector<Entry> RankingOf(const Call& call, const WorldBossPeriod& period) {
     std::vector<Entry> entries;
     std::vector<std::pair<const Account*, double>> seeded;
     double weights = 0;
+    std::int64_t realDamage = 0;
     for (const Account* player : call.world.Players()) {
         if (IsSeededPlayer(*player)) {
             const double level = std::max(1, LevelAt(call.tables, player->m_Progress.m_Exp));
@@ -44,9 +45,13 @@ std::vector<Entry> RankingOf(const Call& call, const WorldBossPeriod& period) {
             weights += weight;
         } else if (player->m_WorldBoss.m_Period == period.m_Index && player->m_WorldBoss.m_Damage > 0) {
             entries.push_back({player, player->m_WorldBoss.m_Damage});
+            realDamage += player->m_WorldBoss.m_Damage;
         }
     }
-    const double drain = static_cast<double>(SeededDrain(call, period, std::min(call.now, period.m_End)));
+    // Once the boss is down the seeded players have nothing left to hit, so their scores stop where it fell.
+    const std::int64_t drainable = std::max<std::int64_t>(period.m_Boss->m_MaxHP - realDamage, 0);
+    const double drain =
+        static_cast<double>(std::min(SeededDrain(call, period, std::min(call.now, period.m_End)), drainable));
     for (const auto& [player, weight] : seeded) entries.push_back({player, ToLong(drain * weight / weights)});
     SortBestFirst(entries);
     return entries;

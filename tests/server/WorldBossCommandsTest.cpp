@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/Numbers.h"
 #include "tests/support/TestServer.h"
 
@@ -86,6 +88,24 @@ TEST_F(WorldBossCommands, AFightTakesNoMoreThanTheBossHadAndNothingAfterItsWindo
     const std::int64_t drained = HitPoints();
     EXPECT_LT(drained, whole) << "the seeded players fight too";
     EXPECT_EQ(Report(1000).Row().Long(1), drained) << "a report after the 40 s and its grace counts nothing";
+}
+
+TEST_F(WorldBossCommands, AFallenBossRefusesTheNextStartAndNoScoreGrowsOnIt) {
+    EnterPeriod(600);
+    const ReplyRow start = Start().Row();
+    Report(start.Long(3));
+    End(start.Int(1), 0);
+    const auto scores = [this] {
+        std::vector<std::int64_t> read;
+        m_Server.Send("worldbossranking").ForEachRow([&read](const ReplyRow& row) { read.push_back(row.Long(2)); });
+        return read;
+    };
+    const std::vector<std::int64_t> atTheFall = scores();
+    ASSERT_GT(atTheFall.size(), 2u) << "the seeded players are ranked too";
+    m_Server.m_Clock.Advance(60);
+    EXPECT_EQ(HitPoints(), 0);
+    EXPECT_EQ(scores(), atTheFall) << "nobody gains on a boss at 0, seeded or not";
+    EXPECT_TRUE(m_Server.Refuses("startworldboss", {{"StageStartCnt", StartCount()}}, "3"));
 }
 
 TEST_F(WorldBossCommands, AFinishedPeriodMailsTheRankAndTheKillOnceAndSurvivesARestart) {

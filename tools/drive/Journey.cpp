@@ -54,7 +54,7 @@ void Journey::Choose(std::string_view setting, const std::vector<std::string>& v
             require(size.has_value());
             m_Sizes.push_back(*size);
         }
-    } else if (setting == "after" || setting == "sieges" || setting == "chair-earning") {
+    } else if (setting == "after" || setting == "sieges" || setting == "chair-earning" || setting == "world-boss") {
         // For tools/drive/play-pair, which waits for that moment of its server, or starts the server so.
         require(ParseLong(values[0]).has_value());
     } else if (setting == "pace") {

@@ -1,5 +1,7 @@
 #include "lobby/hub/LobbyWindowManager.h"
 
+#include <utility>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -12,6 +14,7 @@
 #include "frame/RewardTextManager.h"
 #include "frame/ShowText.h"
 #include "growth/CharCardWindow.h"
+#include "lobby/deck/DeckRequests.h"
 #include "lobby/heroes/InnCharListSlot.h"
 #include "lobby/hub/HubIds.h"
 #include "lobby/party/LobbyCharSlot.h"
@@ -121,6 +124,10 @@ void LobbyWindowManager::UpdateHeroCntLabel() {
 void LobbyWindowManager::UpdateCharStateWindow() {
     for (int i = 0; i < kPartySize; ++i) m_CurCharSlot[i]->SetData(Main::m_CharacterManager->GetCharacter(i));
     Main::m_CharacterManager->UpdateMyBattleRating();
+    // Other players' lists show the rating that the server holds, so it hears of each new one, the first after the
+    // login too, and not only when a deck is saved or a battle starts.
+    const int rating = Main::m_UserData->m_UserInfo.m_BattleRating;
+    if (rating > 0 && rating != std::exchange(m_SentBattleRating, rating)) Start(SendParty());
 }
 
 void LobbyWindowManager::ShowBattleRating(int rating) {

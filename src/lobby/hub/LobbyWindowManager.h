@@ -84,6 +84,8 @@ private:
     Label* m_ClanNameLabel = nullptr;
     Gauge* m_UserExpGauge = nullptr;
     Label* m_BattleRatingLabel = nullptr;
+    /// The battle rating that the lobby last sent the server.
+    int m_SentBattleRating = 0;
     std::array<LobbyCharSlot*, kPartySize> m_CurCharSlot{};
     LobbyPetCostumInfo* m_LobbyPetCostumInfo = nullptr;
     Node* m_GoldPanel;
