@@ -6,6 +6,8 @@ pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0)
 # Cairo's own compositing library; only the benchmarks call it, to time it against the game's painter.
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The server folds players' names with its normalisation forms and its table of letters that look alike.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 find_package(benchmark REQUIRED)
 find_package(CURL REQUIRED)

@@ -138,6 +138,7 @@ Reply Backend::Run(World& world, const Account* caller, const RequestPacket& req
                    const std::function<Reply(Call&)>& command) {
     Reply reply;
     m_Running = &world;
+    m_Admitting = nullptr;
     m_WarEdits.reset();
     try {
         Account& account = caller ? world.Edit(caller->m_Identity.m_ID) : SignIn(world, request);
@@ -151,19 +152,27 @@ Reply Backend::Run(World& world, const Account* caller, const RequestPacket& req
     }
     if (reply.m_Keep) {
         const bool warsChanged = m_WarEdits && *m_WarEdits != m_Wars;
-        world.Commit(warsChanged ? &*m_WarEdits : nullptr);
+        world.Commit(warsChanged ? &*m_WarEdits : nullptr, m_Admitting);
         if (warsChanged) m_Wars = std::move(*m_WarEdits);
     } else {
         world.Rollback();
+        if (m_Admitting) m_Admitting->Rollback();
     }
     m_WarEdits.reset();
-    m_Running = nullptr;
+    m_Running = m_Admitting = nullptr;
     return reply;
 }
 
 const World& Backend::WorldAt(int index) {
     if (m_Running && m_Running->Index() == index) return *m_Running;
+    if (m_Admitting && m_Admitting->Index() == index) return *m_Admitting;
     return OpenWorld(index);
+}
+
+Account& Backend::Admit(int index) {
+    Require(index >= 0 && index < kWorldCount && index != m_Running->Index() && !m_Admitting);
+    m_Admitting = &OpenWorld(index);
+    return m_Admitting->Create();
 }
 
 Wars& Backend::EditWars() {

@@ -42,6 +42,7 @@ private:
     const World& WorldAt(int index) override;
     const Wars& SharedWars() override { return m_WarEdits ? *m_WarEdits : m_Wars; }
     Wars& EditWars() override;
+    Account& Admit(int world) override;
 
     /// Loads it at first use, and seeds it when it is empty.
     World& OpenWorld(int index);
@@ -63,6 +64,8 @@ private:
     /// The running command's changes to the wars, and its world.
     std::optional<Wars> m_WarEdits;
     World* m_Running = nullptr;
+    /// The world that the running command admits a player to, if any.
+    World* m_Admitting = nullptr;
 };
 
 }  // namespace crownlane::server

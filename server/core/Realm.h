@@ -2,6 +2,7 @@
 
 namespace crownlane::server {
 
+struct Account;
 class World;
 struct Wars;
 
@@ -13,6 +14,9 @@ public:
     virtual const Wars& SharedWars() = 0;
     /// Saved in the transaction of the caller's world, once the command has succeeded.
     virtual Wars& EditWars() = 0;
+    /// A blank account in another world, for a player who moves there. It too is saved in the transaction of the
+    /// caller's world, once the command has succeeded; a command admits one player at most.
+    virtual Account& Admit(int world) = 0;
 
 protected:
     ~Realm() = default;

@@ -124,6 +124,55 @@ bool ReadObject(const std::string& text, T& value) {
     }
 }
 
+/// The fingerprints that sign in to the account: of the id that made it and of its security code.
+std::vector<std::string> CredentialsOf(const Identity& identity) {
+    std::vector<std::string> credentials;
+    if (!identity.m_Credential.empty()) credentials.push_back(identity.m_Credential);
+    if (!identity.m_SecurityCode.empty()) credentials.push_back(Fingerprint(identity.m_SecurityCode));
+    return credentials;
+}
+
+/// Most saves find them as they were, and then write nothing.
+constexpr const char* kWriteSignIn =
+    "INSERT INTO sign_ins VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET id = excluded.id WHERE id != excluded.id";
+
+void WriteSignIns(SQLite::Statement& write, int world, const Identity& identity) {
+    for (const std::string& credential : CredentialsOf(identity)) {
+        write.bind(1, world);
+        write.bind(2, credential);
+        write.bind(3, identity.m_ID);
+        write.exec();
+        write.reset();
+    }
+}
+
+/// A store written before the sign-ins were kept apart learns them from the accounts that can be read.
+void IndexSignIns(SQLite::Database& database) {
+    if (database.tableExists("sign_ins")) return;
+    SQLite::Transaction transaction(database);
+    database.exec(
+        "CREATE TABLE sign_ins (world INTEGER NOT NULL, credential TEXT NOT NULL, id INTEGER NOT NULL,"
+        " PRIMARY KEY (world, credential))");
+    SQLite::Statement query(database, "SELECT id, world, document FROM accounts");
+    SQLite::Statement writeSignIn(database, kWriteSignIn);
+    while (query.executeStep()) {
+        Account account;
+        if (Read(query.getColumn(2).getString(), query.getColumn(0).getInt(), account).empty()) {
+            WriteSignIns(writeSignIn, query.getColumn(1).getInt(), account.m_Identity);
+        }
+    }
+    transaction.commit();
+}
+
+std::vector<std::string> SignInsOf(SQLite::Database& database, int world, int id) {
+    SQLite::Statement query(database, "SELECT credential FROM sign_ins WHERE world = ? AND id = ?");
+    query.bind(1, world);
+    query.bind(2, id);
+    std::vector<std::string> credentials;
+    while (query.executeStep()) credentials.push_back(query.getColumn(0).getString());
+    return credentials;
+}
+
 WorldRecord LoadRecord(SQLite::Database& database, int world) {
     WorldRecord record;
     SQLite::Statement query(database, "SELECT document FROM worlds WHERE id = ?");
@@ -137,6 +186,7 @@ WorldRecord LoadRecord(SQLite::Database& database, int world) {
 }  // namespace
 
 bool DamagedAccount::Holds(std::string_view credential) const {
+    if (std::ranges::find(m_Credentials, credential) != m_Credentials.end()) return true;
     if (m_Document.find(Format("\"{0}\"", credential)) != std::string::npos) return true;
     const Json document = Json::parse(m_Document, nullptr, false);
     const Json::json_pointer code("/Identity/SecurityCode");
@@ -154,6 +204,7 @@ Store::Store(const std::filesystem::path& file) try
         " PRIMARY KEY (world, id));"
         "CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, document TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS worlds (id INTEGER PRIMARY KEY, document TEXT NOT NULL)");
+    IndexSignIns(*m_Database);
 } catch (const SQLite::Exception& fault) {
     if (fault.getErrorCode() == SQLITE_BUSY) {
         throw std::runtime_error(Format("Another game or server is using {0}", file.string()));
@@ -176,7 +227,7 @@ StoredWorld Store::Load(int world, int lowestID, int highestID) const {
         } else {
             LogWarning("The stored account {0} of world {1} is damaged ({2}); it is kept aside as it is", id, world + 1,
                        fault);
-            stored.m_Damaged.push_back({id, std::move(document)});
+            stored.m_Damaged.push_back({id, std::move(document), SignInsOf(*m_Database, world, id)});
         }
     }
     SQLite::Statement highest(*m_Database, "SELECT COALESCE(MAX(id), 0) FROM accounts WHERE id BETWEEN ? AND ?");
@@ -201,37 +252,53 @@ Wars Store::LoadWars() const {
     return wars;
 }
 
-void Store::Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans,
-                 const Wars* wars, const WorldRecord* record) {
+void Store::Save(std::span<const WorldChanges> worlds, const Wars* wars) {
     SQLite::Transaction transaction(*m_Database);
-    if (record) {
-        SQLite::Statement writeRecord(*m_Database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)");
-        writeRecord.bind(1, world);
-        writeRecord.bind(2, ToJson(*record).dump());
-        writeRecord.exec();
-    }
     if (wars) {
         SQLite::Statement writeWars(*m_Database, "INSERT OR REPLACE INTO shared VALUES ('wars', ?)");
         writeWars.bind(1, ToJson(*wars).dump());
         writeWars.exec();
     }
+    for (const WorldChanges& changes : worlds) Write(changes);
+    transaction.commit();
+}
+
+void Store::Write(const WorldChanges& changes) {
+    const int world = changes.m_World;
+    if (changes.m_Record) {
+        SQLite::Statement writeRecord(*m_Database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)");
+        writeRecord.bind(1, world);
+        writeRecord.bind(2, ToJson(*changes.m_Record).dump());
+        writeRecord.exec();
+    }
     SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
-    for (const Account* account : accounts) {
+    SQLite::Statement writeSignIn(*m_Database, kWriteSignIn);
+    for (const Account* account : changes.m_Accounts) {
         write.bind(1, account->m_Identity.m_ID);
         write.bind(2, world);
         write.bind(3, ToJson(*account).dump());
         write.exec();
         write.reset();
+        WriteSignIns(writeSignIn, world, account->m_Identity);
+    }
+    SQLite::Statement erase(*m_Database, "DELETE FROM accounts WHERE id = ? AND world = ?");
+    SQLite::Statement eraseSignIns(*m_Database, "DELETE FROM sign_ins WHERE id = ? AND world = ?");
+    for (const int id : changes.m_Departed) {
+        for (SQLite::Statement* statement : {&erase, &eraseSignIns}) {
+            statement->bind(1, id);
+            statement->bind(2, world);
+            statement->exec();
+            statement->reset();
+        }
     }
     SQLite::Statement writeClan(*m_Database, "INSERT OR REPLACE INTO clans VALUES (?, ?, ?)");
-    for (const Clan* clan : clans) {
+    for (const Clan* clan : changes.m_Clans) {
         writeClan.bind(1, world);
         writeClan.bind(2, clan->m_Index);
         writeClan.bind(3, ToJson(*clan).dump());
         writeClan.exec();
         writeClan.reset();
     }
-    transaction.commit();
 }
 
 }  // namespace crownlane::server

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct Wars;
 struct DamagedAccount {
     int m_ID = 0;
     std::string m_Document;
+    /// What signed in to it, kept beside the documents, so that its owner is known however little of it can be read.
+    std::vector<std::string> m_Credentials;
 
     /// Whether the document names this credential, so that its owner is not given a new account.
     bool Holds(std::string_view credential) const;
@@ -40,6 +43,18 @@ struct StoredWorld {
     WorldRecord m_Record;
 };
 
+/// What one command changed in one world.
+struct WorldChanges {
+    bool Empty() const { return m_Accounts.empty() && m_Clans.empty() && !m_Record && m_Departed.empty(); }
+
+    int m_World = 0;
+    std::vector<const Account*> m_Accounts;
+    std::vector<const Clan*> m_Clans;
+    const WorldRecord* m_Record = nullptr;
+    /// The players who have left the world for another; their accounts go from it.
+    std::vector<int> m_Departed;
+};
+
 /// The accounts and clans on disk: an SQLite file with one JSON document for each. Every failure throws.
 class Store {
 public:
@@ -53,12 +68,14 @@ public:
     /// What the worlds share; empty wars when none are stored. Damaged wars are warned of, kept aside under another
     /// name and start afresh.
     Wars LoadWars() const;
-    /// All of them or none, the shared wars and the world's record too when given. What it has saved outlives the
+    /// All of them or none, the shared wars too when given, in every world named. What it has saved outlives the
     /// process, however that ends.
-    void Save(int world, const std::vector<const Account*>& accounts, const std::vector<const Clan*>& clans = {},
-              const Wars* wars = nullptr, const WorldRecord* record = nullptr);
+    void Save(std::span<const WorldChanges> worlds, const Wars* wars = nullptr);
 
 private:
+    /// Within a transaction.
+    void Write(const WorldChanges& changes);
+
     std::unique_ptr<SQLite::Database> m_Database;
 };
 

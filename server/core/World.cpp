@@ -4,6 +4,7 @@
 
 #include "server/core/Reply.h"
 #include "server/core/Store.h"
+#include "server/core/TextChecks.h"
 
 namespace crownlane::server {
 namespace {
@@ -17,7 +18,7 @@ World::World(int index, Store& store) : m_Index(index), m_Store(store) {
     StoredWorld stored = store.Load(index, BaseID(), BaseID() + kIDsPerWorld - 1);
     for (Account& account : stored.m_Accounts) m_Accounts.emplace(account.m_Identity.m_ID, std::move(account));
     m_Damaged = std::move(stored.m_Damaged);
-    m_HighestStoredID = stored.m_HighestID;
+    m_HighestStoredID = std::max(stored.m_HighestID, stored.m_Record.m_HighestDepartedID);
     for (Clan& clan : stored.m_Clans) m_Clans.emplace(clan.m_Index, std::move(clan));
     m_Record = std::move(stored.m_Record);
 }
@@ -49,8 +50,12 @@ const Account* World::FindIf(const std::function<bool(const Account&)>& matches)
     return nullptr;
 }
 
-bool World::NicknameTaken(std::string_view name) const {
-    return FindIf([name](const Account& player) { return player.m_NickName == name; });
+bool World::NicknameTaken(std::string_view name, int exceptID) const {
+    const NameForms forms(name);
+    return FindIf([&forms, exceptID](const Account& player) {
+        return player.m_Identity.m_ID != exceptID && !player.m_NickName.empty() &&
+               forms.Meet(NameForms(player.m_NickName));
+    });
 }
 
 const DamagedAccount* World::FindDamaged(std::string_view credential) const {
@@ -73,6 +78,13 @@ Account& World::Create() {
     Account& account = m_Edits[id];
     account.m_Identity.m_ID = id;
     return account;
+}
+
+void World::Depart(int userID) {
+    Found(Find(userID));
+    m_Departed.push_back(userID);
+    int& highest = EditRecord().m_HighestDepartedID;
+    highest = std::max(highest, userID);
 }
 
 std::vector<const Clan*> World::Clans() const {
@@ -113,25 +125,39 @@ WorldRecord& World::EditRecord() {
     return *m_RecordEdit;
 }
 
-void World::Commit(const Wars* wars) {
-    std::vector<const Account*> changed;
+WorldChanges World::Changes() const {
+    WorldChanges changes{.m_World = m_Index, .m_Departed = m_Departed};
     for (const auto& [id, account] : m_Edits) {
-        if (!m_Accounts.contains(id) || m_Accounts.at(id) != account) changed.push_back(&account);
+        const bool changed = !m_Accounts.contains(id) || m_Accounts.at(id) != account;
+        if (changed && std::ranges::find(m_Departed, id) == m_Departed.end()) changes.m_Accounts.push_back(&account);
     }
-    std::vector<const Clan*> changedClans;
     for (const auto& [index, clan] : m_ClanEdits) {
-        if (!m_Clans.contains(index) || m_Clans.at(index) != clan) changedClans.push_back(&clan);
+        if (!m_Clans.contains(index) || m_Clans.at(index) != clan) changes.m_Clans.push_back(&clan);
     }
-    const WorldRecord* record = m_RecordEdit && *m_RecordEdit != m_Record ? &*m_RecordEdit : nullptr;
-    if (!changed.empty() || !changedClans.empty() || wars || record) {
-        m_Store.Save(m_Index, changed, changedClans, wars, record);
+    if (m_RecordEdit && *m_RecordEdit != m_Record) changes.m_Record = &*m_RecordEdit;
+    return changes;
+}
+
+void World::Commit(const Wars* wars, World* alongside) {
+    std::vector<WorldChanges> changes{Changes()};
+    if (alongside) changes.push_back(alongside->Changes());
+    if (wars || std::ranges::any_of(changes, [](const WorldChanges& world) { return !world.Empty(); })) {
+        m_Store.Save(changes, wars);
     }
-    if (record) m_Record = std::move(*m_RecordEdit);
+    Settle();
+    if (alongside) alongside->Settle();
+}
+
+void World::Settle() {
+    if (m_RecordEdit) m_Record = std::move(*m_RecordEdit);
     m_RecordEdit.reset();
     for (auto& [id, account] : m_Edits) m_Accounts[id] = std::move(account);
     for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
+    for (const int id : m_Departed) m_Accounts.erase(id);
+    m_HighestStoredID = std::max(m_HighestStoredID, m_Record.m_HighestDepartedID);
     m_Edits.clear();
     m_ClanEdits.clear();
+    m_Departed.clear();
 }
 
 }  // namespace crownlane::server

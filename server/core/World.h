@@ -29,7 +29,8 @@ public:
     std::vector<const Account*> Players() const;
     const Account* Find(int userID) const;
     const Account* FindIf(const std::function<bool(const Account&)>& matches) const;
-    bool NicknameTaken(std::string_view name) const;
+    /// Whether the name of a player other than `exceptID` would read as this one (`NameForms`).
+    bool NicknameTaken(std::string_view name, int exceptID = 0) const;
     /// The stored account that could not be read and names this credential, if any.
     const DamagedAccount* FindDamaged(std::string_view credential) const;
 
@@ -37,6 +38,9 @@ public:
     Account& Edit(int userID);
     /// A blank account with an id above every id stored, damaged accounts' included.
     Account& Create();
+    /// The player leaves the world when the command is saved: his account goes from it, and his id is never given
+    /// again. Until then he is found as before.
+    void Depart(int userID);
 
     /// The clans, open and closed, by rising index, as the running command has left them.
     std::vector<const Clan*> Clans() const;
@@ -53,17 +57,22 @@ public:
     /// The record to change, until the command ends.
     WorldRecord& EditRecord();
 
-    /// Touches the disk only when something has changed; given wars are saved in the same transaction.
-    void Commit(const Wars* wars = nullptr);
+    /// Touches the disk only when something has changed; given wars, and the changes of another world that the
+    /// command made, are saved in the same transaction.
+    void Commit(const Wars* wars = nullptr, World* alongside = nullptr);
     void Rollback() {
         m_Edits.clear();
         m_ClanEdits.clear();
         m_RecordEdit.reset();
+        m_Departed.clear();
     }
 
 private:
     /// The ids that the world gives lie above it.
     int BaseID() const;
+    WorldChanges Changes() const;
+    /// Takes the saved changes over.
+    void Settle();
 
     int m_Index;
     Store& m_Store;
@@ -75,6 +84,7 @@ private:
     std::map<int, Clan> m_ClanEdits;
     WorldRecord m_Record;
     std::optional<WorldRecord> m_RecordEdit;
+    std::vector<int> m_Departed;
 };
 
 }  // namespace crownlane::server

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "server/core/Commands.h"
+#include "server/core/TextChecks.h"
 #include "server/social/ClanWorld.h"
 #include "tables/data/LevelRules.h"
 #include "tables/data/LobbyRules.h"
@@ -49,9 +50,12 @@ public:
     Reply ReportMyPos(Call& call) {
         const int town = call.Int("StageType", 0, kTownCount - 1);
         Require(town == 0 || LevelAt(call.tables, call.account.m_Progress.m_Exp) >= kFarTownLevel, "2");
+        // Every player in the town receives the line, as long as it is a chat line.
+        std::string line = call.PlayerText("LastChatMessage");
+        Require(Letters(line) <= kLongestChatLine);
         m_Visitors[call.account.m_Identity.m_ID] = {
             town, std::clamp(call.Float("PosX"), -kTownHalfWidth, kTownHalfWidth),
-            std::clamp(call.Float("PosY"), kTownFront, kTownBack), call.PlayerText("LastChatMessage"), call.now};
+            std::clamp(call.Float("PosY"), kTownFront, kTownBack), std::move(line), call.now};
         std::erase_if(m_Visitors, [&](const auto& each) { return call.now - each.second.m_ReportedAt > kStaySeconds; });
 
         Reply reply;

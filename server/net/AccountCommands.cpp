@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "base/Parse.h"
+#include "server/core/Backend.h"
 #include "server/core/Commands.h"
 #include "server/net/NameCheck.h"
+#include "server/social/ClanWorld.h"
+#include "server/social/FriendWorld.h"
 #include "tables/data/AccountRules.h"
 
 namespace crownlane::server {
@@ -22,7 +25,8 @@ std::string CheckedName(const Call& call, const char* codeWhenUnfit) {
     // Labels read square brackets as colour marks.
     const bool plain = name == Trim(call.Text("NickName")) && name.find_first_of("[]") == std::string::npos;
     Require(plain && ShowsAsWritten(name) && letters <= kLongestName && name != Mail().m_From, codeWhenUnfit);
-    Require(!call.world.NicknameTaken(name), kNameTaken);
+    // A player may write his own name anew, in another case say.
+    Require(!call.world.NicknameTaken(name, call.account.m_Identity.m_ID), kNameTaken);
     return name;
 }
 
@@ -52,8 +56,65 @@ Reply ChangeLanguage(Call& call) {
     return Row("", call.account.m_Language);
 }
 
-/// A command changes one world only, so the local server moves no accounts.
-Reply MoveServer(Call&) { return Refuse(); }
+/// The newest world, to which a player may move one of his accounts, once.
+constexpr int kNewestWorld = kWorldCount - 1;
+
+/// What of the account goes with it: all that the player owns, and none of what he shares with the world he leaves.
+Account Emigrant(const Account& account, int newID) {
+    Account moved = account;
+    moved.m_Identity.m_ID = newID;
+    moved.m_Friendships = {};
+    moved.m_JoinsSeededClan = false;
+    moved.m_PvPChair = {};
+    moved.m_Sieges = {};
+    moved.m_Wars = {};
+    moved.m_RankedScores.clear();
+    moved.m_WorldBoss = {};
+    moved.m_BossFight = {};
+    moved.m_Boards = {};
+    moved.m_Bridge = {};
+    moved.m_StartedStage = {};
+    moved.m_Today.m_RaidFriends.clear();
+    return moved;
+}
+
+/// Ends the player's clan membership, requests and friendships in his world, as leaving them would.
+void LeaveWorld(Call& call) {
+    World& world = call.world;
+    const int me = call.account.m_Identity.m_ID;
+    for (const Clan* clan : world.Clans()) {
+        if (clan->Member(me)) {
+            // A master hands his clan over before he leaves it.
+            Require(clan->m_MasterID != me || clan->m_Members.size() == 1);
+            RemoveMember(world.EditClan(clan->m_Index), me);
+        }
+        if (clan->HasApplicant(me)) DropApplicant(world.EditClan(clan->m_Index), me);
+    }
+    for (const int friendID : std::vector(call.account.m_Friendships.m_Friends)) EndFriendship(world, me, friendID);
+    for (const Account* player : world.Players()) {
+        if (player->m_Friendships.HasRequestFrom(me)) {
+            std::erase_if(world.Edit(player->m_Identity.m_ID).m_Friendships.m_Requests,
+                          [me](const FriendRequest& request) { return request.m_UserID == me; });
+        }
+    }
+}
+
+/// Moves the account to the newest world. A player moves one account of all his worlds there, once, and never onto
+/// one that he has there already.
+Reply MoveServer(Call& call) {
+    Require(call.world.Index() != kNewestWorld);
+    const World& newest = call.realm->WorldAt(kNewestWorld);
+    const std::string credential = call.account.m_Identity.m_Credential;
+    Require(
+        !newest.FindIf([&credential](const Account& player) { return player.m_Identity.m_Credential == credential; }));
+    Require(call.account.m_NickName.empty() || !newest.NicknameTaken(call.account.m_NickName));
+
+    LeaveWorld(call);
+    Account& arrived = call.realm->Admit(kNewestWorld);
+    arrived = Emigrant(call.account, arrived.m_Identity.m_ID);
+    call.world.Depart(call.account.m_Identity.m_ID);
+    return Row("");
+}
 
 /// The players who have come furthest, each with their floor and a play time, which is not kept.
 Reply Score(Call& call) {

@@ -15,7 +15,6 @@ namespace crownlane::server {
 namespace {
 
 constexpr const char* kNotAgain = "2";
-constexpr size_t kLongestLine = 100;
 constexpr int kCrossServerExp = 10'000;
 constexpr Moment kNormalTurn = 2 * 60;
 constexpr Moment kClanTurn = 10 * 60;
@@ -92,9 +91,9 @@ public:
     }
 
     Reply Poll(const Call& call, const ChatLog& log, int channel, bool withEvent) {
-        const std::set<int>& muted = m_Room.m_Muted[Me(call)];
-        const auto lines =
-            log.Since(call.Long("LastMessageTime"), channel, [&muted](int id) { return muted.contains(id); });
+        const std::deque<int>& muted = m_Room.m_Muted[Me(call)];
+        const auto lines = log.Since(call.Long("LastMessageTime"), channel,
+                                     [&muted](int id) { return std::ranges::find(muted, id) != muted.end(); });
         Reply reply;
         for (const ChatLine* line : lines) {
             withEvent ? reply.AddRow(line->m_UserID, line->m_Time, line->m_Message, kNoEvent)
@@ -116,7 +115,10 @@ public:
 
     Reply Ban(const Call& call) {
         const int banned = call.Int("BanUserID");
-        Require(banned != Me(call) && m_Room.m_Muted[Me(call)].insert(banned).second, kNotAgain);
+        std::deque<int>& muted = m_Room.m_Muted[Me(call)];
+        Require(banned != Me(call) && std::ranges::find(muted, banned) == muted.end(), kNotAgain);
+        muted.push_back(banned);
+        if (muted.size() > kMostMuted) muted.pop_front();
         return Row("", banned);
     }
 
@@ -127,7 +129,7 @@ private:
 /// A line that may be written: the caller's, short, and clean.
 ChatLine Line(const Call& call, int channel) {
     std::string message = call.PlayerText("Message");
-    Require(!message.empty() && Letters(message) <= kLongestLine && !HasBadWord(message, WordList::Chat));
+    Require(!message.empty() && Letters(message) <= kLongestChatLine && !HasBadWord(message, WordList::Chat));
     return {.m_UserID = Me(call), .m_Time = call.now, .m_Channel = channel, .m_Message = std::move(message)};
 }
 

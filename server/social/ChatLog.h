@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,13 +38,16 @@ private:
     Moment m_Last = 0;
 };
 
+/// A player reads again the sender he muted longest ago once he mutes more than these.
+inline constexpr size_t kMostMuted = 100;
+
 /// What the chat servers hold: the worlds' channels, their clans' and the one that all six worlds share.
 struct ChatRoom {
     std::map<int, ChatLog> m_Normal;
     std::map<std::pair<int, int>, ChatLog> m_Clans;
     ChatLog m_CrossServer;
-    /// By player: the senders whose lines he no longer reads.
-    std::map<int, std::set<int>> m_Muted;
+    /// By player: the senders whose lines he no longer reads, oldest first; at most `kMostMuted`.
+    std::map<int, std::deque<int>> m_Muted;
 };
 
 }  // namespace crownlane::server

@@ -49,7 +49,9 @@ Reply RequestFriend(Call& call) {
     const Friendships& mine = call.account.m_Friendships;
     Require(!mine.IsFriend(otherID) && !mine.HasRequestFrom(otherID), kAlreadyAsked);
     Require(!other.m_Friendships.HasRequestFrom(Me(call)), kAlreadyAsked);
-    Require(HasRoomForFriend(call.account) && HasRoomForFriend(other), kNoRoom);
+    // No more wait than he could take in as friends.
+    const bool roomToWait = other.m_Friendships.m_Requests.size() < static_cast<size_t>(kMaxFriends);
+    Require(HasRoomForFriend(call.account) && HasRoomForFriend(other) && roomToWait, kNoRoom);
     call.world.Edit(otherID).m_Friendships.m_Requests.push_back({Me(call), call.now});
     return Row(otherID, other.m_NickName);
 }

@@ -118,10 +118,7 @@ void Open(const EntryBase& entry) {
 }
 
 void GoBackInBattle() {
-    if (Main::m_Hooks.m_isTestTowerBattle()) {
-        if (!Main::m_TestTowerResultWindow.IsOpen()) Open(Main::m_TestTowerRevivalWindow);
-        return;
-    }
+    if (Main::m_Hooks.m_BattleGoesBack()) return;
     if (GoBackIn(&Main::m_PauseWindow)) return;
     if (!Main::m_StageResultWindow.IsOpen() && !Main::m_DayDungeonResultWindow.IsOpen()) Open(Main::m_PauseWindow);
 }

@@ -15,7 +15,8 @@ struct Settings;
 struct FrameHooks {
     /// Shows the intro talk of that row of the stage table as a tutorial.
     std::function<void(const std::vector<std::string>& script)> m_ShowTutorialTalk;
-    std::function<bool()> m_isTestTowerBattle = [] { return false; };
+    /// Hands the back key, pressed in a battle, to the battle's mode; false when the mode leaves it to the frame.
+    std::function<bool()> m_BattleGoesBack = [] { return false; };
 };
 
 /// The root of the game's scene, and the registry through which its classes reach each other. There is one at a time,

@@ -50,7 +50,7 @@ Routine ChangeNickName::REQ_ChangeNickName(std::string name) {
 }
 
 void ChangeNickName::RES_ChangeNickName(const ReplyPacket& reply) {
-    if (Refused(reply, {{"2", Text::NicknameTaken}})) return;
+    if (Refused(reply, {{"2", Text::NicknameTaken}}, kFailWord)) return;
     const ReplyRow row = reply.Row();
     UserData& data = *Main::m_UserData;
     data.m_JewelController.SetValue(row.Int(2));

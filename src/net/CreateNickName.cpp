@@ -42,7 +42,7 @@ Routine CreateNickName::SendCreateNickName(std::string nickName, std::string rec
 }
 
 void CreateNickName::RES_CreateName(const ReplyPacket& reply) {
-    if (Refused(reply, {{"2", Text::NicknameTaken}, {"6", Text::NicknameRefused}})) return;
+    if (Refused(reply, {{"2", Text::NicknameTaken}, {"6", Text::NicknameRefused}}, kFailWord)) return;
     Main::m_UserData->SetUserNickName(reply.Row().Text(1));
     CloseWindow();
     m_CreateNameComplete = true;

@@ -14,11 +14,15 @@ struct RefusalText {
     int m_Text;
 };
 
-/// Whether the result is other than "1". It then shows the text listed for that result; an unlisted "0" shows "fail",
-/// and any other nothing.
-bool Refused(const ReplyPacket& reply, std::span<const RefusalText> texts);
-inline bool Refused(const ReplyPacket& reply, std::initializer_list<RefusalText> texts = {}) {
-    return Refused(reply, std::span<const RefusalText>(texts.begin(), texts.size()));
+/// What a bare "0" shows: most replies an empty floating text, a few the word below.
+inline constexpr std::string_view kFailWord = "fail";
+
+/// Whether the result is other than "1". It then shows the text listed for that result; an unlisted "0" shows
+/// `bareFailure`, and any other nothing.
+bool Refused(const ReplyPacket& reply, std::span<const RefusalText> texts, std::string_view bareFailure = "");
+inline bool Refused(const ReplyPacket& reply, std::initializer_list<RefusalText> texts = {},
+                    std::string_view bareFailure = "") {
+    return Refused(reply, std::span<const RefusalText>(texts.begin(), texts.size()), bareFailure);
 }
 
 }  // namespace crownlane

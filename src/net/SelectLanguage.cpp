@@ -36,7 +36,7 @@ void SelectLanguage::ClickOK() {
     if (Main::m_OptionWindow->m_isVisible) Start(Main::m_PHPServerLayer->co_REQ_ChangeLanguage());
 }
 
-void SelectLanguage::RES_ChangeLanguage(const ReplyPacket& reply) { Refused(reply); }
+void SelectLanguage::RES_ChangeLanguage(const ReplyPacket& reply) { Refused(reply, {}, kFailWord); }
 
 Routine SelectLanguage::courtnSelectLanguage() {
     while (!m_isOK) co_await Seconds(kPollSeconds);

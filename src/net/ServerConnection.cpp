@@ -92,6 +92,12 @@ void ServerConnection::On(std::string command, Handler handler) {
     if (!m_Handlers.emplace(command, std::move(handler)).second) LogError("{0} has two reply handlers", command);
 }
 
+std::vector<std::string> ServerConnection::HandledCommands() const {
+    std::vector<std::string> commands;
+    for (const auto& [command, handler] : m_Handlers) commands.push_back(command);
+    return commands;
+}
+
 std::string ServerConnection::ParseDownloadData() { return www ? Dispatch(*www) : kResultFailed; }
 
 std::string ServerConnection::Dispatch(const Transfer& transfer) {

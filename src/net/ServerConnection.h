@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "protocol/Cipher.h"
@@ -50,6 +51,9 @@ public:
     void On(std::string command, Owner& owner, Method handler) {
         On(std::move(command), [&owner, handler](const ReplyPacket& reply) { (owner.*handler)(reply); });
     }
+
+    /// The commands whose replies have a handler, in the order of their names.
+    std::vector<std::string> HandledCommands() const;
 
     /// Dispatches the reply of the last transfer. Gives its result code, the empty text after a special reply, and "0"
     /// for a reply that cannot be read or has no handler.

@@ -99,7 +99,7 @@ Routine AchievementListWindow::REQ_summitAchive() {
         "summitAchive", [this](RequestPacket& keys) { keys.Add("NewAchievementState", CreateAchievementString()); });
 }
 
-void AchievementListWindow::RES_summitAchive(const ReplyPacket& reply) { Refused(reply); }
+void AchievementListWindow::RES_summitAchive(const ReplyPacket& reply) { Refused(reply, {}, kFailWord); }
 
 void AchievementListWindow::ClickRewardBtn(AchievementListSlot& slot) {
     m_CurSelectedUpdateSlot = &slot;
@@ -122,7 +122,7 @@ Routine AchievementListWindow::REQ_GetAchievementReward() {
 void AchievementListWindow::RES_GetAchievementReward(const ReplyPacket& reply) {
     AchievementTable* record = Main::m_GameTableManager->Find_ACV_Table(m_ClaimedIndex);
     m_ClaimedIndex = -1;
-    if (Refused(reply) || !record) return;
+    if (Refused(reply, {}, kFailWord) || !record) return;
     reply.ForEachRow([record](const ReplyRow& row) {
         const std::int64_t rubies = row.Long(1);
         const int steps = row.Int(2);

@@ -51,7 +51,7 @@ Routine EventCodeWindow::REQ_geteventruby(std::string code) {
 }
 
 void EventCodeWindow::RES_geteventruby(const ReplyPacket& reply) {
-    if (Refused(reply, {{"4", Text::AlreadyClaimed}})) return;
+    if (Refused(reply, {{"4", Text::AlreadyClaimed}}, kFailWord)) return;
     UserData& data = *Main::m_UserData;
     data.m_JewelController.SetValue(reply.Row().Int(1));
     data.m_FaceBookRubyEventState = 1;

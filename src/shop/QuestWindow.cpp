@@ -67,7 +67,7 @@ void QuestWindow::LoadDayQuestGetState(std::string_view state) {
 Routine QuestWindow::REQ_GetDayQuestState() { return Main::m_PHPServerLayer->Send("getdayqueststate"); }
 
 void QuestWindow::RES_GetDayQuestState(const ReplyPacket& reply) {
-    if (Refused(reply)) return;
+    if (Refused(reply, {}, kFailWord)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         LoadDayQuestState(row.Text(1));
         LoadDayQuestGetState(row.Text(2));

@@ -113,7 +113,7 @@ TEST_F(Stats, BonusesAddUpBeforeThePetsPercentages) {
     hero->m_RuneIndexes = {Rune(RuneBuffArrayType::AddATK, 30), Rune(RuneBuffArrayType::AttackSpeed, 25), -1, -2, -2};
     hero->m_PassiveIndex = Passive(PassiveArrayType::AllyCriticalPercentUp, 5);
     m_Battle.m_CharBuffState[0].m_fMultiple[static_cast<int>(BuffArrayType::KnightAddATK)] = 50;
-    m_Battle.m_PetIndex[0] = Pet({AttackDamagePercentUp, AddHPPercent, CriticalPercentUp}, {50, 10, 2});
+    m_Battle.m_GroupInfo[0].m_PetIndex = Pet({AttackDamagePercentUp, AddHPPercent, CriticalPercentUp}, {50, 10, 2});
 
     const CharStateValue block = Block(hero);
     EXPECT_EQ(block.m_CurNormalAttackStr, 300);
@@ -129,7 +129,7 @@ TEST_F(Stats, BonusesAddUpBeforeThePetsPercentages) {
 TEST_F(Stats, ManaPoolsGrowByPetAndRunesAndStayInBounds) {
     using enum PetPassiveArrayType;
     BattleMPManager& mana = *Main::m_BattleMPManager;
-    m_Battle.m_PetIndex[0] = Pet({AddMPPercent, AddMPPercent, AddMPPercent}, {10, 10, 10});
+    m_Battle.m_GroupInfo[0].m_PetIndex = Pet({AddMPPercent, AddMPPercent, AddMPPercent}, {10, 10, 10});
     (m_Battle.m_AllyCharsList[1] = Hero())->m_RuneIndexes[0] = Rune(RuneBuffArrayType::MPCapacity, 30);
     mana.Reset();
     EXPECT_EQ(mana.m_CurMP[0], 272);
@@ -162,6 +162,25 @@ TEST_F(Stats, AnOpponentsEquipmentLeavesWithThem) {
         field(everything);
         field(shorter);
         EXPECT_EQ(attackBonus(), 0);
+    }
+}
+
+TEST_F(Stats, AFriendsGroupKeepsItsPlayerUntilTheGroupsAreReset) {
+    m_Battle.ResetGroupInfo();
+    m_Battle.SetGroupInfo(true, 2, Party{}, 7, "Friend", 900, "", 3, 40.5f);
+    m_Battle.SetGroupInfo(true, kGroupsPerSide, Party{}, 8, "Nobody", 1, "", 4, 1);
+    EXPECT_EQ(m_Battle.m_AllyGroupCnt, 3) << "a friend in the third group, none in the second";
+    const BattleManager::GroupInfo& friendly = m_Battle.m_GroupInfo[GroupSlot(true, 2)];
+    EXPECT_EQ(std::tie(friendly.m_GroupUserName, friendly.m_GroupUserBattleRating, friendly.m_PrincessCostumIndex,
+                       friendly.m_PetIndex, friendly.m_PetExp),
+              std::make_tuple("Friend", 900, 7, 3, 40.5f));
+    m_Battle.Reset();
+    EXPECT_EQ(m_Battle.m_GroupInfo[GroupSlot(true, 2)].m_GroupUserName, "Friend");
+    m_Battle.ResetGroupInfo();
+    for (int slot = 1; slot < kGroupSlots; ++slot) {
+        const BattleManager::GroupInfo& empty = m_Battle.m_GroupInfo[slot];
+        EXPECT_TRUE(empty.m_GroupUserName.empty() && empty.m_PetIndex == -1 && empty.m_PrincessCostumIndex == -1)
+            << slot;
     }
 }
 

@@ -126,13 +126,18 @@ Wealth WealthShown() {
 }
 
 /// Of the account that is signed in; empty before a login.
+/// Nothing for an account that has moved to another world, whose game plays on until its next request.
 Wealth WealthKept(Driver& driver) {
     Wealth wealth;
     if (const auto userID = ParseInt(Main::m_UserData->m_UserInfo.m_ID)) {
-        driver.GetServer().GetBackend().Act(*userID, [&wealth](server::Call& call) {
-            for (const Purse& purse : kPurses) wealth.push_back(call.account.Balance(purse.m_Kept));
-            wealth.push_back(static_cast<std::int64_t>(call.account.m_Heroes.size()));
-        });
+        try {
+            driver.GetServer().GetBackend().Act(*userID, [&wealth](server::Call& call) {
+                for (const Purse& purse : kPurses) wealth.push_back(call.account.Balance(purse.m_Kept));
+                wealth.push_back(static_cast<std::int64_t>(call.account.m_Heroes.size()));
+            });
+        } catch (const server::Refusal&) {
+            wealth.clear();
+        }
     }
     return wealth;
 }

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "platform/draw/Brush.h"
 #include "platform/draw/SoftwarePainter.h"
+#include "platform/draw/lanes/Lanes.h"
 
 namespace crownlane {
 namespace {
@@ -59,11 +59,11 @@ TEST(PainterTest, SeveralThreadsPaintExactlyWhatOneThreadDoes) {
     EXPECT_GT(Differing(alone, Painted(0, Image({1, 1}), {{0, 0}, {1, 1}})), kFrame.x * kFrame.y / 2);
 }
 
-TEST(PainterTest, EightPixelsAtOncePaintExactlyWhatFourDo) {
-    if (!Brush::SetWide(true)) GTEST_SKIP() << "the processor lacks the wider vectors";
+TEST(PainterTest, EightPixelsAtOncePaintExactlyWhatFourAndOneDo) {
+    if (WidestLanes() != LaneCount::Eight) GTEST_SKIP() << "the processor lacks the wider vectors";
     const Image picture = Pattern();
-    const auto paint = [&](bool wide) {
-        Brush::SetWide(wide);
+    const auto paint = [&](LaneCount lanes) {
+        UseLanes(lanes);
         Image frame(kFrame);
         SoftwarePainter painter(std::make_shared<PaintCrew>(0));
         painter.SetSurface(Surface::Of(frame));
@@ -88,11 +88,13 @@ TEST(PainterTest, EightPixelsAtOncePaintExactlyWhatFourDo) {
             }
         }
         painter.Finish();
+        UseLanes(LaneCount::Eight);
         return frame;
     };
-    const Image four = paint(false);
-    const Image eight = paint(true);
+    const Image four = paint(LaneCount::Four);
+    const Image eight = paint(LaneCount::Eight);
     EXPECT_EQ(Differing(four, eight), 0);
+    EXPECT_EQ(Differing(paint(LaneCount::One), eight), 0);
     EXPECT_GT(Differing(four, Image(kFrame)), kFrame.x * kFrame.y / 4);
 }
 
@@ -219,7 +221,7 @@ TEST(PainterTest, AnImageOfEvenRowsIsLaidAsItsPixelsAre) {
     const Image ground = Pattern();
     const Color tinted = Color::Rgb(0xffe0a0).Faded(0.8f);
     const auto paint = [&](const Image& shade, bool wide) {
-        Brush::SetWide(wide);
+        UseLanes(wide ? LaneCount::Eight : LaneCount::Four);
         Image frame(kFrame);
         SoftwarePainter painter(std::make_shared<PaintCrew>(0));
         painter.SetSurface(Surface::Of(frame));
@@ -236,7 +238,7 @@ TEST(PainterTest, AnImageOfEvenRowsIsLaidAsItsPixelsAre) {
             ++row;
         }
         painter.Finish();
-        Brush::SetWide(true);
+        UseLanes(LaneCount::Eight);
         return frame;
     };
     for (const bool wide : {false, true}) EXPECT_EQ(Differing(paint(even, wide), paint(uneven, wide)), 0);

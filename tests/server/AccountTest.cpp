@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Parse.h"
+#include "server/social/ClanWorld.h"
+#include "server/social/FriendWorld.h"
+#include "tables/data/AccountRules.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -146,12 +150,107 @@ TEST(ServerAccounts, ANameShowsWhatItHolds) {
     }
 }
 
-TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthestAndNoAccountMoves) {
+TEST(ServerAccounts, ANameThatReadsAsATakenOneIsRefused) {
+    TestServer server;
+    // Beside the seeded "Puddle", "OldCrow", "Nettle", "こむぎ" and "감자대장".
+    const std::pair<const char*, const char*> names[]{
+        {"Pud\u034Fdle", "6"}, {"Puddle\uFE0F", "6"},
+        {"Pu\uFE00ddle", "6"}, {"Puddle\U000E0100x", "6"},
+        {"Pud\uFFA0dle", "6"}, {"Pud\u17B4dle", "6"},
+        {"Pud\u2800dle", "6"}, {"Puddl\u0435", "2"},
+        {"\u0420uddle", "2"},  {"\uFF30\uFF55\uFF44\uFF44\uFF4C\uFF45", "2"},
+        {"Puddle\u0301", "2"}, {"Puddl\u00E9", "2"},
+        {"PUDDLE", "2"},       {"puddle", "2"},
+        {"PuddIe", "2"},       {"\u039FldCrow", "2"},
+        {"\u039Dettle", "2"},  {"こむぎ", "2"},
+        {"감자대장", "2"},     {"ごむぎ", "1"},
+        {"감자대장님", "1"},   {"홍 길동", "1"},
+        {"山田 花子", "1"},    {"Ada Lovelace", "1"},
+        {"Puddles", "1"},
+    };
+    for (int player = 0; const auto& [name, code] : names) {
+        server.Login(Format("player {0}", player++));
+        const ReplyPacket reply = server.Send("createnickname", {{"NickName", name}, {"RecomCode", ""}});
+        EXPECT_EQ(reply.m_Result, code) << name;
+        EXPECT_EQ(server.Me().m_NickName, reply.IsOk() ? name : "") << name;
+    }
+    server.Login("player 0");
+    EXPECT_TRUE(server.Refuses("changenickname", {{"NickName", "\uFF2F\uFF4C\uFF44\uFF23\uFF52\uFF4F\uFF57"}}, "2"));
+    // His own name, written anew.
+    server.Login("player 23");
+    server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, kRenamePrice); });
+    EXPECT_EQ(server.Send("changenickname", {{"NickName", "Ada lovelace"}}).Row().Text(1), "Ada lovelace");
+}
+
+TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthest) {
     TestServer server;
     server.Arrange([](Call& call) { call.account.m_Progress.m_MaxClearNormalStage = 699; });
     const ReplyPacket ranking = server.Send("score");
     EXPECT_EQ(ranking.Row().Int(0), server.m_UserID);
     EXPECT_EQ(std::ranges::count(ranking.m_Payload, kRowEnd), 16);
+}
+
+TEST(ServerAccounts, AnAccountMovesToTheNewestWorldOnceWithAllItOwnsAndNothingItShared) {
+    constexpr int kNewest = kWorldCount - 1;
+    TestServer server(TestServer::kVeteran);
+    server.Login("friend");
+    const int friendID = server.m_UserID;
+    server.Login();
+    const int oldID = server.m_UserID;
+    server.Arrange([friendID](Call& call) {
+        MakeFriends(call.world, call.account.m_Identity.m_ID, friendID);
+        call.account.Deliver({.m_Message = "keep me"}, call.now);
+    });
+    const Account before = server.Me();
+    const auto clanOf = [&server](int id) {
+        std::optional<int> index;
+        server.Arrange([&index, id](Call& call) {
+            if (const Clan* clan = call.world.ClanOf(id)) index = clan->m_Index;
+        });
+        return index;
+    };
+    ASSERT_TRUE(clanOf(oldID)) << "the veteran starts in a seeded clan";
+
+    ASSERT_EQ(server.Send("moveserver").m_Result, "1");
+    // The old world has let him go, and the next command there is no longer his.
+    EXPECT_EQ(server.Send("getmaillist").m_Command, "keyerror");
+    server.Login("friend");
+    EXPECT_FALSE(server.Me().m_Friendships.IsFriend(oldID));
+    EXPECT_FALSE(clanOf(oldID));
+
+    server.Restart();
+    const LoginReply arrived = server.Login("tester", kNewest);
+    EXPECT_EQ(World::IndexOf(server.m_UserID), kNewest);
+    const Account after = server.Me();
+    EXPECT_EQ(after.m_Heroes, before.m_Heroes);
+    EXPECT_EQ(after.m_Balances, before.m_Balances);
+    EXPECT_EQ(after.m_Mails, before.m_Mails);
+    EXPECT_EQ(after.m_Progress, before.m_Progress);
+    EXPECT_EQ(after.m_Belongings, before.m_Belongings);
+    EXPECT_EQ(after.m_NickName, before.m_NickName);
+    EXPECT_EQ(arrived.m_SecurityCode, before.m_Identity.m_SecurityCode);
+    EXPECT_TRUE(after.m_Friendships.m_Friends.empty());
+    EXPECT_FALSE(clanOf(server.m_UserID));
+
+    // Once: neither the moved account nor another of his, on any world, moves again.
+    EXPECT_TRUE(server.Refuses("moveserver"));
+    server.Login("tester", 1);
+    EXPECT_TRUE(server.Refuses("moveserver"));
+    // The old world makes him a new account, under an id that was never anyone's.
+    server.Restart();
+    server.Login();
+    EXPECT_GT(server.m_UserID, oldID);
+}
+
+TEST(ServerAccounts, AMasterWithMembersDoesNotMoveAway) {
+    TestServer server(TestServer::kVeteran);
+    ASSERT_TRUE(server.Send("leaveclan").IsOk());
+    const int clan = server.Send("createclan", {{"ClanName", "Crown"}, {"UserNickName", "x"}}).Row().Int(0);
+    server.Login("ann");
+    ASSERT_TRUE(server.Send("addwantclanmember", {{"WantClanIndex", clan}}).IsOk());
+    const int ann = server.m_UserID;
+    server.Login();
+    server.Arrange([clan, ann](Call& call) { AddMember(call.world, call.world.EditClan(clan), ann, call.now); });
     EXPECT_TRUE(server.Refuses("moveserver"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/core/Backend.h"
+#include "server/social/ChatLog.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -79,6 +80,15 @@ TEST_F(ChatCommands, ABanMutesThatSenderForTheCallerOnly) {
     EXPECT_TRUE(m_Server.Refuses("banchat", {{"BanUserID", sender}}, "2")) << "a repeat";
     EXPECT_TRUE(m_Server.Refuses("banchat", {{"BanUserID", m_Server.m_UserID}}, "2")) << "oneself";
     for (const Line& line : Normal(Now() - kSecondsPerDay)) EXPECT_NE(line.m_Sender, sender);
+
+    // Made-up ids push the oldest out: the sender is heard again, and may be muted again.
+    for (size_t id = 1; id < kMostMuted; ++id) ASSERT_TRUE(m_Server.Send("banchat", {{"BanUserID", id}}).IsOk());
+    for (const Line& line : Normal(Now() - kSecondsPerDay)) EXPECT_NE(line.m_Sender, sender);
+    ASSERT_TRUE(m_Server.Send("banchat", {{"BanUserID", kMostMuted}}).IsOk());
+    EXPECT_EQ(Normal(Now() - kSecondsPerDay).front().m_Sender, sender);
+    EXPECT_TRUE(m_Server.Refuses("banchat", {{"BanUserID", 1}}, "2")) << "the second oldest is kept";
+    EXPECT_TRUE(m_Server.Send("banchat", {{"BanUserID", sender}}).IsOk());
+
     m_Server.Login("other");
     EXPECT_EQ(Normal(Now() - kSecondsPerDay).front().m_Sender, sender);
 }

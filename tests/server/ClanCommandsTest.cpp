@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "server/core/Clan.h"
 #include "tables/data/ClanRules.h"
 #include "tests/support/TestServer.h"
@@ -252,6 +253,32 @@ TEST_F(ClanCommands, ForgedRequestsAreRefusedWithNothingChanged) {
     for (const auto& [name, code] : std::vector<std::pair<std::string, std::string>>{
              {"crown", "4"}, {"[Red]", "0"}, {"", "0"}, {"ThirteenLetrs", "0"}, {"fuck", "0"}}) {
         EXPECT_TRUE(Refused("createclan", {{"ClanName", name}, {"UserNickName", "x"}}, code)) << name;
+    }
+}
+
+TEST_F(ClanCommands, ANameThatReadsAsAnOpenClansIsTaken) {
+    FoundCrown();
+    // Beside "Crown" and the seeded "Lanternhold", "Mossy Oaks", "은빛늑대단" and "さくら騎士団".
+    const std::pair<const char*, const char*> names[]{
+        {"Cro\u034Fwn", "0"},     {"Crown\uFE0F", "0"},
+        {"Cr\uFE0Fown", "0"},     {"Crown\U000E0100x", "0"},
+        {"Cro\uFFA0wn", "0"},     {"Cro\u17B4wn", "0"},
+        {"Cro\u2800wn", "0"},     {"Cr\u043Ewn", "4"},
+        {"\u0421rown", "4"},      {"\uFF23\uFF52\uFF4F\uFF57\uFF4E", "4"},
+        {"Cro\u0301wn", "4"},     {"CROWN", "4"},
+        {"\u039Cossy Oaks", "4"}, {"LanternhoId", "4"},
+        {"은빛늑대단", "4"},      {"さくら騎士団", "4"},
+        {"은빛 늑대단", "1"},     {"さくら忍者団", "1"},
+        {"Crowns", "1"},          {"Mossy Elms", "1"},
+    };
+    for (int founder = 0; const auto& [name, code] : names) {
+        As(Format("founder {0}", founder++));
+        m_Server.Arrange([](Call& call) { call.account.Grant(Currency::Gold, kClanFoundingGold); });
+        const ReplyPacket reply = m_Server.Send("createclan", {{"ClanName", name}, {"UserNickName", "x"}});
+        EXPECT_EQ(reply.m_Result, code) << name;
+        if (reply.IsOk()) {
+            EXPECT_EQ(MyClan().Row().Text(1), name);
+        }
     }
 }
 

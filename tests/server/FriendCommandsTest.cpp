@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "server/core/Economy.h"
 #include "tests/support/TestServer.h"
 
@@ -153,6 +154,19 @@ TEST_F(FriendCommands, FriendsAreThirtyASide) {
     As("cid");
     EXPECT_TRUE(m_Server.Send("removeallfriendrequest").IsOk());
     EXPECT_TRUE(RealRequests().empty());
+}
+
+TEST_F(FriendCommands, NoMoreRequestsWaitThanTheFriendsCapThatTheLoginSends) {
+    const int cap = m_Server.Login("asker 0").m_MaxFriends;
+    ASSERT_EQ(cap, kMaxFriends);
+    for (int asker = 0; asker < cap + 10; ++asker) {
+        As(Format("asker {0}", asker));
+        const ReplyPacket reply = Friend("requestfriend", "ann");
+        EXPECT_EQ(reply.m_Result, asker < cap ? "1" : "12") << asker;
+    }
+    As("ann");
+    EXPECT_EQ(m_Server.Me().m_Friendships.m_Requests.size(), static_cast<size_t>(cap));
+    EXPECT_EQ(OfKind(kRequestKind).size(), static_cast<size_t>(cap));
 }
 
 TEST_F(FriendCommands, SearchAndRecommendationsFindStrangersOnly) {

@@ -29,6 +29,7 @@ public:
         write.exec();
     }
     int Count() { return m_Database.execAndGet("SELECT COUNT(*) FROM accounts").getInt(); }
+    void Execute(const char* statement) { m_Database.exec(statement); }
 
 private:
     SQLite::Database m_Database;
@@ -41,7 +42,10 @@ struct Damage {
 
 const Damage kDamages[]{
     {"a JSON array", [](Json account) { return Json::array({account}).dump(); }},
+    {"an array of nothing", [](Json) { return std::string("[]"); }},
     {"its last byte lost", [](Json account) { return account.dump().substr(0, account.dump().size() - 1); }},
+    // The sign-in fields come after the half.
+    {"cut in half", [](Json account) { return account.dump().substr(0, account.dump().size() / 2); }},
     {"a balance that is text",
      [](Json account) {
          account["Balances"][1] = "many";
@@ -88,6 +92,27 @@ TEST(ServerStore, ADamagedAccountIsKeptAsideAndTheRestOfItsWorldPlays) {
         EXPECT_EQ(store.Document(damaged), document);
         EXPECT_EQ(store.Count(), kSeededPlayerCount + 4);
     }
+}
+
+TEST(ServerStore, AStoreFromBeforeTheSignInsWereKeptApartLearnsThem) {
+    TestServer server;
+    const int damaged = server.m_UserID;
+    const std::string securityCode = server.Me().m_Identity.m_SecurityCode;
+    server.m_Backend.reset();
+    StoreFile(server.m_Folder).Execute("DROP TABLE sign_ins");
+    server.Restart();
+    server.m_Backend.reset();
+    StoreFile(server.m_Folder).SetDocument(damaged, "[]");
+
+    testing::internal::CaptureStderr();
+    server.Restart();
+    // The security code signs in as the id does.
+    for (const std::string& signInID : {std::string("tester"), securityCode}) {
+        const ReplyPacket refused = server.Send("login", {{"GoogleID", signInID}});
+        EXPECT_EQ(refused.m_Command, "error") << signInID;
+        EXPECT_NE(refused.m_Payload.find(std::to_string(damaged)), std::string::npos) << signInID;
+    }
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(ServerStore, AnEmptyFileIsNamedInAWarning) {

@@ -8,19 +8,20 @@ TestServer::TestServer(Player player, Commands commands) : m_Commands(std::move(
     Login();
 }
 
-LoginReply TestServer::Login(const std::string& signInID) {
-    const LoginReply reply = LoginReply::Read(Send("login", {{"GoogleID", signInID}}).Row());
+LoginReply TestServer::Login(const std::string& signInID, int world) {
+    const LoginReply reply = LoginReply::Read(Send("login", {{"GoogleID", signInID}}, world).Row());
+    m_World = world;
     m_UserID = std::stoi(reply.m_UserID);
     m_LoginKey = reply.m_LoginKey;
     return reply;
 }
 
-ReplyPacket TestServer::Send(const std::string& command, Keys keys, int address) {
+ReplyPacket TestServer::Send(const std::string& command, Keys keys, std::optional<int> address) {
     RequestPacket request;
     request.Add(RequestKey::kCommand, command).Add(RequestKey::kUserID, m_UserID);
     for (const Key& key : keys) request.Add(key.m_Name, key.m_Value);
     request.Add(RequestKey::kLoginUserID, m_UserID).Add(RequestKey::kLoginKey, m_LoginKey);
-    return m_Backend->Answer(address, request);
+    return m_Backend->Answer(address.value_or(m_World), request);
 }
 
 bool TestServer::Refuses(const std::string& command, Keys keys, const std::string& result) {

@@ -25,10 +25,11 @@ public:
 
     explicit TestServer(Player player = kNewcomer, Commands commands = AllCommands());
 
-    /// Signs in on the first world; later commands are that player's.
-    LoginReply Login(const std::string& signInID = "tester");
-    /// `server.Send("changenickname", {{"NickName", "Ada"}})`
-    ReplyPacket Send(const std::string& command, Keys keys = {}, int address = 0);
+    /// Signs in on that world; later commands are that player's.
+    LoginReply Login(const std::string& signInID = "tester", int world = 0);
+    /// `server.Send("changenickname", {{"NickName", "Ada"}})`, to the world that the player signed in on unless told
+    /// otherwise.
+    ReplyPacket Send(const std::string& command, Keys keys = {}, std::optional<int> address = {});
     /// Whether the command gets that result and leaves the account as it was, but for the achievement tally.
     bool Refuses(const std::string& command, Keys keys = {}, const std::string& result = kResultFailed);
 
@@ -46,6 +47,7 @@ public:
     std::optional<Backend> m_Backend;
     int m_UserID = 0;
     int m_LoginKey = -1;
+    int m_World = 0;
 };
 
 }  // namespace crownlane::server

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/draw/Brush.h"
+#include "platform/draw/lanes/Brush.h"
 
 namespace crownlane {
 namespace {
@@ -43,8 +43,11 @@ void TurnedRows(benchmark::State& state) {
         for (int y = 0; y < 100; ++y) {
             const Pixels start = glm::round((Vec2(6, 2) + down * static_cast<float>(y)) * 65536.0f);
             for (int x = 0; x < 100; x += piece) {
-                brush.LayTurned(frame.data() + (y + 20) * 256 + 20 + x, picture, start + step * x, step,
-                                std::min(piece, 100 - x));
+                brush.LayTurned({.m_Ground = frame.data() + (y + 20) * 256 + 20 + x,
+                                 .m_Image = &picture,
+                                 .m_At = start + step * x,
+                                 .m_Step = step,
+                                 .m_Count = std::min(piece, 100 - x)});
             }
         }
         benchmark::DoNotOptimize(frame.data());

@@ -64,7 +64,8 @@ void BattleMPManager::Update() {
     const BattleManager& battle = *Main::m_BattleManager;
     for (const bool isAlly : {true, false}) {
         for (int group = 0; group < (isAlly ? battle.m_AllyGroupCnt : battle.m_EnemyGroupCnt); ++group) {
-            AddMP(isAlly, group, PetWindow::GetAddSecMP(battle.m_PetExp[GroupSlot(isAlly, group)]) * DeltaTime());
+            AddMP(isAlly, group,
+                  PetWindow::GetAddSecMP(battle.m_GroupInfo[GroupSlot(isAlly, group)].m_PetExp) * DeltaTime());
         }
     }
 }

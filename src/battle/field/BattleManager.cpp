@@ -28,12 +28,7 @@ void BattleManager::SetServerStageStartInfo(ServerStageStartInfo granted) {
 
 void BattleManager::ResetGroupInfo() {
     m_AllyCharsList = m_EnemyCharsList = {};
-    for (int slot = 0; slot < kGroupSlots; ++slot) {
-        m_GroupUserName[slot].clear();
-        m_GroupUserBattleRating[slot] = 0;
-        m_PrincessCostumIndex[slot] = m_PetIndex[slot] = -1;
-        m_PetExp[slot] = 0;
-    }
+    m_GroupInfo.fill({});
     ResetMyGroupInfo();
     ResetEnemy0ArtifactState();
 }
@@ -42,11 +37,8 @@ void BattleManager::ResetMyGroupInfo() {
     const UserData& user = *Main::m_UserData;
     const CharacterManager& roster = *Main::m_CharacterManager;
     m_AllyGroupCnt = 1;
-    m_GroupUserName[0] = user.m_UserInfo.m_NickName;
-    m_GroupUserBattleRating[0] = user.m_UserInfo.m_BattleRating;
-    m_PrincessCostumIndex[0] = roster.m_CurPrincessCostumIndex;
-    m_PetIndex[0] = user.iSelectedPetIndex;
-    m_PetExp[0] = user.fPetExp;
+    m_GroupInfo[0] = {user.m_UserInfo.m_NickName, user.m_UserInfo.m_BattleRating, roster.m_CurPrincessCostumIndex,
+                      user.iSelectedPetIndex, user.fPetExp};
     std::ranges::copy(roster.m_MYChars, m_AllyCharsList.begin());
 }
 
@@ -54,11 +46,7 @@ void BattleManager::SetGroupInfo(bool isAlly, int group, Heroes heroes, int cost
                                  int battleRating, std::string_view equipment, int petIndex, float petExp) {
     if (group < 0 || group >= kGroupsPerSide) return;
     const int slot = GroupSlot(isAlly, group);
-    m_GroupUserName[slot] = std::move(userName);
-    m_GroupUserBattleRating[slot] = battleRating;
-    m_PrincessCostumIndex[slot] = costume;
-    m_PetIndex[slot] = petIndex;
-    m_PetExp[slot] = petExp;
+    m_GroupInfo[slot] = {std::move(userName), battleRating, costume, petIndex, petExp};
 
     // An empty or short text must not leave the slot's last occupant's equipment behind.
     m_CharBuffState[slot].Reset();
@@ -84,7 +72,7 @@ BattleManager::Heroes BattleManager::GroupHeroes(bool isAlly, int group) const {
 }
 
 const PetTable* BattleManager::GroupPet(bool isAlly, int group) const {
-    return Main::m_GameTableManager->Find_PET_Table(m_PetIndex[GroupSlot(isAlly, group)]);
+    return Main::m_GameTableManager->Find_PET_Table(m_GroupInfo[GroupSlot(isAlly, group)].m_PetIndex);
 }
 
 int BattleManager::GetSelectCurCharSortIndex(int uniqueIndex, std::string_view party) {

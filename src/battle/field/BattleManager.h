@@ -34,6 +34,16 @@ public:
     /// The look that draws a model as a dark silhouette, for whatever is not met or not owned yet.
     static constexpr FigureMaterial m_HideMaterial = FigureMaterial::Hide;
 
+    /// The player who fields a group; an empty slot's is as made.
+    struct GroupInfo {
+        std::string m_GroupUserName;
+        int m_GroupUserBattleRating = 0;
+        int m_PrincessCostumIndex = -1;
+        /// A `PetTable` index, or -1.
+        int m_PetIndex = -1;
+        float m_PetExp = 0;
+    };
+
     /// Units are made under `stageRoot`.
     explicit BattleManager(Node& stageRoot) : m_StageRoot(&stageRoot) {}
 
@@ -138,11 +148,7 @@ public:
     // By `GroupSlot`.
     std::array<ArtifactState, kGroupSlots> m_CharBuffState;
     std::array<bool, kGroupSlots> m_AutoSkill{false, true, true, true, true, true, true, true};
-    std::array<std::string, kGroupSlots> m_GroupUserName;
-    std::array<int, kGroupSlots> m_GroupUserBattleRating{};
-    std::array<int, kGroupSlots> m_PrincessCostumIndex{-1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<int, kGroupSlots> m_PetIndex{-1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<float, kGroupSlots> m_PetExp{};
+    std::array<GroupInfo, kGroupSlots> m_GroupInfo;
 
     std::array<Hero, kGroupsPerSide * kHeroesPerGroup> m_AllyCharsList;
     std::array<Hero, kGroupsPerSide * kHeroesPerGroup> m_EnemyCharsList;

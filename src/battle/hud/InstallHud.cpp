@@ -1,5 +1,7 @@
 #include "battle/hud/InstallHud.h"
 
+#include <functional>
+
 #include "battle/hud/AutoWindow.h"
 #include "battle/hud/EnemyDieDropItemManager.h"
 #include "battle/hud/GameOverWindow.h"
@@ -34,7 +36,11 @@ void InstallHud(Node& parent) {
         Main::m_WorldMapWindow->OpenWindow();
         Main::m_StageListWindow->OpenWindow();
     };
-    Main::m_Hooks.m_isTestTowerBattle = [] { return Main::m_Stage->m_StageType == StageType::TestTower; };
+    Main::m_Hooks.m_BattleGoesBack = [] {
+        const std::function<void()>& goBack = Main::m_Stage->Mode().m_GoBack;
+        if (goBack) goBack();
+        return static_cast<bool>(goBack);
+    };
 }
 
 }  // namespace crownlane

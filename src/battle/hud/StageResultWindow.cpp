@@ -25,6 +25,8 @@ constexpr int kNextId = 2032;
 constexpr int kNewMarkId = 2033;
 constexpr int kCardGameId = 2080;
 constexpr int kCardGameButtonId = 2081;
+/// Takes the card game's place when none is offered.
+constexpr int kExitId = 2082;
 constexpr int kAutoBoxId = 2083;
 constexpr int kRewardBoxId = 2084;
 
@@ -77,6 +79,7 @@ void StageResultWindow::InitGUI() {
     m_RewardBox = &FindNode(kRewardBoxId);
     Bind(kNextId, &StageResultWindow::ClickNextStageBtn);
     Bind(kCardGameButtonId, &StageResultWindow::StartCardGame);
+    Bind(kExitId, &StageResultWindow::ExitGame);
 }
 
 void StageResultWindow::StartCardGame() { Main::m_CardGameWindow->OpenWindow(); }
@@ -88,6 +91,7 @@ void StageResultWindow::RES_StageClear(const ReplyPacket& reply) {
     const StageClearReplyRow row(reply.Row());
     TakeProgress(row);
     FindNode(kCardGameId).SetActive(row.m_OffersCardGame);
+    FindNode(kExitId).SetActive(!row.m_OffersCardGame);
     if (!PresentHero(row.m_HeroWon)) OpenWindow();
     if (CharTable* kind = Main::m_GameTableManager->Find_CHT_Table(row.m_CardPiece)) {
         ++kind->m_CharCardCnt;
@@ -152,5 +156,7 @@ void StageResultWindow::ClickLobbyBtn() {
     CloseWindow();
     Main::m_PauseWindow->ClickGoLobby();
 }
+
+void StageResultWindow::ExitGame() { ClickLobbyBtn(); }
 
 }  // namespace crownlane

@@ -30,6 +30,8 @@ private:
     void ClickNextStageBtn();
     void ClickStageListBtn() override;
     void ClickLobbyBtn() override;
+    /// Leaves for the town, as the lobby button does.
+    void ExitGame();
 };
 
 }  // namespace crownlane

@@ -77,8 +77,9 @@ void StageWindowManager::SetStageTypeTestTowerUI() {
 void StageWindowManager::SetNameUI() {
     const BattleManager& battle = *Main::m_BattleManager;
     for (int slot = 0; slot <= GroupSlot(false, 0); ++slot) {
-        const int rating = battle.m_GroupUserBattleRating[slot];
-        Find<Label>(kFirstName + slot).SetText(battle.m_GroupUserName[slot]);
+        const BattleManager::GroupInfo& fielder = battle.m_GroupInfo[slot];
+        const int rating = fielder.m_GroupUserBattleRating;
+        Find<Label>(kFirstName + slot).SetText(fielder.m_GroupUserName);
         Find<Label>(kFirstRating + slot).SetText(rating == 0 ? "" : FormatText(Text::BattleRatingValue, rating));
     }
     for (int group = 1; group < kGroupsPerSide; ++group) {

@@ -31,6 +31,8 @@ struct BattleMode {
     std::function<void(Heron*, int card)> m_LinkResultCard;
     /// While it is true the battle cannot be paused.
     std::function<bool()> m_IsResultShown;
+    /// Answers the back key in the mode's battles in place of the pause window.
+    std::function<void()> m_GoBack;
     /// Opens the window that the mode's battles are entered from.
     std::function<void()> m_OpenWindow;
 };

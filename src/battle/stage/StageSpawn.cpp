@@ -56,9 +56,9 @@ HeroPtr FieldedHero(bool isAlly, int group, int place) {
 
 HeroPtr PetRecord(bool isAlly, int group) {
     const BattleManager& battle = *Main::m_BattleManager;
-    const int slot = GroupSlot(isAlly, group);
-    PetTable* pet = Main::m_GameTableManager->Find_PET_Table(battle.m_PetIndex[slot]);
-    HeroPtr record = pet ? NewRecord(pet->m_iCHT_Index, ToInt(battle.m_PetExp[slot])) : nullptr;
+    const BattleManager::GroupInfo& fielder = battle.m_GroupInfo[GroupSlot(isAlly, group)];
+    PetTable* pet = Main::m_GameTableManager->Find_PET_Table(fielder.m_PetIndex);
+    HeroPtr record = pet ? NewRecord(pet->m_iCHT_Index, ToInt(fielder.m_PetExp)) : nullptr;
     if (record) record->m_pPET = pet;
     return record;
 }

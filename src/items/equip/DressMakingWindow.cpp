@@ -68,6 +68,11 @@ int StarsOf(const MaterialMixTable& recipe) {
 
 }  // namespace
 
+bool IsCostume(const MaterialMixTable& recipe) {
+    return recipe.m_iResultType == MaterialMixTable::kDress ||
+           recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume;
+}
+
 std::string CostumeTitle(const MaterialMixTable& recipe) {
     const std::string name = InLanguage(recipe.m_ItemName);
     if (recipe.m_iResultType != MaterialMixTable::kRovoduvadCostume || recipe.m_BuffInfo.empty()) return name;

@@ -33,6 +33,9 @@ public:
 /// Fills icon i with the recipe's i-th princess skill, and hides the icons without one.
 void ShowPrincessSkills(const MaterialMixTable& recipe, std::span<PrincessSkillIconInDressRoom* const> icons);
 
+/// Whether the recipe makes a dress of the princess's or a suit of Rovoduvad's, rather than a piece of equipment.
+bool IsCostume(const MaterialMixTable& recipe);
+
 /// A costume's name; a Rovoduvad suit's is led by the hero level that it stands for, when it has a buff.
 std::string CostumeTitle(const MaterialMixTable& recipe);
 

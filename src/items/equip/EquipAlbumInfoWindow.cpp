@@ -24,11 +24,6 @@ constexpr int kMPLabelId = 9932;
 constexpr int kHPRootId = 9933;
 constexpr int kHPLabelId = 9934;
 
-bool IsCostume(const MaterialMixTable& recipe) {
-    return recipe.m_iResultType == MaterialMixTable::kDress ||
-           recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume;
-}
-
 }  // namespace
 
 void EquipAlbumInfoWindow::InitGUI() {

@@ -33,11 +33,6 @@ constexpr int kCostumeRootId = 2731;
 constexpr int kCostumeExplainId = 2740;
 constexpr int kFirstSkillId = 2741;
 
-bool IsCostume(const MaterialMixTable& recipe) {
-    return recipe.m_iResultType == MaterialMixTable::kDress ||
-           recipe.m_iResultType == MaterialMixTable::kRovoduvadCostume;
-}
-
 }  // namespace
 
 MakingPopUpWindow::MakingPopUpWindow(MakingWindow& room) {

@@ -23,6 +23,7 @@
 #include "modes/map/StageListWindow.h"
 #include "modes/map/WorldMapWindow.h"
 #include "net/PHPServerLayer.h"
+#include "net/Refusals.h"
 #include "net/UserData.h"
 #include "protocol/LoginReply.h"
 #include "protocol/ReplyPacket.h"
@@ -190,7 +191,7 @@ Routine LobbyWindowManager::REQ_gettimeticket() {
 }
 
 void LobbyWindowManager::RES_gettimeticket(const ReplyPacket& reply) {
-    if (!reply.IsOk()) return;
+    if (Refused(reply)) return;
     reply.ForEachRow([this](const ReplyRow& row) {
         const int tickets = row.Int(1);
         Main::m_UserData->iTimeRaidTicketLastGetTime = row.Double(2);
@@ -205,12 +206,12 @@ Routine LobbyWindowManager::REQ_ChangeGiftBoxToggle(bool on) {
 }
 
 /// The toggle keeps the state that the player gave it.
-void LobbyWindowManager::RES_ChangeGiftBoxToggle(const ReplyPacket&) {}
+void LobbyWindowManager::RES_ChangeGiftBoxToggle(const ReplyPacket& reply) { Refused(reply); }
 
 Routine LobbyWindowManager::REQ_GetServerTime() { return Main::m_PHPServerLayer->Send("getservertime"); }
 
 void LobbyWindowManager::RES_GetServerTime(const ReplyPacket& reply) {
-    if (reply.IsOk()) Main::SetServerTime(reply.Row().Double(1));
+    if (!Refused(reply)) Main::SetServerTime(reply.Row().Double(1));
 }
 
 }  // namespace crownlane

@@ -10,6 +10,7 @@
 #include "lobby/hub/HubIds.h"
 #include "lobby/hub/LobbyWindowManager.h"
 #include "net/PHPServerLayer.h"
+#include "net/Refusals.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
 #include "protocol/RequestPacket.h"
@@ -147,7 +148,7 @@ Routine LobbyCharManager::REQ_reportmypos(Vec2 position, std::string chatLine) {
 }
 
 void LobbyCharManager::RES_reportmypos(const ReplyPacket& reply) {
-    if (!reply.IsOk()) return;
+    if (Refused(reply)) return;
     std::vector<LobbyCharData> present;
     reply.ForEachRow([&present](const ReplyRow& row) {
         LobbyCharData player = LobbyCharData::Read(row);

@@ -11,6 +11,7 @@
 #include "frame/ShowText.h"
 #include "modes/map/SotangResultWindow.h"
 #include "net/PHPServerLayer.h"
+#include "net/Refusals.h"
 #include "net/UserData.h"
 #include "shop/summon/SummonStoneManager.h"
 #include "tables/CharacterManager.h"
@@ -80,8 +81,7 @@ Routine SotangWindow::REQ_StartSotang() {
 }
 
 void SotangWindow::RES_StartSotang(const ReplyPacket& reply) {
-    if (reply.m_Result == "3") return ShowText(Text::SweepNeedsClear);
-    if (!reply.IsOk()) return;
+    if (Refused(reply, {{"3", Text::SweepNeedsClear}})) return;
     const ReplyRow row = reply.Row();
     const std::int64_t gold = row.Long(4);
     const std::int64_t rubies = row.Long(5);

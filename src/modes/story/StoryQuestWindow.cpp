@@ -6,6 +6,7 @@
 #include "frame/ShowText.h"
 #include "modes/StoryQuestLobbyWindow.h"
 #include "net/PHPServerLayer.h"
+#include "net/Refusals.h"
 #include "net/UserData.h"
 #include "tables/data/StoryRecords.h"
 
@@ -60,7 +61,7 @@ Routine StoryQuestWindow::REQ_getstoryquestreward() {
 }
 
 void StoryQuestWindow::RES_getstoryquestreward(const ReplyPacket& reply) {
-    if (!reply.IsOk()) return;
+    if (Refused(reply)) return;
     const ReplyRow row = reply.Row();
     const std::int64_t gold = row.Long(1);
     const int keys = row.Int(2);

@@ -25,6 +25,10 @@ void TestTowerWindow::InitGUI() {
     battle.m_EndRequest = [this] { return REQ_endtesttower(); };
     battle.m_OpenFloor = [this](bool won) { return OpenFloorAfter(won); };
     battle.m_IsResultShown = [] { return Main::m_TestTowerResultWindow->m_isVisible; };
+    // Over the running climb, the back key offers to give it up.
+    battle.m_GoBack = [] {
+        if (!Main::m_TestTowerResultWindow.IsOpen()) Main::m_TestTowerRevivalWindow->OpenWindow();
+    };
     // The gate leaves the tower's price to it.
     Main::m_DeckWindowManager->Mode(StageType::TestTower).m_Start = [this] { ClickStartTestTower2(); };
 }

@@ -9,13 +9,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/draw/Brush.h"
-#include "platform/draw/Quad.h"
+#include "platform/draw/lanes/Brush.h"
+#include "platform/draw/lanes/Rows.h"
 
 namespace crownlane {
 namespace {
-
-using namespace quad;
 
 /// Narrows [first, last] to the steps at which `start + step * slope` lies between `low` and `high`.
 void Narrow(float& first, float& last, float start, float slope, float low, float high) {
@@ -410,15 +408,7 @@ void SoftwarePainter::PaintRows(const Job& job, Scratch& scratch, Pixels from, P
 }
 
 void SoftwarePainter::Fill(const Job& job, Pixels from, Pixels to) const {
-    // Four pixels at a time: filling one at a time, the stores queue behind those that wait for their cache lines.
-    const Quad four = Quad{} + job.m_Fill;
-    const int width = to.x - from.x;
-    for (int y = from.y; y < to.y; ++y) {
-        std::uint32_t* row = m_Surface.Row(y) + from.x;
-        int x = 0;
-        for (; x + 4 <= width; x += 4) Store(row + x, four);
-        std::fill(row + x, row + width, job.m_Fill);
-    }
+    for (int y = from.y; y < to.y; ++y) rows::Fill(m_Surface.Row(y) + from.x, job.m_Fill, to.x - from.x);
 }
 
 void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
@@ -436,7 +426,7 @@ void SoftwarePainter::Copy(const Job& job, Pixels from, Pixels to) const {
     }
 }
 
-SoftwarePainter::Tap SoftwarePainter::TapAt(float position, float from, float to) {
+Tap SoftwarePainter::TapAt(float position, float from, float to) {
     const int last = static_cast<int>(std::ceil(to)) - 1;
     const float inside = std::max(std::floor(from), std::min(position - 0.5f, static_cast<float>(last)));
     const int fixed = static_cast<int>(std::floor(inside * 256 + 0.5f));
@@ -451,13 +441,7 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, Pixels from, Pix
         scratch.m_Taps[x] = TapAt(position, job.m_Source.m_Min.x, job.m_Source.m_Max.x);
     }
     const auto widen = [&](int y, std::uint32_t* line) {
-        const std::uint32_t* row = job.m_Image->Row(y);
-        for (int x = 0; x < width; x += 4) {
-            const Tap* t = &scratch.m_Taps[x];
-            Store(line + x, Mix(Quad{row[t[0].m_First], row[t[1].m_First], row[t[2].m_First], row[t[3].m_First]},
-                                Quad{row[t[0].m_Second], row[t[1].m_Second], row[t[2].m_Second], row[t[3].m_Second]},
-                                Both(Quad{t[0].m_Weight, t[1].m_Weight, t[2].m_Weight, t[3].m_Weight})));
-        }
+        rows::Widen(job.m_Image->Row(y), scratch.m_Taps.data(), width, line);
     };
     int upperRow = -1;
     int lowerRow = -1;
@@ -471,11 +455,8 @@ void SoftwarePainter::Stretch(const Job& job, Scratch& scratch, Pixels from, Pix
         const std::uint32_t* line = scratch.m_Upper.data();
         if (tap.m_Weight != 0) {
             if (std::exchange(lowerRow, tap.m_Second) != tap.m_Second) widen(tap.m_Second, scratch.m_Lower.data());
-            const Channels weight = Both(Quad{} + tap.m_Weight);
-            const std::uint32_t* lower = scratch.m_Lower.data();
-            std::uint32_t* mixed = scratch.m_Line.data();
-            for (int x = 0; x < width; x += 4) Store(mixed + x, Mix(Load(line + x), Load(lower + x), weight));
-            line = mixed;
+            rows::Mix(line, scratch.m_Lower.data(), tap.m_Weight, width, scratch.m_Line.data());
+            line = scratch.m_Line.data();
         }
         job.m_Brush.Lay(m_Surface.Row(y) + from.x, line, width);
     }
@@ -523,7 +504,12 @@ void SoftwarePainter::Turn(const Job& job, Pixels from, Pixels to) const {
         const glm::i64vec2 edge(Rounded(fixed.x), Rounded(fixed.y));
         const Pixels at(edge + glm::i64vec2(fixedStep) * std::int64_t{column});
         std::uint32_t* const keep = samples ? samples->Row(y) + column : nullptr;
-        job.m_Brush.LayTurned(m_Surface.Row(y) + column, *job.m_Image, at, fixedStep, end - column, keep);
+        job.m_Brush.LayTurned({.m_Ground = m_Surface.Row(y) + column,
+                               .m_Image = job.m_Image,
+                               .m_At = at,
+                               .m_Step = fixedStep,
+                               .m_Count = end - column,
+                               .m_Keep = keep});
         kept += end - column;
     }
     if (samples) samples->Count(kept);

@@ -8,6 +8,7 @@
 #include "platform/draw/PaintCrew.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/TurnedKeep.h"
+#include "platform/draw/lanes/Lanes.h"
 
 namespace crownlane {
 
@@ -58,12 +59,6 @@ public:
 
 private:
     struct Job;
-    /// Two neighbouring pixels, and the second one's share in 256ths.
-    struct Tap {
-        int m_First;
-        int m_Second;
-        std::uint32_t m_Weight;
-    };
     /// What painting one part of the frame needs for itself.
     struct Scratch {
         std::vector<Tap> m_Taps;

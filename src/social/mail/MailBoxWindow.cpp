@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
 #include "net/PHPServerLayer.h"
+#include "net/Refusals.h"
 #include "net/UserData.h"
 #include "shop/AchievementCntType.h"
 #include "shop/AchievementListWindow.h"
@@ -78,7 +79,7 @@ std::string MailBoxWindow::GetMailUniqueIndexArrayString() const {
 Routine MailBoxWindow::REQ_GetMailList() { return Main::m_PHPServerLayer->Send("getmaillist"); }
 
 void MailBoxWindow::RES_GetMailList(const ReplyPacket& reply) {
-    if (!reply.IsOk()) return;
+    if (Refused(reply)) return;
     m_MailList.clear();
     reply.ForEachRow([this](const ReplyRow& row) {
         MailBoxData mail;
@@ -101,7 +102,7 @@ Routine MailBoxWindow::REQ_GetMailBoxReward(std::string uniqueIndexes) {
 }
 
 void MailBoxWindow::RES_GetMailBoxReward(const ReplyPacket& reply) {
-    if (!reply.IsOk()) return;
+    if (Refused(reply)) return;
     const ReplyRow row = reply.Row();
     const int rubies = row.Int(1);
     const int medals = row.Int(2);

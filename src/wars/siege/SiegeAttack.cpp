@@ -134,13 +134,7 @@ void SiegeInfoWindow::AddEndKeys(RequestPacket& keys, std::int64_t damage, doubl
 
 void SiegeInfoWindow::RES_endazit(const ReplyPacket& reply) {
     if (reply.IsOk()) return OpenResult(reply);
-    const bool listed = std::ranges::any_of(m_Member.m_EndRefusals,
-                                            [&reply](const RefusalText& r) { return r.m_Result == reply.m_Result; });
-    if (reply.m_Result == kResultFailed && !listed) {
-        ShowText("");
-    } else {
-        Refused(reply, m_Member.m_EndRefusals);
-    }
+    Refused(reply, m_Member.m_EndRefusals);
     if (m_Member.m_CountsStarts && EndRefusalUsesStart(reply.m_Result)) ++Main::m_UserData->m_UserInfo.m_StageStartCnt;
     ShowLocalResult();
 }

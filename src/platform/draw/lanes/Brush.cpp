@@ -1,4 +1,4 @@
-#include "platform/draw/Brush.h"
+#include "platform/draw/lanes/Brush.h"
 
 // Eight pixels at once are only ever handled inside the functions compiled for the wider vectors, into which all the
 // arithmetic is inlined; GCC's warning that their calling convention differs elsewhere is moot.
@@ -13,18 +13,19 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "platform/draw/Quad.h"
+#include "platform/draw/lanes/Quad.h"
+#include "platform/draw/lanes/Scalar.h"
 
 namespace crownlane {
 namespace {
 
 using namespace quad;
-using Mode = Brush::Mode;
+using Mode = BrushMode;
 
 #define CROWNLANE_LANES [[gnu::always_inline]] inline
 
 template <class V>
-CROWNLANE_LANES V Tint(V source, const Brush::Factors& factors) {
+CROWNLANE_LANES V Tint(V source, const Factors& factors) {
     const auto redBlue = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_RedBlue);
     const auto alphaGreen = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_AlphaGreen);
     return Join<V>(RedBlue(source) * redBlue, AlphaGreen(source) * alphaGreen);
@@ -32,7 +33,7 @@ CROWNLANE_LANES V Tint(V source, const Brush::Factors& factors) {
 
 /// The tint in the shape of the source's alpha.
 template <class V>
-CROWNLANE_LANES V Shape(V source, const Brush::Factors& factors) {
+CROWNLANE_LANES V Shape(V source, const Factors& factors) {
     const auto redBlue = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_RedBlue);
     const auto alphaGreen = std::bit_cast<ChannelsOf<V>>(V{} + factors.m_AlphaGreen);
     const ChannelsOf<V> alpha = Both<V>(source >> 24);
@@ -40,7 +41,7 @@ CROWNLANE_LANES V Shape(V source, const Brush::Factors& factors) {
 }
 
 template <Mode M, class V>
-CROWNLANE_LANES V Combine(V source, V ground, const Brush::Factors& factors) {
+CROWNLANE_LANES V Combine(V source, V ground, const Factors& factors) {
     if constexpr (M == Mode::Plain) {
         return Over(source, ground);
     } else if constexpr (M == Mode::Normal) {
@@ -54,7 +55,7 @@ CROWNLANE_LANES V Combine(V source, V ground, const Brush::Factors& factors) {
 
 /// Lays the last few pixels of a row, fewer than a vector's, and leaves the pixels past them as they were.
 template <Mode M, class V>
-CROWNLANE_LANES void CombineFew(std::uint32_t* ground, V source, int count, const Brush::Factors& factors) {
+CROWNLANE_LANES void CombineFew(std::uint32_t* ground, V source, int count, const Factors& factors) {
     StoreFew(ground, Combine<M>(source, LoadFew<V>(ground, count), factors), count);
 }
 
@@ -62,8 +63,7 @@ CROWNLANE_LANES void CombineFew(std::uint32_t* ground, V source, int count, cons
 /// replaces it under an opaque one, and the test that would skip those costs more than the mixing wherever its branch
 /// is not learnt, as in a frame after a pause, and no less in a battle's frames.
 template <Mode M, class V>
-CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, int count,
-                          const Brush::Factors& factors) {
+CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, int count, const Factors& factors) {
     constexpr int kWidth = kLanes<V>;
     int x = 0;
     for (; x + kWidth <= count; x += kWidth) {
@@ -75,7 +75,7 @@ CROWNLANE_LANES void Each(std::uint32_t* ground, const std::uint32_t* source, in
 }
 
 template <Mode M, class V>
-CROWNLANE_LANES void Even(std::uint32_t* ground, std::uint32_t colour, int count, const Brush::Factors& factors) {
+CROWNLANE_LANES void Even(std::uint32_t* ground, std::uint32_t colour, int count, const Factors& factors) {
     constexpr int kWidth = kLanes<V>;
     const V lanes = V{} + colour;
     int x = 0;
@@ -124,12 +124,16 @@ CROWNLANE_LANES bool PickFromRows(const std::uint32_t* origin, int stride, Place
 
 /// With `kKeeps`, each sample is also stored in `keep`, clear ones too, before it is laid.
 template <Mode M, bool kKeeps, class V>
-CROWNLANE_LANES void LayTurned(std::uint32_t* ground, std::uint32_t* keep, const Image& image, Pixels at, Pixels step,
-                               int count, const Brush::Factors& factors) {
+CROWNLANE_LANES void LayTurned(const TurnedRow& row, const Factors& factors) {
     constexpr int kWidth = kLanes<V>;
     using Places = PlacesOf<V>;
-    const std::uint32_t* origin = image.Row(0);
-    const int stride = image.Stride();
+    std::uint32_t* const ground = row.m_Ground;
+    std::uint32_t* const keep = row.m_Keep;
+    const Pixels at = row.m_At;
+    const Pixels step = row.m_Step;
+    const int count = row.m_Count;
+    const std::uint32_t* origin = row.m_Image->Row(0);
+    const int stride = row.m_Image->Stride();
     const Places lane = LaneNumbers<V>();
     // Each run's places follow from the last's by adding: multiplying vectors of 32 bits is slow.
     Places runXs = at.x + lane * step.x;
@@ -192,22 +196,21 @@ CROWNLANE_LANES void InMode(Mode mode, const Lay& lay) {
 template <class V>
 struct Painting {
     CROWNLANE_LANES static void Lay(Mode mode, std::uint32_t* ground, const std::uint32_t* source, int count,
-                                    const Brush::Factors& factors) {
+                                    const Factors& factors) {
         const auto lay = [&]<Mode M>() __attribute__((always_inline)) { Each<M, V>(ground, source, count, factors); };
         InMode(mode, lay);
     }
 
     CROWNLANE_LANES static void LayEven(Mode mode, std::uint32_t* ground, std::uint32_t colour, int count,
-                                        const Brush::Factors& factors) {
+                                        const Factors& factors) {
         const auto lay = [&]<Mode M>() __attribute__((always_inline)) { Even<M, V>(ground, colour, count, factors); };
         InMode(mode, lay);
     }
 
-    CROWNLANE_LANES static void Turned(Mode mode, std::uint32_t* ground, std::uint32_t* keep, const Image& image,
-                                       Pixels at, Pixels step, int count, const Brush::Factors& factors) {
+    CROWNLANE_LANES static void Turned(Mode mode, const TurnedRow& row, const Factors& factors) {
         const auto lay = [&]<Mode M>() __attribute__((always_inline)) {
-            if (keep) return LayTurned<M, true, V>(ground, keep, image, at, step, count, factors);
-            LayTurned<M, false, V>(ground, keep, image, at, step, count, factors);
+            if (row.m_Keep) return LayTurned<M, true, V>(row, factors);
+            LayTurned<M, false, V>(row, factors);
         };
         InMode(mode, lay);
     }
@@ -223,7 +226,7 @@ bool HasWide() {
 #endif
 }
 
-std::atomic<bool> g_Wide = HasWide();
+std::atomic<LaneCount> g_Lanes = WidestLanes();
 
 #if defined(__x86_64__)
 #define CROWNLANE_WIDE __attribute__((target("avx2")))
@@ -232,18 +235,17 @@ std::atomic<bool> g_Wide = HasWide();
 #endif
 
 CROWNLANE_WIDE void LayWide(Mode mode, std::uint32_t* ground, const std::uint32_t* source, int count,
-                            const Brush::Factors& factors) {
+                            const Factors& factors) {
     Painting<Octet>::Lay(mode, ground, source, count, factors);
 }
 
 CROWNLANE_WIDE void EvenWide(Mode mode, std::uint32_t* ground, std::uint32_t colour, int count,
-                             const Brush::Factors& factors) {
+                             const Factors& factors) {
     Painting<Octet>::LayEven(mode, ground, colour, count, factors);
 }
 
-CROWNLANE_WIDE void TurnedWide(Mode mode, std::uint32_t* ground, std::uint32_t* keep, const Image& image, Pixels at,
-                               Pixels step, int count, const Brush::Factors& factors) {
-    Painting<Octet>::Turned(mode, ground, keep, image, at, step, count, factors);
+CROWNLANE_WIDE void TurnedWide(Mode mode, const TurnedRow& row, const Factors& factors) {
+    Painting<Octet>::Turned(mode, row, factors);
 }
 
 }  // namespace
@@ -258,24 +260,33 @@ Brush::Brush(Color tint, Blend blend) {
     }
 }
 
-bool Brush::SetWide(bool wide) { return g_Wide.exchange(wide && HasWide(), std::memory_order_relaxed); }
-
 void Brush::Lay(std::uint32_t* ground, const std::uint32_t* source, int count) const {
-    if (g_Wide.load(std::memory_order_relaxed)) return LayWide(m_Mode, ground, source, count, m_Factors);
+    const LaneCount lanes = g_Lanes.load(std::memory_order_relaxed);
+    if (lanes == LaneCount::Eight) return LayWide(m_Mode, ground, source, count, m_Factors);
+    if (lanes == LaneCount::One) return scalar::Lay(m_Mode, m_Factors, ground, source, count);
     Painting<Quad>::Lay(m_Mode, ground, source, count, m_Factors);
 }
 
 void Brush::LayEven(std::uint32_t* ground, std::uint32_t colour, int count) const {
-    if (g_Wide.load(std::memory_order_relaxed)) return EvenWide(m_Mode, ground, colour, count, m_Factors);
+    const LaneCount lanes = g_Lanes.load(std::memory_order_relaxed);
+    if (lanes == LaneCount::Eight) return EvenWide(m_Mode, ground, colour, count, m_Factors);
+    if (lanes == LaneCount::One) return scalar::LayEven(m_Mode, m_Factors, ground, colour, count);
     Painting<Quad>::LayEven(m_Mode, ground, colour, count, m_Factors);
 }
 
-void Brush::LayTurned(std::uint32_t* ground, const Image& image, Pixels at, Pixels step, int count,
-                      std::uint32_t* keep) const {
-    if (g_Wide.load(std::memory_order_relaxed)) {
-        return TurnedWide(m_Mode, ground, keep, image, at, step, count, m_Factors);
-    }
-    Painting<Quad>::Turned(m_Mode, ground, keep, image, at, step, count, m_Factors);
+void Brush::LayTurned(const TurnedRow& row) const {
+    const LaneCount lanes = g_Lanes.load(std::memory_order_relaxed);
+    if (lanes == LaneCount::Eight) return TurnedWide(m_Mode, row, m_Factors);
+    if (lanes == LaneCount::One) return scalar::LayTurned(m_Mode, m_Factors, row);
+    Painting<Quad>::Turned(m_Mode, row, m_Factors);
 }
+
+LaneCount UseLanes(LaneCount lanes) {
+    return g_Lanes.exchange(lanes == LaneCount::Eight ? WidestLanes() : lanes, std::memory_order_relaxed);
+}
+
+LaneCount LanesInUse() { return g_Lanes.load(std::memory_order_relaxed); }
+
+LaneCount WidestLanes() { return HasWide() ? LaneCount::Eight : LaneCount::Four; }
 
 }  // namespace crownlane
