@@ -216,7 +216,8 @@ void SetUpVeteran(Call& call) {
         }
     }
     Welcome(call);
-    account.Deliver({.m_Kind = "WinPvP", .m_Amount = 25'000}, call.now);
+    // His seeded clan fought its boss before he came: its medals wait for him, but no chair duel's prize.
+    account.Deliver({.m_Kind = "GuildBossReward", .m_Amount = 300}, call.now);
     account.m_Today = {.m_Day = DayNumber(call.now), .m_LoginRewardPaid = true};
 }
 

@@ -21,29 +21,19 @@ constexpr int kRuneBoard = 1;
 constexpr int kWeaponBoard = 2;
 constexpr int kByLikes = 0;
 
-/// The boards that the seeded players have written on: the deck board, the starters' and a dozen others.
+/// The boards other than the heroes' that the seeded players have written on: the deck board and a few of the runes'
+/// and weapons'. A negative key is the first, second... rune or weapon board of the tables.
 struct Subject {
     bool m_isDeck;
     int m_Kind;
     int m_Key;
 };
-constexpr std::array kSeededSubjects{Subject{true, 0, 0},
-                                     Subject{false, kHeroBoard, 0},
-                                     Subject{false, kHeroBoard, 1},
-                                     Subject{false, kHeroBoard, 2},
-                                     Subject{false, kHeroBoard, 3},
-                                     Subject{false, kHeroBoard, 4},
-                                     Subject{false, kHeroBoard, 5},
-                                     Subject{false, kHeroBoard, 6},
-                                     Subject{false, kHeroBoard, 7},
-                                     Subject{false, kHeroBoard, 8},
-                                     Subject{false, kHeroBoard, 9},
-                                     Subject{false, kHeroBoard, 10},
-                                     Subject{false, kHeroBoard, 11},
-                                     Subject{false, kHeroBoard, 12},
-                                     Subject{false, kRuneBoard, -1},
-                                     Subject{false, kWeaponBoard, -1},
-                                     Subject{false, kRuneBoard, -2}};
+constexpr std::array kSeededSubjects{Subject{true, 0, 0}, Subject{false, kRuneBoard, -1},
+                                     Subject{false, kWeaponBoard, -1}, Subject{false, kRuneBoard, -2}};
+/// Every hero's comment board has seeded posts too; a hero of key k has the post number after the subjects above.
+constexpr int kSeededHeroKeys = 196;
+/// The post numbers of each author that seeded posts take; his own posts take the rest.
+constexpr int kSeededNumbers = static_cast<int>(kSeededSubjects.size()) + kSeededHeroKeys;
 
 /// One post as a page shows it.
 struct Shown {
@@ -51,9 +41,9 @@ struct Shown {
     int m_Likes;
 };
 
-/// Whether that seeded player has written on that seeded subject: two in three have.
-bool SeededWrites(int authorID, size_t subject, Random& draw) {
-    draw = Random(static_cast<std::uint64_t>(authorID) * 31 + subject);
+/// Whether that seeded player has written his seeded post of that number: two in three have.
+bool SeededWrites(int authorID, int number, Random& draw) {
+    draw = Random(static_cast<std::uint64_t>(authorID) * 31 + static_cast<std::uint64_t>(number));
     return draw.Range(0, 3) != 0;
 }
 
@@ -84,6 +74,28 @@ int SeededKey(const Call& call, const Subject& subject) {
     }
     const size_t place = static_cast<size_t>(-subject.m_Key - 1);
     return place < keys.size() ? keys[place] : -1;
+}
+
+/// The number of the seeded posts on that board, or -1 when the seeded players have not written there.
+int SeededNumber(const Call& call, bool isDeck, int kind, int key) {
+    if (!isDeck && kind == kHeroBoard)
+        return key >= 0 && key < kSeededHeroKeys ? static_cast<int>(kSeededSubjects.size()) + key : -1;
+    for (size_t subject = 0; subject < kSeededSubjects.size(); ++subject) {
+        const Subject& seed = kSeededSubjects[subject];
+        if (seed.m_isDeck == isDeck && seed.m_Kind == kind && SeededKey(call, seed) == key) {
+            return static_cast<int>(subject);
+        }
+    }
+    return -1;
+}
+
+/// Whether a seeded post of that number is on a board that the tables have.
+bool IsSeededBoard(const Call& call, int number) {
+    if (number < 0 || number >= kSeededNumbers) return false;
+    if (number >= static_cast<int>(kSeededSubjects.size())) {
+        return IsBoard(call, false, kHeroBoard, number - static_cast<int>(kSeededSubjects.size()));
+    }
+    return SeededKey(call, kSeededSubjects[static_cast<size_t>(number)]) != -1;
 }
 
 class Board {
@@ -127,29 +139,26 @@ private:
     /// The post that a seeded player has on this board, if any; worked out afresh, so it shows his team as it is.
     void AddSeeded(const Account& author, std::vector<Shown>& shown) const {
         const int id = author.m_Identity.m_ID;
-        for (size_t subject = 0; subject < kSeededSubjects.size(); ++subject) {
-            const Subject& seed = kSeededSubjects[subject];
-            if (seed.m_isDeck != m_isDeck || seed.m_Kind != m_Kind || SeededKey(m_Call, seed) != m_Key) continue;
-            Random draw(0);
-            if (!SeededWrites(id, subject, draw)) return;
-            BoardPost post{.m_ID = id * kIDsPerAuthor + static_cast<int>(subject),
-                           .m_isDeck = m_isDeck,
-                           .m_Kind = m_Kind,
-                           .m_Key = m_Key,
-                           .m_WrittenAt = StartOfDay(DayNumber(m_Call.now)) - draw.Range(1, 40 * kSecondsPerHour),
-                           .m_Message = SeededSaying("board_lines", author.m_NickName, draw),
-                           .m_NickName = author.m_NickName,
-                           .m_BattleRating = author.m_Decks.m_BattleRating,
-                           .m_Party = WireText(author.m_Decks.m_Party),
-                           .m_Char4Infos = author.Char4Infos()};
-            const int likes = LikesOf(post.m_ID);
-            shown.push_back({std::move(post), likes});
-        }
+        const int number = SeededNumber(m_Call, m_isDeck, m_Kind, m_Key);
+        Random draw(0);
+        if (number < 0 || !SeededWrites(id, number, draw)) return;
+        BoardPost post{.m_ID = id * kIDsPerAuthor + number,
+                       .m_isDeck = m_isDeck,
+                       .m_Kind = m_Kind,
+                       .m_Key = m_Key,
+                       .m_WrittenAt = StartOfDay(DayNumber(m_Call.now)) - draw.Range(1, 40 * kSecondsPerHour),
+                       .m_Message = SeededSaying("board_lines", author.m_NickName, draw),
+                       .m_NickName = author.m_NickName,
+                       .m_BattleRating = author.m_Decks.m_BattleRating,
+                       .m_Party = WireText(author.m_Decks.m_Party),
+                       .m_Char4Infos = author.Char4Infos()};
+        const int likes = LikesOf(post.m_ID);
+        shown.push_back({std::move(post), likes});
     }
 
     /// What the seeded players have given a seeded post; a real player's starts at none.
     static int SeededLikes(int postID) {
-        if (postID % kIDsPerAuthor >= static_cast<int>(kSeededSubjects.size())) return 0;
+        if (postID % kIDsPerAuthor >= kSeededNumbers) return 0;
         Random draw(static_cast<std::uint64_t>(postID));
         return draw.Range(0, 40);
     }
@@ -193,9 +202,9 @@ Reply AddPost(Call& call, bool isDeck) {
     Boards& boards = author.m_Boards;
     // Past the seeded posts' numbers, which only seeded players have. The numbers go round, so the oldest post goes
     // before its number comes again.
-    const int numbers = kIDsPerAuthor - static_cast<int>(kSeededSubjects.size());
+    const int numbers = kIDsPerAuthor - kSeededNumbers;
     if (boards.m_Posts.size() >= static_cast<size_t>(numbers)) boards.m_Posts.erase(boards.m_Posts.begin());
-    const int number = static_cast<int>(kSeededSubjects.size()) + boards.m_Written++ % numbers;
+    const int number = kSeededNumbers + boards.m_Written++ % numbers;
     boards.m_Posts.push_back({.m_ID = author.m_Identity.m_ID * kIDsPerAuthor + number,
                               .m_isDeck = isDeck,
                               .m_Kind = board.Kind(),
@@ -215,10 +224,10 @@ Reply Like(Call& call) {
     const Account* author = call.world.Find(postID / kIDsPerAuthor);
     Require(author != nullptr);
     const auto held = std::ranges::find(author->m_Boards.m_Posts, postID, &BoardPost::m_ID);
-    const auto subject = static_cast<size_t>(postID % kIDsPerAuthor);
+    const int number = postID % kIDsPerAuthor;
     Random draw(0);
-    const bool seeded = IsSeededPlayer(*author) && subject < kSeededSubjects.size() &&
-                        SeededWrites(author->m_Identity.m_ID, subject, draw);
+    const bool seeded =
+        IsSeededPlayer(*author) && IsSeededBoard(call, number) && SeededWrites(author->m_Identity.m_ID, number, draw);
     Require(held != author->m_Boards.m_Posts.end() || seeded);
     std::vector<int>& liked = call.account.m_Boards.m_Liked;
     Require(std::ranges::find(liked, postID) == liked.end());

@@ -18,8 +18,8 @@ constexpr int kTemplateId = 7399;
 constexpr float kSlotHeight = 40;
 constexpr float kRestSeconds = 3;
 constexpr float kVanishSeconds = 0.5f;
-/// How much lower the texts rest in a window's place than over the screen: there the first rests at the place's top.
-constexpr float kLodgedDrop = 106;
+/// Where the texts start in a window's place, so that the first rests at the place's top.
+constexpr float kLodgedHeight = -46;
 
 }  // namespace
 
@@ -49,6 +49,7 @@ void RewardText::Finish() {
 void RewardTextManager::InitGUI() {
     m_DamageShowRoot = &FindNode(kRootId);
     m_Home = m_DamageShowRoot->Parent();
+    m_HomeHeight = m_DamageShowRoot->Position().y;
     m_RewardTextPrefab = &FindNode(kTemplateId);
 }
 
@@ -101,13 +102,13 @@ void RewardTextManager::AddMITItem(int itemIndex, int count) {
 void RewardTextManager::Lodge(Node& place) {
     if (m_DamageShowRoot->Parent() == &place) return;
     m_DamageShowRoot->SetParent(place);
-    m_DamageShowRoot->SetY(m_DamageShowRoot->Position().y - kLodgedDrop);
+    m_DamageShowRoot->SetY(kLodgedHeight);
 }
 
 void RewardTextManager::Unlodge() {
     if (m_DamageShowRoot->Parent() == m_Home) return;
     m_DamageShowRoot->SetParent(*m_Home);
-    m_DamageShowRoot->SetY(m_DamageShowRoot->Position().y + kLodgedDrop);
+    m_DamageShowRoot->SetY(m_HomeHeight);
 }
 
 void RewardTextManager::Clear() {

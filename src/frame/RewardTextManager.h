@@ -61,6 +61,7 @@ private:
     Node* m_DamageShowRoot = nullptr;
     /// Where the texts rise when no window keeps them a place.
     Node* m_Home = nullptr;
+    float m_HomeHeight = 0;
     Node* m_RewardTextPrefab = nullptr;
     Node* m_LobbyPlace = nullptr;
     bool m_InLobby = false;

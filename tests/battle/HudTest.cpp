@@ -11,6 +11,7 @@
 #include "battle/unit/Heron.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
+#include "frame/RewardTextManager.h"
 #include "tests/battle/Campaign.h"
 
 namespace crownlane {
@@ -81,8 +82,11 @@ TEST_F(Hud, APrincessSkillIsFreeAndCoolsDownFromItsCast) {
 TEST_F(Hud, APauseStopsTimeAndGivesTheChosenSpeedBack) {
     MeetTheFirstWave();
     m_Game.Click(kSpeed);
+    Main::m_RewardTextManager->AddRewardText("Frost Nova");
+    m_Game.Play(0.1f);
     m_Game.Click(kPause);
     EXPECT_EQ(m_Game.GetScene().GetTime().m_Scale, 0);
+    EXPECT_FALSE(m_Game.Shows("Frost Nova")) << "a text of the fight, which would stand still over the pause window";
     Main::m_PauseWindow->ClickContinue();
     EXPECT_EQ(m_Game.GetScene().GetTime().m_Scale, 2);
 }

@@ -7,6 +7,7 @@
 #include "battle/stage/Stage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/figure/Figure.h"
+#include "engine/inspect/Inspect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "frame/ErrorList.h"
@@ -109,6 +110,23 @@ TEST_F(VeteranLobby, PlayersWhoArriveTogetherStandApart) {
         EXPECT_LE(std::abs(theirs.x), kTownHalfWidth);
         EXPECT_TRUE(theirs.y >= kTownFront && theirs.y <= kTownBack);
     }
+}
+
+TEST_F(VeteranLobby, AWalkersNameIsNotShownWhereThePanelOfRecordsWouldCutIt) {
+    LobbyCharManager& town = *Main::m_LobbyCharManager;
+    const Vec2 mine = town.m_MyLobbyChar->GetNode().Position();
+    const Rect records = ScreenRect(m_Driver.Shown("6100/4/3")).value();
+    int cut = 0;
+    for (float x = mine.x - 700; x <= mine.x + 700; x += 50) {
+        town.RES_reportmypos({"reportmypos", "1", Format("1`Ann`{0}`{1}`0``0`-1``-1``5&", x, kTownBack)});
+        town.m_OtherCharList.front()->PlaceAt({x, kTownBack});
+        m_Driver.Frame();
+        Node& name = *town.m_OtherCharList.front()->GetNode().Find("NickName");
+        const bool under = !ScreenRect(name).value().Intersection(records).IsEmpty();
+        cut += under ? 1 : 0;
+        EXPECT_EQ(name.Opacity(), under ? 0 : 1) << x;
+    }
+    EXPECT_GT(cut, 0) << "a walker at the back of the town passes under the panel";
 }
 
 TEST_F(VeteranLobby, OneWhoSpeaksTwiceSaysBothLines) {

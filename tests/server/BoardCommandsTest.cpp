@@ -67,7 +67,10 @@ TEST_F(BoardCommands, SeededPostsShowRealTeamsInAStableOrderPageByPage) {
         EXPECT_EQ(std::ranges::count(post.m_Party, ','), 3);
     }
     EXPECT_EQ(All(1).size(), byLikes.size());
-    EXPECT_FALSE(Page(0, 0, false, 0, 0).empty()) << "the first starter has comments";
+    for (const CharTable& hero : m_Server.Tables().m_CHT) {
+        if (!hero.IsHero()) continue;
+        EXPECT_FALSE(Page(0, 0, false, 0, hero.m_Index).empty()) << "comments on hero " << hero.m_Index;
+    }
     EXPECT_TRUE(m_Server.Refuses(
         "getcharnotice", {{"LineCnt", 0}, {"NoticeType", 1}, {"CharIndex", -5}, {"SortType", 0}, {"ServerIndex", 0}}))
         << "a key that is no board";

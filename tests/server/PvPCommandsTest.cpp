@@ -55,6 +55,7 @@ TEST_F(PvPCommands, NineSeededHoldersShowTheirPartyAndTheStrongestSitsFirst) {
         }
     }
     EXPECT_GT(chairs[0].m_Rating, chairs[8].m_Rating);
+    for (const Mail& mail : m_Server.Me().m_Mails) EXPECT_NE(mail.m_Kind, "WinPvP") << "he has defended no chair";
 }
 
 TEST_F(PvPCommands, AWinTakesTheChairPaysAPrizeAndStartsTheCooldown) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/inspect/Inspect.h"
+#include "engine/widgets/Panel.h"
 #include "social/boards/NoticeBoard.h"
 #include "social/boards/NoticeData.h"
 #include "social/chat/ClanChatLine.h"
@@ -44,6 +46,19 @@ std::string Steps(std::initializer_list<std::string_view> steps) {
 constexpr const char* kPage =
     "reply getdecknotice getdecknotice?1&501`Ann`100`0`first`3`0`-1,-1,-1,-1``&x`&"
     "502`Bob`200`0`second`4`0`-1,-1,-1,-1``&";
+
+/// A new line shows over the town and the battle's HUD, but under every window: over the deck it would cross its VS
+/// block, and over the pause window its banner.
+TEST(ChatTicker, ShowsOverTheTownAndTheBattleButUnderTheWindows) {
+    Driver driver({.m_Veteran = true});
+    driver.Run("login\nreply getnormalchat2 getnormalchat2?1&901`99999999999`Anyone up for a raid?`0&\nuntil 8851 40");
+    const auto order = [&driver](std::string_view address) {
+        return FindNode(driver.GetScene(), address)->Get<Panel>()->Order();
+    };
+    const int ticker = order("8850");
+    for (const char* below : {"6100", "8500"}) EXPECT_GT(ticker, order(below)) << below;
+    for (const char* above : {"14500", "5900", "15400", "5400"}) EXPECT_LT(ticker, order(above)) << above;
+}
 
 TEST(DeckBoard, ALikeNamesThePostShownAtThePressAndItsCountGoesToThatPost) {
     Driver driver({.m_Veteran = true});

@@ -81,6 +81,36 @@ TEST(ClanHub, ClosingTheHubHidesItsTabAndASearchNeedsAText) {
     driver.Run("tap 5401\ngone 5400\ngone 5700\ntap 31300\ntap 6119\nuntil 5521\ngone 5700");
 }
 
+/// Floating texts rest below a window's title ribbon and its tabs: two refusals in the clan hub, the opening of the
+/// ruby mine.
+TEST(FloatingTexts, RestClearOfTheTitleAndTabsOfTheWindowThatRaisedThem) {
+    const struct {
+        std::string m_Steps;
+        std::string m_Window;
+        int m_Texts;
+    } cases[] = {
+        {"tap 31300\ntap 6119\nuntil 5520\ntalk\nreply clangibu clangibu?5&\ntap 5548\nreply clangibu clangibu?5&\n"
+         "tap 5548",
+         "5400", 2},
+        {"tap 6113\ntap 15319\nuntil 15400\nwait 1.5\ntap 15413\ntap 15409", "15400", 1},
+    };
+    for (const auto& shown : cases) {
+        Driver driver({.m_Veteran = true});
+        driver.Run("login\nwait 2\n" + shown.m_Steps + "\nwait 1.5");
+        float headings = ScreenRect(driver.Shown(shown.m_Window + "/Frame/Ribbon")).value().m_Max.y;
+        if (Node* tabs = driver.Shown(shown.m_Window + "/Frame").Find("Tabs")) {
+            headings = std::max(headings, ScreenRect(*tabs).value().m_Max.y);
+        }
+        int resting = 0;
+        driver.Shown("7301").Visit([&](Node& node) {
+            if (node.Name() != "RewardText" || !node.IsShown()) return;
+            ++resting;
+            EXPECT_GT(ScreenRect(node).value().m_Min.y, headings) << shown.m_Window;
+        });
+        EXPECT_EQ(resting, shown.m_Texts) << shown.m_Window;
+    }
+}
+
 }  // namespace
 }  // namespace crownlane
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "frame/Main.h"
+#include "frame/RewardTextManager.h"
 #include "frame/ShowText.h"
 #include "lobby/Lobby.h"
 
@@ -30,6 +31,8 @@ void PauseWindow::OpenWindow() {
     const auto& isResultShown = room.Mode().m_IsResultShown;
     if (room.IsIntroBattle() || (isResultShown && isResultShown())) return;
     Window::OpenWindow();
+    // The texts of the fight would stand still over the window while time stops.
+    Main::m_RewardTextManager->ClearEarlier();
     const bool pauses = room.m_StageType == StageType::Normal;
     for (const int id : {kContinueId, kRetryId}) Find<Button>(id).SetEnabled(pauses);
     if (pauses) GetScene().SetTimeScale(0);

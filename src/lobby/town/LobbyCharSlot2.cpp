@@ -1,11 +1,16 @@
 #include "lobby/town/LobbyCharSlot2.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/figure/Figure.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "frame/Main.h"
+#include "lobby/hub/LobbyWindowManager.h"
 #include "lobby/town/LobbyCharManager.h"
 #include "protocol/ReplyRow.h"
 #include "tables/data/GameTableManager.h"
@@ -20,6 +25,26 @@ constexpr double kStaleSeconds = 6;
 constexpr float kChatSeconds = 2;
 constexpr int kFirstClanTown = 10;
 constexpr int kLastClanTown = 19;
+constexpr int kHubId = 6100;
+
+std::optional<Rect> BoxOf(const Node& node) {
+    const Widget* widget = Widget::Of(node);
+    if (!widget || !node.IsShown()) return std::nullopt;
+    return node.WorldTransform().Apply(widget->Bounds());
+}
+
+/// The panels and buttons of the lobby's HUD, which stand over the town.
+std::vector<Rect> HudBlocks() {
+    std::vector<Rect> blocks;
+    Node& hub = Main::m_LobbyWindowManager->FindNode(kHubId);
+    if (!hub.IsShown()) return blocks;
+    hub.Visit([&blocks, &hub](Node& node) {
+        const Widget* widget = Widget::Of(node);
+        if (&node == &hub || !widget || widget->Background().IsEmpty()) return;
+        if (const std::optional<Rect> box = BoxOf(node)) blocks.push_back(*box);
+    });
+    return blocks;
+}
 
 /// Comes to rest on the target, or less than a step above it.
 float StepTowards(float from, float target) {
@@ -92,6 +117,22 @@ void LobbyCharSlot2::Update() {
 void LobbyCharSlot2::LateUpdate() {
     ChangeMoveAni();
     GetNode().SetDepth(-GetNode().Position().y);
+    KeepNameClearOfHud();
+}
+
+void LobbyCharSlot2::KeepNameClearOfHud() const {
+    // A name that a panel of the HUD would cut in two is better not shown until its walker moves on.
+    std::optional<Rect> name;
+    for (const Label* label : {m_NickNameLabel, m_ClanNameLabel}) {
+        label->GetNode().SetOpacity(1);
+        if (label->Text().empty()) continue;
+        if (const std::optional<Rect> box = BoxOf(label->GetNode())) name = name ? name->Union(*box) : *box;
+    }
+    if (!name) return;
+    const std::vector<Rect> blocks = HudBlocks();
+    const bool cut =
+        std::ranges::any_of(blocks, [&name](const Rect& block) { return !block.Intersection(*name).IsEmpty(); });
+    for (const Label* label : {m_NickNameLabel, m_ClanNameLabel}) label->GetNode().SetOpacity(cut ? 0 : 1);
 }
 
 void LobbyCharSlot2::OtherUserMove() {

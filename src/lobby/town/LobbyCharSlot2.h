@@ -50,6 +50,7 @@ private:
     void UpdateModeling();
     void OtherUserMove();
     void ChangeMoveAni();
+    void KeepNameClearOfHud() const;
 
     Figure* m_Figure = nullptr;
     Label* m_NickNameLabel = nullptr;
