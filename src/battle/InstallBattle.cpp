@@ -7,12 +7,14 @@
 #include "battle/hud/InstallHud.h"
 #include "battle/hud/StageResultWindow.h"
 #include "battle/projectile/ArrowManager.h"
+#include "battle/rules/CharStateValue.h"
 #include "battle/stage/Stage.h"
 #include "battle/unit/DamageNumManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scene.h"
 #include "frame/Main.h"
 #include "net/PHPServerLayer.h"
+#include "tables/CharacterManager.h"
 
 namespace crownlane {
 namespace {
@@ -45,6 +47,7 @@ void InstallBattle(Node& parent) {
     Stage& room = Install(parent, Main::m_Stage, "Stage");
     InstallField(parent);
     InstallHud(parent);
+    Main::m_CharacterManager->m_RateHero = RateHero;
 
     Main::m_PHPServerLayer->On("startstage", room, &Stage::RES_StartStage);
     BattleMode& normal = room.Mode(StageType::Normal);

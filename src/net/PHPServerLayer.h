@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "net/FriendData.h"
 #include "net/ServerConnection.h"
 #include "net/UserData.h"
-#include "social/FriendData.h"
 
 namespace crownlane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "social/ClanData.h"
+#include "net/ClanData.h"
 
 namespace crownlane {
 

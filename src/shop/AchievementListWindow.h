@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "frame/Window.h"
+#include "frame/gui/PooledList.h"
 #include "shop/AchievementListSlot.h"
-#include "social/PooledList.h"
 
 namespace crownlane {
 

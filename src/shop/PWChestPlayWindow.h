@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frame/Window.h"
+#include "frame/gui/PooledList.h"
 #include "shop/PasswordChestParts.h"
-#include "social/PooledList.h"
 
 namespace crownlane {
 

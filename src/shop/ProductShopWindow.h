@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/Window.h"
+#include "frame/gui/PooledList.h"
 #include "shop/BuyGoldSlot.h"
-#include "social/PooledList.h"
 #include "tables/data/Table.h"
 
 namespace crownlane {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "frame/Window.h"
+#include "frame/gui/PooledList.h"
 #include "shop/QuestListSlot.h"
-#include "social/PooledList.h"
 
 namespace crownlane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 
 namespace crownlane {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/GuiComponent.h"
-#include "social/ClanData.h"
-#include "social/PooledList.h"
+#include "frame/gui/PooledList.h"
+#include "net/ClanData.h"
 
 namespace crownlane {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "frame/GuiComponent.h"
+#include "frame/gui/PooledList.h"
+#include "net/FriendData.h"
 #include "social/ClanRowLook.h"
-#include "social/FriendData.h"
-#include "social/PooledList.h"
 
 namespace crownlane {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 
 namespace crownlane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 
 namespace crownlane {
 

@@ -5,7 +5,6 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Parse.h"
-#include "battle/rules/CharStateValue.h"
 #include "engine/figure/Figure.h"
 #include "engine/scene/Node.h"
 #include "frame/Main.h"
@@ -15,17 +14,12 @@
 #include "tables/data/CombatRules.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/LevelRules.h"
+#include "tables/data/RatingRules.h"
 
 namespace crownlane {
 namespace {
 
 const GameTableManager& Tables() { return *Main::m_GameTableManager; }
-
-CharStateValue RatedState(const CharInvenData& hero) {
-    CharStateValue state;
-    state.SetDefaultState(hero, /*isAlly=*/true, /*group=*/0, /*isEndLine=*/false);
-    return state;
-}
 
 const CharLevelTable* CurrentLevelRecord(int exp) { return Tables().Find_LVT_Table(LevelAt(Tables(), exp)); }
 
@@ -63,7 +57,7 @@ void CharacterManager::AddInvenChar(const HeroPtr& hero) {
     hero->pCHT = FindKind(hero->m_CharIndex);
     if (!hero->pCHT) return;
     hero->m_CurBP = GetBattlePoint(*hero);
-    hero->m_SkillMultiple = RatedState(*hero).m_CurSkillAttackMultiple;
+    hero->m_SkillMultiple = m_RateHero(*hero).m_SkillMultiple;
     m_CharInven.push_back(hero);
 }
 
@@ -187,16 +181,12 @@ float CharacterManager::GetLevelHP(const CharInvenData& hero) const {
 }
 
 int CharacterManager::GetAttackPoint(const CharInvenData& hero, bool isDefault) const {
-    const CharStateValue state = RatedState(hero);
-    return ToInt(isDefault ? state.m_DefaultNormalAttackStr : state.m_CurNormalAttackStr);
+    const RatedNumbers numbers = m_RateHero(hero);
+    return ToInt(isDefault ? numbers.m_DefaultAttack : numbers.m_Attack);
 }
 
 int CharacterManager::GetBattlePoint(const CharInvenData& hero) const {
-    const CharStateValue state = RatedState(hero);
-    const float attack = state.m_CurNormalAttackStr * (hero.pCHT->m_isMonster ? 1.0f : 2.0f);
-    const float skill = attack * state.m_CurSkillAttackMultiple;
-    const float critical = skill * state.m_fCurCriDamUp / 100 * state.m_CurCriticalPercent;
-    return ToInt(critical + (skill + static_cast<float>(state.m_BuffDefaultHP) * 10));
+    return BattlePoint(*hero.pCHT, m_RateHero(hero));
 }
 
 void CharacterManager::SetWeaponImg(Node& figureRoot, const CharInvenData& hero) const {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "tables/CharInvenData.h"
+#include "tables/data/RatingRules.h"
 
 namespace crownlane {
 
@@ -105,6 +106,9 @@ public:
 
     /// Set by the inn, which redraws its party slots.
     std::function<void()> m_OnPartyChanged = [] {};
+    /// Set by the battle, whose units the battle point rates: the hero's numbers as it would stand in the current
+    /// stage.
+    std::function<RatedNumbers(const CharInvenData& hero)> m_RateHero;
     /// Set by the lobby, which shows the party's rating.
     std::function<void(int rating)> m_OnBattleRating = [](int) {};
 

@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "base/Parse.h"
-#include "battle/StageType.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "net/UserData.h"
@@ -10,6 +9,7 @@
 #include "tables/Char4Infos.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/HeroRecords.h"
+#include "tables/data/StageType.h"
 
 namespace crownlane {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 #include "tables/CharInvenData.h"
 
 namespace crownlane {

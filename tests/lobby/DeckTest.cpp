@@ -12,7 +12,7 @@
 #include "tables/data/GameTableManager.h"
 #include "tables/data/InnRules.h"
 #include "tools/drive/Driver.h"
-#include "wars/NewPVPCharSlot.h"
+#include "wars/pvp/NewPVPCharSlot.h"
 
 namespace crownlane {
 namespace {

@@ -8,9 +8,9 @@
 #include "lobby/arena/ScoreWindow.h"
 #include "modes/day/DayDungeonWindow.h"
 #include "tests/support/TestClient.h"
-#include "wars/AzitMapWindow.h"
-#include "wars/Server5WinBattleMapWindow.h"
-#include "wars/ServerBattleMapWindow.h"
+#include "wars/siege/AzitMapWindow.h"
+#include "wars/siege/Server5WinBattleMapWindow.h"
+#include "wars/siege/ServerBattleMapWindow.h"
 
 namespace crownlane {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/StageType.h"
 #include "net/UserData.h"
 #include "tables/Char4Infos.h"
 #include "tables/CharacterManager.h"
 #include "tables/data/GameTableManager.h"
+#include "tables/data/StageType.h"
 #include "tests/support/TestClient.h"
 
 namespace crownlane {

@@ -19,7 +19,7 @@
 #include "tables/data/GameTableManager.h"
 #include "tools/bench/PixmanPainter.h"
 #include "tools/drive/Driver.h"
-#include "wars/AzitMember.h"
+#include "wars/siege/AzitMember.h"
 
 namespace crownlane {
 namespace {

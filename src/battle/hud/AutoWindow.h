@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "battle/StageType.h"
 #include "battle/hud/AutoSlots.h"
 #include "frame/Window.h"
+#include "tables/data/StageType.h"
 
 namespace crownlane {
 

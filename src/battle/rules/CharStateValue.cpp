@@ -129,4 +129,15 @@ void CharStateValue::SetDefaultState(const CharInvenData& hero, bool isAlly, int
     Reset();
 }
 
+RatedNumbers CharStateValue::Rated() const {
+    return {m_DefaultNormalAttackStr, m_CurNormalAttackStr, m_CurSkillAttackMultiple,
+            m_fCurCriDamUp,           m_CurCriticalPercent, m_BuffDefaultHP};
+}
+
+RatedNumbers RateHero(const CharInvenData& hero) {
+    CharStateValue state;
+    state.SetDefaultState(hero, /*isAlly=*/true, /*group=*/0, /*isEndLine=*/false);
+    return state.Rated();
+}
+
 }  // namespace crownlane

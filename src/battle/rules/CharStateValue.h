@@ -2,6 +2,8 @@
 
 #include "tables/data/CombatRules.h"
 
+#include "tables/data/RatingRules.h"
+
 namespace crownlane {
 
 struct CharInvenData;
@@ -14,6 +16,9 @@ struct CharStateValue : CombatStats {
     /// Works the current values out afresh. Nothing is clamped: a price or cool time may end below zero.
     void Reset();
 
+    /// What the battle point of the unit's hero reads.
+    RatedNumbers Rated() const;
+
     float HPFraction() const { return static_cast<float>(m_CurHP / m_BuffDefaultHP); }
 
     const CharInvenData* m_pCharInvenData = nullptr;
@@ -22,5 +27,8 @@ struct CharStateValue : CombatStats {
     bool m_isAlly = false;
     int m_Group = 0;
 };
+
+/// The numbers of a hero of the player's as it would stand in the current stage, with the bonuses of the first group.
+RatedNumbers RateHero(const CharInvenData& hero);
 
 }  // namespace crownlane

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/StageType.h"
 #include "battle/stage/BattleMode.h"
 #include "engine/scene/Component.h"
+#include "tables/data/StageType.h"
 
 namespace crownlane {
 

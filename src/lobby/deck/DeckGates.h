@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/StageType.h"
 #include "lobby/deck/DeckMode.h"
+#include "tables/data/StageType.h"
 
 namespace crownlane {
 

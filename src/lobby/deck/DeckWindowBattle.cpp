@@ -20,7 +20,7 @@
 #include "tables/CharacterManager.h"
 #include "tables/data/InnRules.h"
 #include "tables/data/StageRules.h"
-#include "wars/NewPVPCharSlot.h"
+#include "wars/pvp/NewPVPCharSlot.h"
 
 namespace crownlane {
 namespace {

@@ -4,12 +4,12 @@
 #include <map>
 #include <string_view>
 
-#include "battle/StageType.h"
 #include "frame/Window.h"
 #include "lobby/deck/DeckMode.h"
 #include "lobby/heroes/HeroQuery.h"
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 #include "tables/data/StageRecords.h"
+#include "tables/data/StageType.h"
 
 namespace crownlane {
 

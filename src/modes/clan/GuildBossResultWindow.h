@@ -2,8 +2,8 @@
 
 #include "battle/stage/AzitResultInfo.h"
 #include "frame/Window.h"
-#include "modes/siege/SiegeFigures.h"
-#include "modes/siege/SiegeResultWindow.h"
+#include "wars/siege/SiegeFigures.h"
+#include "wars/siege/SiegeResultWindow.h"
 
 namespace crownlane {
 

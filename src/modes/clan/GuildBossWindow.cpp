@@ -20,7 +20,6 @@
 #include "lobby/hub/LobbyWindowManager.h"
 #include "modes/clan/GuildBossResultWindow.h"
 #include "modes/ranked/WorldBossWindow.h"
-#include "modes/siege/SiegeFigures.h"
 #include "net/PHPServerLayer.h"
 #include "net/Refusals.h"
 #include "net/UserData.h"
@@ -29,6 +28,7 @@
 #include "tables/data/ClanRules.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/RubyPrices.h"
+#include "wars/siege/SiegeFigures.h"
 
 namespace crownlane {
 namespace {

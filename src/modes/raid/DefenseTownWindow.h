@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "frame/Window.h"
-#include "social/PooledList.h"
+#include "frame/gui/PooledList.h"
 #include "tables/data/StageRecords.h"
 
 namespace crownlane {

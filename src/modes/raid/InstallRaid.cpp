@@ -4,8 +4,8 @@
 #include "modes/raid/DefenseTownWindow.h"
 #include "modes/raid/RaidFriendListWindow.h"
 #include "modes/raid/RaidResultWindow.h"
+#include "net/FriendData.h"
 #include "net/PHPServerLayer.h"
-#include "social/FriendData.h"
 
 namespace crownlane {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "frame/Window.h"
+#include "frame/gui/PooledList.h"
+#include "net/FriendData.h"
 #include "social/ClanRowLook.h"
-#include "social/FriendData.h"
-#include "social/PooledList.h"
 
 namespace crownlane {
 

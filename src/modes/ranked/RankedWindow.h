@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/StageType.h"
 #include "frame/GameMessageType.h"
 #include "frame/Window.h"
 #include "modes/ranked/RankedBossData.h"
 #include "modes/ranked/SimpleRankingData.h"
 #include "tables/data/StageRecords.h"
+#include "tables/data/StageType.h"
 
 namespace crownlane {
 

@@ -7,11 +7,11 @@
 #include "frame/Main.h"
 #include "frame/ShowText.h"
 #include "frame/Text.h"
+#include "net/ClanData.h"
 #include "net/PHPServerLayer.h"
 #include "net/Refusals.h"
 #include "net/UserData.h"
 #include "protocol/ReplyPacket.h"
-#include "social/ClanData.h"
 #include "social/chat/ChatWindow.h"
 #include "social/chat/RealtimeChatting_Window.h"
 

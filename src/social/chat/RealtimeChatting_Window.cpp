@@ -7,10 +7,10 @@
 #include "frame/Main.h"
 #include "frame/OptionWindow.h"
 #include "lobby/hub/LobbyWindowManager.h"
+#include "net/ClanData.h"
 #include "net/PHPServerLayer.h"
 #include "net/Refusals.h"
 #include "net/UserData.h"
-#include "social/ClanData.h"
 #include "social/chat/ChatChannels.h"
 #include "social/chat/ClanChatLine.h"
 

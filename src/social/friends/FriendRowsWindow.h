@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Window.h"
-#include "social/PooledList.h"
+#include "frame/gui/PooledList.h"
 #include "social/friends/FriendListSlot.h"
 
 namespace crownlane {

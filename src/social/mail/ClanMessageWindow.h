@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/Window.h"
-#include "social/FriendData.h"
+#include "net/FriendData.h"
 
 namespace crownlane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/Window.h"
-#include "social/PooledList.h"
+#include "frame/gui/PooledList.h"
 #include "social/mail/MailBoxData.h"
 #include "social/mail/MailBoxListSlot.h"
 
