@@ -109,6 +109,7 @@ TEST_F(WorldBossCommands, AFightTakesNoMoreThanTheBossHadAndNothingAfterItsWindo
 
 TEST_F(WorldBossCommands, AFallenBossRefusesTheNextStartAndNoScoreGrowsOnIt) {
     EnterPeriod(600);
+    LeaveTheBoss(1000);
     const ReplyRow start = Start().Row();
     Report(start.Long(3));
     End(start.Int(1), 0);
