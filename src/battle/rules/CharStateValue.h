@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tables/data/CombatRules.h"
-
 #include "tables/data/RatingRules.h"
 
 namespace crownlane {
