@@ -26,6 +26,7 @@
 #include "server/LocalServer.h"
 #include "server/core/Backend.h"
 #include "server/core/Call.h"
+#include "shop/DayRawardWindow.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Wiretap.h"
@@ -34,6 +35,8 @@ namespace crownlane {
 namespace {
 
 constexpr const char* kGuestButton = "1042";
+/// The close button of the login rewards' calendar.
+constexpr const char* kDayRewardClose = "4101";
 /// The login window's server buttons, from the first server on.
 constexpr std::array<const char*, Settings::kServerCount> kServerButtons{"1021", "1022", "1023",
                                                                          "1024", "1025", "1027"};
@@ -85,6 +88,9 @@ void Login(Driver& driver, Words& words) {
     const auto isIn = [&] { return Main::m_Lobby->GetState() != LOBBYSTATE::LOGIN && !driver.IsLoading(); };
     if (!driver.PlayUntil(isIn, kDefaultBoundSeconds)) throw StepFailed("the game stays at the title");
     driver.Settle();
+    // A server that runs apart turns its days by the real clock, so a pair's later script may log in on a new day
+    // and be shown that day's reward, which the script cannot foresee; the player closes it and goes on.
+    if (driver.SharesServer() && Main::m_DayRawardWindow->m_isVisible) Tap(driver, kDayRewardClose);
 }
 
 void Drag(Driver& driver, Words& words) {
