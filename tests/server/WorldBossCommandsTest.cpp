@@ -39,7 +39,7 @@ protected:
 
     BossFightSteps Steps() {
         return {[this] { return Start(); }, [this](std::int64_t damage) { return Report(damage); },
-                [this] { return HitPoints(); }};
+                [this] { return m_Server.SendAs("watcher", "worldbossranking").Row().Long(8); }};
     }
 
     TestServer m_Server{TestServer::kVeteran};

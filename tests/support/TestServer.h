@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -30,6 +31,11 @@ public:
     /// `server.Send("changenickname", {{"NickName", "Ada"}})`, to the world that the player signed in on unless told
     /// otherwise.
     ReplyPacket Send(const std::string& command, Keys keys = {}, std::optional<int> address = {});
+    /// Runs `steps` as another player, who signs in for them on the world of this one; then this one goes on.
+    void As(const std::string& signInID, const std::function<void()>& steps);
+    /// `Send` as another player, as `As` runs it.
+    ReplyPacket SendAs(const std::string& signInID, const std::string& command, Keys keys = {},
+                       std::optional<int> address = {});
     /// Whether the command gets that result and leaves the account as it was, but for the achievement tally.
     bool Refuses(const std::string& command, Keys keys = {}, const std::string& result = kResultFailed);
 
