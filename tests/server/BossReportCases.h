@@ -27,13 +27,20 @@ struct HonestFight {
     std::vector<std::int64_t> m_Reports;
 };
 
-/// A report with no start is refused and moves nothing. Then, in one fight of a party of one new hero, the largest
-/// number, a report a little over the bound and many small ones past it are each cut to what the fight may take by
-/// then: twice the party's strength for every second begun since the start. Another player sees the boss fall by just
-/// that.
+/// A report before any start is taken as 0. Then, in one fight of a party of one new hero, the largest number, a
+/// report a little over the bound and many small ones past it are each cut to what the fight may take by then: twice
+/// the party's strength for every second begun since the start. Another player sees the boss fall by just that.
 inline void ExpectForgedReportsCut(TestServer& server, const BossFightSteps& steps) {
     const std::int64_t untouched = steps.m_Seen();
-    EXPECT_FALSE(steps.m_Report(1'000'000).IsOk()) << "a report before any start";
+    const Account account = server.Me();
+    const ReplyPacket early = steps.m_Report(std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(early.IsOk()) << "a report before any start: " << early.m_Result;
+    int rows = 0;
+    early.ForEachRow([&rows](const ReplyRow&) { ++rows; });
+    EXPECT_EQ(rows, 0) << "a report before any start names no boss";
+    Account after = server.Me();
+    after.m_Rewards.m_AchievementTally = account.m_Rewards.m_AchievementTally;
+    EXPECT_TRUE(after == account) << "a report before any start";
     EXPECT_EQ(steps.m_Seen(), untouched) << "a report before any start, as another player sees it";
 
     server.Arrange([](Call& call) {

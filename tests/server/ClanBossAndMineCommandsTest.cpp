@@ -96,8 +96,8 @@ TEST_F(ClanBossAndMine, ATryPaysItsMedalsAndAKillAdvancesTheBossOnce) {
 
 TEST_F(ClanBossAndMine, ForgedClanBossRequestsGainNothing) {
     EXPECT_TRUE(m_Server.Refuses("getguildbossinfo", {{"ClanIndex", m_Clan + 1}}, "4")) << "another clan";
-    EXPECT_TRUE(m_Server.Refuses("reportreducehpguildboss",
-                                 {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", 9}}))
+    EXPECT_TRUE(m_Server.TakesNothing("reportreducehpguildboss",
+                                      {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", 9}}))
         << "no running start";
     Clan("getguildbossinfo");
     m_Server.Arrange([](Call& call) {

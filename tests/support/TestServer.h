@@ -38,6 +38,9 @@ public:
                        std::optional<int> address = {});
     /// Whether the command gets that result and leaves the account as it was, but for the achievement tally.
     bool Refuses(const std::string& command, Keys keys = {}, const std::string& result = kResultFailed);
+    /// Whether the command is answered as done and leaves the account as it was, as a report that counts for nothing.
+    /// What time brings to the account meanwhile is kept, so a command at this moment should settle it first.
+    bool TakesNothing(const std::string& command, Keys keys = {}) { return Refuses(command, keys, kResultOk); }
 
     /// A copy of the player's account as it is now.
     Account Me();
