@@ -46,6 +46,15 @@ void BeginUncountedBossFight(Call& call, BattleMode mode, int boss, int clan, st
         .m_Floor = 0, .m_Mode = mode, .m_StartCount = call.account.m_Progress.m_StageStartCount};
 }
 
+std::function<Reply(Call&)> BossReport(BattleMode mode, std::function<Reply(Call&)> report) {
+    return [mode, report = std::move(report)](Call& call) {
+        const StartedStage& started = call.account.m_StartedStage;
+        if (call.account.m_BossFight.m_Running && started.m_Floor >= 0 && started.m_Mode == mode) return report(call);
+        call.Long("reportAttackPoint");
+        return Reply();
+    };
+}
+
 std::int64_t TakeReport(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPointsLeft,
                         const BossWindow& window) {
     BossFight& fight = call.account.m_BossFight;

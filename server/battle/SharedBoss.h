@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "server/core/Account.h"
 #include "server/core/Reply.h"
@@ -22,9 +23,14 @@ const StartedStage& BeginBossFight(Call& call, BattleMode mode, int boss, int cl
 /// The same for a mode whose starts the client does not count: the start count stays, and its end names it.
 void BeginUncountedBossFight(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPoints);
 
+/// A report command of that mode. A report when the caller has no running fight of that mode, before any start or
+/// after its end, is cut to 0 like any other and changes nothing; it is answered as taken, with no boss to show, since
+/// the caller fights none. Only a report that is no number is refused.
+std::function<Reply(Call&)> BossReport(BattleMode mode, std::function<Reply(Call&)> report);
+
 /// The damage of a report ("reportAttackPoint") that the boss takes: none outside the running fight's window, never
 /// below 0, nor beyond what the fight may still take by now or the boss has left. What goes over is cut, not refused.
-/// Refuses a report with no running fight of that boss.
+/// Refuses a report of a running fight of another boss.
 std::int64_t TakeReport(Call& call, BattleMode mode, int boss, int clan, std::int64_t hitPointsLeft,
                         const BossWindow& window);
 

@@ -202,6 +202,7 @@ void AddKind(CommandTable& table, const WarKind& kind, const SiegeSchedule& sche
             return step(call, kind, schedule);
         };
     }
+    table["reportreducehp"] = BossReport(kind.m_Mode, table["reportreducehp"]);
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ void AddKind(Commands& commands, const SiegeKind& kind, const SiegeSchedule& sch
     game[kind.m_Info] = [&kind, schedule](Call& call) { return Info(call, kind, schedule); };
     game[kind.m_Register] = [&kind, schedule](Call& call) { return Register(call, kind, schedule); };
     game[kind.m_Start] = [&kind, schedule](Call& call) { return Start(call, kind, schedule); };
-    game[kind.m_Report] = [&kind, schedule](Call& call) { return Report(call, kind, schedule); };
+    game[kind.m_Report] =
+        BossReport(kind.m_Mode, [&kind, schedule](Call& call) { return Report(call, kind, schedule); });
     game[kind.m_End] = [&kind, schedule](Call& call) { return End(call, kind, schedule); };
     commands.m_BeforeEach.emplace_back([&kind, schedule](Call& call) { SettleSieges(call, kind, schedule); });
 }

@@ -210,7 +210,8 @@ void AddWorldBossCommands(Commands& commands, const WorldBossSchedule& schedule)
     CommandTable& game = commands.m_Game;
     game["worldbossranking"] = [schedule](Call& call) { return Ranking(call, schedule); };
     game["startworldboss"] = [schedule](Call& call) { return Start(call, schedule); };
-    game["reportreduceworldbosshp"] = [schedule](Call& call) { return Report(call, schedule); };
+    game["reportreduceworldbosshp"] =
+        BossReport(BattleMode::kWorldBoss, [schedule](Call& call) { return Report(call, schedule); });
     game["endworldboss"] = [schedule](Call& call) { return End(call, schedule); };
     const Mark unpaid = UnpaidTally(schedule);
     commands.m_Marks.emplace(kUnpaid, unpaid);

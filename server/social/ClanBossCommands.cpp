@@ -103,7 +103,7 @@ void AddClanBossCommands(Commands& commands) {
     CommandTable& game = commands.m_Game;
     game["getguildbossinfo"] = Info;
     game["startguildboss"] = Start;
-    game["reportreducehpguildboss"] = Report;
+    game["reportreducehpguildboss"] = BossReport(BattleMode::kGuildBoss, Report);
     game["endguildboss"] = End;
     game["addguildbosstrycnt"] = AddTries;
 }

@@ -16,8 +16,8 @@ namespace crownlane::server {
 struct BossFightSteps {
     std::function<ReplyPacket()> m_Start;
     std::function<ReplyPacket(std::int64_t)> m_Report;
-    /// The boss's hit points as the server shows them to every player who fights it.
-    std::function<std::int64_t()> m_Life;
+    /// The boss's hit points as another player is shown them, through a command of his own.
+    std::function<std::int64_t()> m_Seen;
 };
 
 /// What a veteran's party dealt each second of a real battle of that kind, after the few seconds that the battle
@@ -27,15 +27,22 @@ struct HonestFight {
     std::vector<std::int64_t> m_Reports;
 };
 
-/// A report with no start is refused and moves nothing. Then, in one fight of a party of one new hero, the largest
-/// number, a report a little over the bound and many small ones past it are each cut to what the fight may take by
-/// then: twice the party's strength for every second begun since the start.
+/// A report before any start is taken as 0. Then, in one fight of a party of one new hero, the largest number, a
+/// report a little over the bound and many small ones past it are each cut to what the fight may take by then: twice
+/// the party's strength for every second begun since the start. Another player sees the boss fall by just that.
 inline void ExpectForgedReportsCut(TestServer& server, const BossFightSteps& steps) {
-    const std::int64_t untouched = steps.m_Life ? steps.m_Life() : 0;
-    EXPECT_FALSE(steps.m_Report(1'000'000).IsOk()) << "a report before any start";
-    if (steps.m_Life) {
-        EXPECT_EQ(steps.m_Life(), untouched) << "a report before any start";
-    }
+    const std::int64_t untouched = steps.m_Seen();
+    const Account account = server.Me();
+    const ReplyPacket early = steps.m_Report(std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(early.IsOk()) << "a report before any start: " << early.m_Result;
+    int rows = 0;
+    early.ForEachRow([&rows](const ReplyRow&) { ++rows; });
+    EXPECT_EQ(rows, 0) << "a report before any start names no boss";
+    Account after = server.Me();
+    after.m_Rewards.m_AchievementTally = account.m_Rewards.m_AchievementTally;
+    EXPECT_TRUE(after == account) << "a report before any start";
+    EXPECT_EQ(steps.m_Seen(), untouched) << "a report before any start, as another player sees it";
+
     server.Arrange([](Call& call) {
         std::array<int, kPartySize>& party = call.account.m_Decks.m_Party;
         std::fill(party.begin() + 1, party.end(), kEmptySlot);
@@ -62,9 +69,12 @@ inline void ExpectForgedReportsCut(TestServer& server, const BossFightSteps& ste
     for (const Case& forged : cases) {
         const std::int64_t before = steps.m_Report(0).Row().Long(1);
         ASSERT_GT(before, 3 * second) << "the boss outlasts the cases";
+        const std::int64_t seen = steps.m_Seen();
         std::int64_t left = before;
         for (const std::int64_t report : forged.m_Reports) left = steps.m_Report(report).Row().Long(1);
-        EXPECT_EQ(before - left, bound(seconds) - bound(seconds - 1)) << forged.m_What;
+        const std::int64_t allowed = bound(seconds) - bound(seconds - 1);
+        EXPECT_EQ(before - left, allowed) << forged.m_What;
+        EXPECT_EQ(seen - steps.m_Seen(), allowed) << forged.m_What << ", as another player sees it";
         server.m_Clock.Advance(1);
         ++seconds;
     }
@@ -79,9 +89,7 @@ inline void ExpectHonestReportsKept(TestServer& server, const BossFightSteps& st
         const std::int64_t before = steps.m_Report(0).Row().Long(1);
         const std::int64_t left = steps.m_Report(report).Row().Long(1);
         EXPECT_EQ(before - left, report);
-        if (steps.m_Life) {
-            EXPECT_EQ(steps.m_Life(), left) << "as the other players are shown it";
-        }
+        EXPECT_EQ(steps.m_Seen(), left) << "as another player is shown it";
         server.m_Clock.Advance(1);
     }
 }

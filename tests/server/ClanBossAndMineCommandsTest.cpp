@@ -24,7 +24,10 @@ protected:
             {{"ClanIndex", m_Clan}, {"StageStartCnt", startCount}, {"AttackPoint", damage}, {"CurBossHP", "0"}});
     }
 
-    /// A fight against the strongest boss of the chain, which no report of these tests can fell.
+    static constexpr const char* kClanmate = "clanmate";
+
+    /// A fight against the strongest boss of the chain, which no report of these tests can fell, watched by a
+    /// clanmate who has just joined.
     BossFightSteps Steps() {
         m_Server.Arrange([this](Call& call) {
             auto& clan = call.world.EditClan(m_Clan);
@@ -34,13 +37,21 @@ protected:
             }
             clan.m_BossDamage = 0;
         });
+        m_Server.As(kClanmate, [this] {
+            m_Server.Arrange([this](Call& call) {
+                call.world.EditClan(m_Clan).m_Members.push_back(
+                    {.m_UserID = call.account.m_Identity.m_ID, .m_JoinedAt = call.now});
+            });
+        });
         return {[this] { return StartBoss(); },
                 [this](std::int64_t damage) {
                     return m_Server.Send(
                         "reportreducehpguildboss",
                         {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", damage}});
                 },
-                [this] { return Clan("getguildbossinfo").Row().Long(4); }};
+                [this] {
+                    return m_Server.SendAs(kClanmate, "getguildbossinfo", {{"ClanIndex", m_Clan}}).Row().Long(4);
+                }};
     }
 
     TestServer m_Server{TestServer::kVeteran};
@@ -85,8 +96,8 @@ TEST_F(ClanBossAndMine, ATryPaysItsMedalsAndAKillAdvancesTheBossOnce) {
 
 TEST_F(ClanBossAndMine, ForgedClanBossRequestsGainNothing) {
     EXPECT_TRUE(m_Server.Refuses("getguildbossinfo", {{"ClanIndex", m_Clan + 1}}, "4")) << "another clan";
-    EXPECT_TRUE(m_Server.Refuses("reportreducehpguildboss",
-                                 {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", 9}}))
+    EXPECT_TRUE(m_Server.TakesNothing("reportreducehpguildboss",
+                                      {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", 9}}))
         << "no running start";
     Clan("getguildbossinfo");
     m_Server.Arrange([](Call& call) {

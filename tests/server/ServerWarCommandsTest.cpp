@@ -139,7 +139,21 @@ protected:
         EXPECT_TRUE((forThrone ? RegisterClan(0) : RegisterCell(cell)).IsOk());
         EXPECT_TRUE(m_Server.Send(forThrone ? "comsumeserverbattleregruby" : "comsumeserver5winbattleregruby").IsOk());
         ToBattle();
-        return {[this, forThrone, cell] { return forThrone ? StartClan(0) : StartCell(cell); }, report, nullptr};
+        // A registered entrant's row: its clan, or the player, second, its hit points left eighth or fourth, and
+        // its world last.
+        const auto seen = [this, forThrone, cell] {
+            const std::vector<ReplyRow> rows = Rows(
+                m_Server.SendAs("watcher", "getazitinfo", {{"ServerIndex", 0}, {"AzitIndex", forThrone ? 0 : cell}},
+                                forThrone ? kBattleAddress : kFiveWinAddress));
+            const int entrant = forThrone ? m_Clan : m_Server.m_UserID;
+            const size_t world = forThrone ? 10 : 5;
+            for (size_t row = 1; row < rows.size(); ++row) {
+                if (rows[row].Int(1) == entrant && rows[row].Int(world) == 0) return rows[row].Long(forThrone ? 7 : 3);
+            }
+            ADD_FAILURE() << "the entrant is not listed";
+            return std::int64_t{-1};
+        };
+        return {[this, forThrone, cell] { return forThrone ? StartClan(0) : StartCell(cell); }, report, seen};
     }
 
     TestServer m_Server{TestServer::kVeteran};
@@ -662,7 +676,8 @@ TEST_F(ServerWars, ForgedRequestsAreRefusedAndGainNothing) {
          "a report without a start",
          kBattleAddress,
          "reportreducehp",
-         {{"ClanIndex", m_Clan}, {"ServerIndex", 0}, {"LastMessageTime", 0}, {"reportAttackPoint", 5}}},
+         {{"ClanIndex", m_Clan}, {"ServerIndex", 0}, {"LastMessageTime", 0}, {"reportAttackPoint", 5}},
+         kResultOk},
         {Forgery::kBattle,
          "an end without a start",
          kFiveWinAddress,

@@ -22,7 +22,19 @@ protected:
             return m_Server.Send(forClans ? "reportreducehp" : "reportprivateazitreducehp",
                                  {{"ClanIndex", m_Clan}, {"LastMessageTime", 0}, {"reportAttackPoint", damage}});
         };
-        return {start, report, nullptr};
+        // A registered entrant's row, after the hideout's own: its clan, or the player, first, and its hit points left
+        // seventh.
+        const auto seen = [this, forClans] {
+            const int entrant = forClans ? m_Clan : m_Server.m_UserID;
+            const std::vector<ReplyRow> rows =
+                Rows(m_Server.SendAs("watcher", forClans ? "getazitinfo" : "getprivateazitinfo", {{"AzitIndex", 1}}));
+            for (size_t row = 1; row < rows.size(); ++row) {
+                if (rows[row].Int(0) == entrant) return rows[row].Long(6);
+            }
+            ADD_FAILURE() << "the entrant is not listed";
+            return std::int64_t{-1};
+        };
+        return {start, report, seen};
     }
 };
 

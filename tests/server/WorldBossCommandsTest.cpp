@@ -39,7 +39,7 @@ protected:
 
     BossFightSteps Steps() {
         return {[this] { return Start(); }, [this](std::int64_t damage) { return Report(damage); },
-                [this] { return HitPoints(); }};
+                [this] { return m_Server.SendAs("watcher", "worldbossranking").Row().Long(8); }};
     }
 
     TestServer m_Server{TestServer::kVeteran};
@@ -67,8 +67,10 @@ TEST_F(WorldBossCommands, TheScheduleOpensThePeriodAndTheFirstTryIsFree) {
 
 TEST_F(WorldBossCommands, ReportsAndTheEndLowerTheSharedHitPointsByWhatWasAcceptedOnce) {
     EnterPeriod();
-    EXPECT_TRUE(m_Server.Refuses("reportreduceworldbosshp", {{"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
+    const std::int64_t untouched = HitPoints();
+    EXPECT_TRUE(m_Server.TakesNothing("reportreduceworldbosshp", {{"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
         << "a report without a running start";
+    EXPECT_EQ(HitPoints(), untouched);
     const int startCount = Start().Row().Int(1);
     const std::int64_t atStart = HitPoints();
     const std::int64_t afterReport = Report(1'000'000).Row().Long(1);
@@ -81,7 +83,7 @@ TEST_F(WorldBossCommands, ReportsAndTheEndLowerTheSharedHitPointsByWhatWasAccept
     EXPECT_GT(end.Int(2), 0);
     EXPECT_TRUE(m_Server.Refuses("endworldboss", {{"StageStartCnt", startCount}, {"AttackPoint", 9}, {"PlayTime", 3}}))
         << "an end is paid once";
-    EXPECT_TRUE(m_Server.Refuses("reportreduceworldbosshp", {{"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
+    EXPECT_TRUE(m_Server.TakesNothing("reportreduceworldbosshp", {{"LastMessageTime", 0}, {"reportAttackPoint", 5}}))
         << "no report after the end";
 }
 

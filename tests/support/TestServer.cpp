@@ -24,6 +24,24 @@ ReplyPacket TestServer::Send(const std::string& command, Keys keys, std::optiona
     return m_Backend->Answer(address.value_or(m_World), request);
 }
 
+void TestServer::As(const std::string& signInID, const std::function<void()>& steps) {
+    const int userID = m_UserID;
+    const int loginKey = m_LoginKey;
+    const int world = m_World;
+    Login(signInID, world);
+    steps();
+    m_UserID = userID;
+    m_LoginKey = loginKey;
+    m_World = world;
+}
+
+ReplyPacket TestServer::SendAs(const std::string& signInID, const std::string& command, Keys keys,
+                               std::optional<int> address) {
+    ReplyPacket reply;
+    As(signInID, [&] { reply = Send(command, keys, address); });
+    return reply;
+}
+
 bool TestServer::Refuses(const std::string& command, Keys keys, const std::string& result) {
     const Account before = Me();
     const ReplyPacket reply = Send(command, keys);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -30,8 +31,16 @@ public:
     /// `server.Send("changenickname", {{"NickName", "Ada"}})`, to the world that the player signed in on unless told
     /// otherwise.
     ReplyPacket Send(const std::string& command, Keys keys = {}, std::optional<int> address = {});
+    /// Runs `steps` as another player, who signs in for them on the world of this one; then this one goes on.
+    void As(const std::string& signInID, const std::function<void()>& steps);
+    /// `Send` as another player, as `As` runs it.
+    ReplyPacket SendAs(const std::string& signInID, const std::string& command, Keys keys = {},
+                       std::optional<int> address = {});
     /// Whether the command gets that result and leaves the account as it was, but for the achievement tally.
     bool Refuses(const std::string& command, Keys keys = {}, const std::string& result = kResultFailed);
+    /// Whether the command is answered as done and leaves the account as it was, as a report that counts for nothing.
+    /// What time brings to the account meanwhile is kept, so a command at this moment should settle it first.
+    bool TakesNothing(const std::string& command, Keys keys = {}) { return Refuses(command, keys, kResultOk); }
 
     /// A copy of the player's account as it is now.
     Account Me();
