@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <queue>
+#include <unordered_set>
 
 #include "protocol/Cipher.h"
 #include "server/core/Clan.h"
@@ -14,6 +16,18 @@ namespace {
 
 /// Ids differ across the worlds too, so that the battle servers can tell where a player is from.
 constexpr int kIDsPerWorld = 100000;
+
+/// The account's lowest key from `lowest` to `highest`, if it has one.
+std::optional<std::int64_t> KeyWithin(const Mark& keyOf, const Account& account, std::int64_t lowest,
+                                      std::int64_t highest) {
+    std::optional<std::int64_t> within;
+    for (const std::int64_t key : keyOf(account)) {
+        if (key >= lowest && key <= highest && (!within || key < *within)) within = key;
+    }
+    return within;
+}
+
+int IDOf(const Account* account) { return account->m_Identity.m_ID; }
 
 }  // namespace
 
@@ -36,7 +50,7 @@ World::World(int index, Store& store, std::map<std::string, Mark, std::less<>> m
     }
     m_Damaged = std::move(stored.m_Damaged);
     m_HighestStoredID = std::max(stored.m_HighestID, stored.m_Record.m_HighestDepartedID);
-    for (Clan& clan : stored.m_Clans) m_Clans.emplace(clan.m_Index, std::move(clan));
+    for (Clan& clan : stored.m_Clans) IndexClan(m_Clans.emplace(clan.m_Index, std::move(clan)).first->second);
     m_Record = std::move(stored.m_Record);
 }
 
@@ -67,28 +81,78 @@ std::vector<const Account*> World::SeededPlayers() const {
 
 std::vector<const Account*> World::Marked(std::string_view mark, const Mark& keyOf, std::int64_t lowest,
                                           std::int64_t highest) const {
+    return FirstMarked(mark, keyOf, lowest, highest, std::numeric_limits<size_t>::max());
+}
+
+std::vector<const Account*> World::FirstMarked(std::string_view mark, const Mark& keyOf, std::int64_t lowest,
+                                               std::int64_t highest, size_t count, const Takes& takes) const {
     std::vector<const Account*> marked;
-    const auto within = [&](const Account& account) {
-        const std::optional<std::int64_t> key = keyOf(account);
-        return key && *key >= lowest && *key <= highest;
-    };
+    const auto taken = [&takes](const Account& account) { return !takes || takes(account); };
+    const auto found = m_Marked.find(mark);
     if (!m_Marks.contains(mark)) {
-        std::ranges::copy_if(Players(), std::back_inserter(marked),
-                             [&](const Account* player) { return within(*player); });
+        for (const Account* player : Players()) {
+            if (marked.size() < count && KeyWithin(keyOf, *player, lowest, highest) && taken(*player)) {
+                marked.push_back(player);
+            }
+        }
         return marked;
     }
-    if (const auto found = m_Marked.find(mark); found != m_Marked.end()) {
+    if (found != m_Marked.end()) {
+        // The stored accounts of each key lie by rising id: the runs of the keys are merged.
+        using Entry = std::set<std::pair<std::int64_t, int>>::const_iterator;
         const auto& byKey = found->second.m_ByKey;
-        const auto end = byKey.upper_bound({highest, std::numeric_limits<int>::max()});
-        for (auto entry = byKey.lower_bound({lowest, std::numeric_limits<int>::min()}); entry != end; ++entry) {
-            if (!m_Edits.contains(entry->second)) marked.push_back(m_Stored.at(entry->second));
+        std::vector<std::pair<Entry, Entry>> runs;
+        for (auto run = byKey.lower_bound({lowest, std::numeric_limits<int>::min()});
+             run != byKey.end() && run->first <= highest;) {
+            const auto end = byKey.upper_bound({run->first, std::numeric_limits<int>::max()});
+            runs.emplace_back(run, end);
+            run = end;
+        }
+        const auto later = [&runs](size_t a, size_t b) { return runs[a].first->second > runs[b].first->second; };
+        std::priority_queue<size_t, std::vector<size_t>, decltype(later)> next(later);
+        for (size_t run = 0; run < runs.size(); ++run) next.push(run);
+        std::unordered_set<int> seen;
+        while (!next.empty() && marked.size() < count) {
+            const size_t run = next.top();
+            next.pop();
+            const int id = runs[run].first->second;
+            if (++runs[run].first != runs[run].second) next.push(run);
+            if (m_Edits.contains(id) || !seen.insert(id).second) continue;
+            if (const Account* account = m_Stored.at(id); taken(*account)) marked.push_back(account);
         }
     }
     for (const auto& [id, account] : m_Edits) {
-        if (within(account)) marked.push_back(&account);
+        if (KeyWithin(keyOf, account, lowest, highest) && taken(account)) marked.push_back(&account);
     }
-    std::ranges::sort(marked, {}, [](const Account* player) { return player->m_Identity.m_ID; });
+    std::ranges::sort(marked, {}, IDOf);
+    if (marked.size() > count) marked.resize(count);
     return marked;
+}
+
+std::vector<const Account*> World::Leading(std::string_view mark, const Mark& keyOf, size_t count) const {
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::pair<std::int64_t, const Account*>> leading;
+    if (!m_Marks.contains(mark)) {
+        for (const Account* player : Players()) {
+            if (const auto key = KeyWithin(keyOf, *player, kLowest, kHighest)) leading.emplace_back(*key, player);
+        }
+    } else if (const auto found = m_Marked.find(mark); found != m_Marked.end()) {
+        std::unordered_set<int> seen;
+        for (const auto& [key, id] : found->second.m_ByKey) {
+            if (seen.size() == count) break;
+            if (!m_Edits.contains(id) && seen.insert(id).second) leading.emplace_back(key, m_Stored.at(id));
+        }
+    }
+    if (m_Marks.contains(mark)) {
+        for (const auto& [id, account] : m_Edits) {
+            if (const auto key = KeyWithin(keyOf, account, kLowest, kHighest)) leading.emplace_back(*key, &account);
+        }
+    }
+    std::ranges::sort(leading, {}, [](const auto& entry) { return std::pair(entry.first, IDOf(entry.second)); });
+    std::vector<const Account*> players;
+    for (size_t place = 0; place < std::min(count, leading.size()); ++place) players.push_back(leading[place].second);
+    return players;
 }
 
 const Account* World::FindByCredential(std::string_view fingerprint) const {
@@ -110,11 +174,11 @@ void World::Index(const Account& account) {
     if (IsSeededPlayer(account)) m_Seeded.insert(id);
     for (std::string& credential : CredentialsOf(account)) m_Credentials.emplace(std::move(credential), id);
     for (const auto& [name, keyOf] : m_Marks) {
-        if (const std::optional<std::int64_t> key = keyOf(account)) {
-            Marks& marked = m_Marked[name];
-            marked.m_ByKey.emplace(*key, id);
-            marked.m_KeyOf[id] = *key;
-        }
+        Mark::Keys keys = keyOf(account);
+        if (keys.empty()) continue;
+        Marks& marked = m_Marked[name];
+        for (const std::int64_t key : keys) marked.m_ByKey.emplace(key, id);
+        marked.m_KeyOf[id] = std::move(keys);
     }
 }
 
@@ -130,7 +194,7 @@ void World::Unindex(const Account& account) {
     }
     for (auto& [name, marked] : m_Marked) {
         if (const auto found = marked.m_KeyOf.find(userID); found != marked.m_KeyOf.end()) {
-            marked.m_ByKey.erase({found->second, userID});
+            for (const std::int64_t key : found->second) marked.m_ByKey.erase({key, userID});
             marked.m_KeyOf.erase(found);
         }
     }
@@ -205,10 +269,29 @@ const Clan* World::FindClan(int index) const {
 }
 
 const Clan* World::ClanOf(int userID) const {
-    for (const Clan* clan : Clans()) {
-        if (clan->Member(userID)) return clan;
+    const Clan* found = nullptr;
+    const auto consider = [&found, userID](const Clan& clan) {
+        if (clan.Member(userID) && (!found || clan.m_Index < found->m_Index)) found = &clan;
+    };
+    for (auto [entry, end] = m_ClansOf.equal_range(userID); entry != end; ++entry) {
+        if (!m_ClanEdits.contains(entry->second)) consider(m_Clans.at(entry->second));
     }
-    return nullptr;
+    for (const auto& [index, clan] : m_ClanEdits) consider(clan);
+    return found;
+}
+
+void World::IndexClan(const Clan& clan) {
+    for (const ClanMember& member : clan.m_Members) m_ClansOf.emplace(member.m_UserID, clan.m_Index);
+}
+
+void World::UnindexClan(const Clan& clan) {
+    for (const ClanMember& member : clan.m_Members) {
+        for (auto [entry, end] = m_ClansOf.equal_range(member.m_UserID); entry != end; ++entry) {
+            if (entry->second != clan.m_Index) continue;
+            m_ClansOf.erase(entry);
+            break;
+        }
+    }
 }
 
 Clan& World::EditClan(int index) { return m_ClanEdits.try_emplace(index, Found(FindClan(index))).first->second; }
@@ -257,7 +340,10 @@ void World::Settle() {
         Index(account);
         m_Stored[id] = &m_Accounts.insert_or_assign(id, std::move(account)).first->second;
     }
-    for (auto& [index, clan] : m_ClanEdits) m_Clans[index] = std::move(clan);
+    for (auto& [index, clan] : m_ClanEdits) {
+        if (const auto stored = m_Clans.find(index); stored != m_Clans.end()) UnindexClan(stored->second);
+        IndexClan(m_Clans[index] = std::move(clan));
+    }
     for (const int id : m_Departed) {
         if (const auto stored = m_Accounts.find(id); stored != m_Accounts.end()) Unindex(stored->second);
         m_Stored.erase(id);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +21,32 @@ struct DamagedAccount;
 struct Wars;
 
 /// What a pass before each command looks for in an account: a key for the accounts it has work with, none for the
-/// others. `World::Marked` finds them by their keys without a walk of every player.
-using Mark = std::function<std::optional<std::int64_t>(const Account&)>;
+/// others, or a key for each of several things that it holds (the boards it wrote on). `World::Marked` finds them by
+/// their keys without a walk of every player.
+class Mark {
+public:
+    using Keys = std::vector<std::int64_t>;
+
+    template <class KeyOf>
+    requires std::is_invocable_r_v < std::optional<std::int64_t>, KeyOf,
+    const Account& > Mark(KeyOf keyOf)  // NOLINT(google-explicit-constructor): a key's function is a mark.
+        : m_Keys([keyOf = std::move(keyOf)](const Account& account) {
+              const std::optional<std::int64_t> key = keyOf(account);
+              return key ? Keys{*key} : Keys{};
+          }) {}
+    template <class KeysOf>
+    requires std::is_invocable_r_v<Keys, KeysOf, const Account&> Mark(
+        KeysOf keysOf)  // NOLINT(google-explicit-constructor)
+        : m_Keys(std::move(keysOf)) {}
+
+    Keys operator()(const Account& account) const { return m_Keys(account); }
+
+private:
+    std::function<Keys(const Account&)> m_Keys;
+};
+
+/// Whether a command takes an account that it has found.
+using Takes = std::function<bool(const Account&)>;
 
 /// The players of one game server. A command edits copies, which replace the accounts only once they are on disk.
 class World {
@@ -43,6 +68,12 @@ public:
     /// them. A world without that mark walks everyone.
     std::vector<const Account*> Marked(std::string_view mark, const Mark& keyOf, std::int64_t lowest,
                                        std::int64_t highest) const;
+    /// The first `count` of them that `takes` takes, by rising id; it looks at only as many as it needs, and at the
+    /// first of each key between.
+    std::vector<const Account*> FirstMarked(std::string_view mark, const Mark& keyOf, std::int64_t lowest,
+                                            std::int64_t highest, size_t count, const Takes& takes = {}) const;
+    /// The first `count` of all those marked, by their lowest key and then by rising id.
+    std::vector<const Account*> Leading(std::string_view mark, const Mark& keyOf, size_t count) const;
     /// The account that signs in with this fingerprint of an id or a security code, if any.
     const Account* FindByCredential(std::string_view fingerprint) const;
     const Account* Find(int userID) const;
@@ -94,11 +125,14 @@ private:
     /// Files a stored account under each mark, after dropping what it was filed under.
     void Index(const Account& account);
     void Unindex(const Account& account);
+    /// Files the members of a stored clan, after dropping what it was filed under.
+    void IndexClan(const Clan& clan);
+    void UnindexClan(const Clan& clan);
 
     /// One mark's keys of the stored accounts.
     struct Marks {
         std::set<std::pair<std::int64_t, int>> m_ByKey;
-        std::map<int, std::int64_t> m_KeyOf;
+        std::map<int, Mark::Keys> m_KeyOf;
     };
 
     int m_Index;
@@ -116,6 +150,8 @@ private:
     int m_HighestStoredID = 0;
     std::map<int, Clan> m_Clans;
     std::map<int, Clan> m_ClanEdits;
+    /// The stored clans that each player is a member of.
+    std::multimap<int, int> m_ClansOf;
     WorldRecord m_Record;
     std::optional<WorldRecord> m_RecordEdit;
     std::vector<int> m_Departed;

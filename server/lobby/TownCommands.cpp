@@ -58,26 +58,28 @@ public:
             std::clamp(call.Float("PosY"), kTownFront, kTownBack), std::move(line), call.now};
         std::erase_if(m_Visitors, [&](const auto& each) { return call.now - each.second.m_ReportedAt > kStaySeconds; });
 
-        Reply reply;
+        // The seeded players stroll, the others are where they last reported; all by rising id.
+        std::vector<std::pair<const Account*, Whereabouts>> present;
         int seeded = 0;
-        for (const Account* player : call.world.Players()) {
+        for (const Account* player : call.world.SeededPlayers())
+            present.emplace_back(player, Stroll(seeded++, call.now));
+        for (const auto& [id, place] : m_Visitors) {
+            const Account* player = call.world.Find(id);
+            if (player && !player->m_Identity.m_Credential.empty()) present.emplace_back(player, place);
+        }
+        std::ranges::sort(present, {}, [](const auto& entry) { return entry.first->m_Identity.m_ID; });
+        Reply reply;
+        for (const auto& [player, place] : present) {
             const Identity& identity = player->m_Identity;
-            const auto place = identity.m_Credential.empty() ? Stroll(seeded++, call.now) : Find(identity.m_ID);
-            if (!place || place->m_Town != town) continue;
+            if (place.m_Town != town) continue;
             const Membership clan = MembershipOf(call.world, identity.m_ID, call.now);
-            reply.AddRow(identity.m_ID, player->m_NickName, place->m_X, place->m_Y,
-                         player->m_Progress.m_MasterCharIndex, place->m_ChatLine, town, clan.m_Index, clan.m_Name,
-                         kNoIndex, "", call.now);
+            reply.AddRow(identity.m_ID, player->m_NickName, place.m_X, place.m_Y, player->m_Progress.m_MasterCharIndex,
+                         place.m_ChatLine, town, clan.m_Index, clan.m_Name, kNoIndex, "", call.now);
         }
         return reply;
     }
 
 private:
-    std::optional<Whereabouts> Find(int userID) const {
-        const auto found = m_Visitors.find(userID);
-        return found == m_Visitors.end() ? std::nullopt : std::optional(found->second);
-    }
-
     std::map<int, Whereabouts> m_Visitors;
 };
 

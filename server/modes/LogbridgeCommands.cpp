@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <limits>
 
 #include "server/battle/BattleStarts.h"
 #include "server/core/Calendar.h"
 #include "server/core/Clan.h"
 #include "server/core/Commands.h"
+#include "server/core/NearLevels.h"
 #include "server/social/ClanWorld.h"
 #include "tables/data/LevelRules.h"
 #include "tables/data/RubyPrices.h"
@@ -31,10 +33,29 @@ int Points(const Call& call, const Account& player) {
     return 25 * level + days * (3 + level / 10) + player.m_Identity.m_ID % 17;
 }
 
-/// Best first; those without a point are not ranked.
+constexpr std::string_view kPointsHeld = "bridge points held";
+constexpr std::string_view kFoesByExp = "bridge foes by experience";
+
+/// The real players with points, by their points.
+std::optional<std::int64_t> PointsHeld(const Account& player) {
+    if (IsSeededPlayer(player) || player.m_Bridge.m_Points <= 0) return std::nullopt;
+    return player.m_Bridge.m_Points;
+}
+
+/// Those with a party to meet on a bridge, by their experience.
+std::optional<std::int64_t> FoeByExp(const Account& player) {
+    if (player.Char4Infos().empty()) return std::nullopt;
+    return player.m_Progress.m_Exp;
+}
+
+/// Best first, and of equal points the older account; those without a point are not ranked.
 std::vector<std::pair<int, const Account*>> Ranking(const Call& call) {
+    std::vector<const Account*> players = call.world.SeededPlayers();
+    std::ranges::copy(call.world.Marked(kPointsHeld, PointsHeld, 1, std::numeric_limits<std::int64_t>::max()),
+                      std::back_inserter(players));
+    std::ranges::sort(players, {}, [](const Account* player) { return player->m_Identity.m_ID; });
     std::vector<std::pair<int, const Account*>> ranked;
-    for (const Account* player : call.world.Players()) {
+    for (const Account* player : players) {
         if (const int points = Points(call, *player); points > 0) ranked.emplace_back(points, player);
     }
     std::ranges::stable_sort(ranked, std::greater{}, [](const auto& entry) { return entry.first; });
@@ -54,16 +75,11 @@ int AttacksLeft(const Account& account) { return std::max(0, kBridgeAttacksPerDa
 /// Five players near the caller's level, weakest first.
 void NewBridge(Call& call) {
     const int level = LevelOf(call, call.account);
-    std::vector<const Account*> others;
-    for (const Account* player : call.world.Players()) {
-        if (player->m_Identity.m_ID != call.account.m_Identity.m_ID && !player->Char4Infos().empty()) {
-            others.push_back(player);
-        }
-    }
+    const int me = call.account.m_Identity.m_ID;
+    std::vector<const Account*> others =
+        NearestLevels(call.world, call.tables, kFoesByExp, FoeByExp, level, kNearestPlayers,
+                      [me](const Account& player) { return player.m_Identity.m_ID != me; });
     Require(others.size() >= kBridgeEnemyCount);
-    std::ranges::stable_sort(others, {},
-                             [&](const Account* player) { return std::abs(LevelOf(call, *player) - level); });
-    others.resize(std::min(others.size(), kNearestPlayers));
     while (others.size() > kBridgeEnemyCount) others.erase(others.begin() + call.random.Range(0, int(others.size())));
     std::ranges::stable_sort(others, {}, [](const Account* player) { return player->m_Decks.m_MaxBattleRating; });
 
@@ -169,6 +185,8 @@ void AddLogbridgeCommands(Commands& commands) {
     commands.m_Game["getlogbridgereward"] = BridgeReward;
     commands.m_Game["resetlogbridgeattackcnt"] = ResetAttacks;
     commands.m_Game["logbridgeranking"] = BridgeRanking;
+    commands.m_Marks.emplace(kPointsHeld, PointsHeld);
+    commands.m_Marks.emplace(kFoesByExp, FoeByExp);
 }
 
 }  // namespace crownlane::server

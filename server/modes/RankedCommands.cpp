@@ -63,6 +63,7 @@ void AddRankedCommands(Commands& commands) {
         commands.m_Game["end" + name] = [&mode](Call& call) { return End(call, mode); };
     }
     commands.m_Marks.emplace(kUnclosedDay, UnclosedDay);
+    commands.m_Marks.emplace(kScoredDays, ScoredDays);
     commands.m_BeforeEach.emplace_back(CloseFinishedLists);
 }
 

@@ -44,13 +44,18 @@ const RankedScore* ScoreOfDay(const Account& player, BattleMode mode, int day) {
     return found != player.m_RankedScores.end() && found->second.m_Day == day ? &found->second : nullptr;
 }
 
+/// The key under which a player's score of a day in a list is marked.
+std::int64_t ScoredKey(int mode, int day) { return std::int64_t{day} * 16 + mode; }
+
 /// Best first; of equal scores, the older account.
 std::vector<Entry> ListOfDay(const Call& call, const RankedList& list, int day) {
     std::vector<Entry> entries;
-    for (const Account* player : call.world.Players()) {
-        if (IsSeeded(*player)) {
-            entries.push_back({player, SeededScore(list, *player, day, call.tables)});
-        } else if (const RankedScore* score = ScoreOfDay(*player, list.m_Mode, day)) {
+    for (const Account* player : call.world.SeededPlayers()) {
+        entries.push_back({player, SeededScore(list, *player, day, call.tables)});
+    }
+    const std::int64_t key = ScoredKey(static_cast<int>(list.m_Mode), day);
+    for (const Account* player : call.world.Marked(kScoredDays, ScoredDays, key, key)) {
+        if (const RankedScore* score = ScoreOfDay(*player, list.m_Mode, day); score && !IsSeeded(*player)) {
             entries.push_back({player, score->m_Best});
         }
     }
@@ -132,6 +137,12 @@ Reply RankingReply(const Call& call, BattleMode mode) {
         reply.AddRow(player.m_Identity.m_ID, player.m_NickName, entries[place].m_Score);
     }
     return reply;
+}
+
+std::vector<std::int64_t> ScoredDays(const Account& player) {
+    std::vector<std::int64_t> keys;
+    for (const auto& [mode, score] : player.m_RankedScores) keys.push_back(ScoredKey(mode, score.m_Day));
+    return keys;
 }
 
 std::optional<std::int64_t> UnclosedDay(const Account& player) {

@@ -62,6 +62,9 @@ void CloseFinishedLists(Call& call);
 /// The earliest day of the player's scores that is still to be closed, the mark by which `CloseFinishedLists` finds
 /// whom it closes.
 std::optional<std::int64_t> UnclosedDay(const Account& player);
+/// The lists and days that a player has a score of.
+std::vector<std::int64_t> ScoredDays(const Account& player);
+inline constexpr std::string_view kScoredDays = "ranked days scored";
 inline constexpr std::string_view kUnclosedDay = "ranked day unclosed";
 
 }  // namespace crownlane::server

@@ -116,14 +116,20 @@ Reply MoveServer(Call& call) {
     return Row("");
 }
 
-/// The players who have come furthest, each with their floor and a play time, which is not kept.
+constexpr std::string_view kFurthest = "furthest floor";
+
+int FloorOf(const Account& player) { return player.m_Progress.m_MaxClearNormalStage + 1; }
+
+/// The players by the floor they have come to, the furthest first.
+std::optional<std::int64_t> Furthest(const Account& player) { return -std::int64_t{FloorOf(player)}; }
+
+/// The players who have come furthest, each with their floor and a play time, which is not kept; of those on the
+/// same floor, the older accounts.
 Reply Score(Call& call) {
-    const auto floorOf = [](const Account* player) { return player->m_Progress.m_MaxClearNormalStage + 1; };
-    std::vector<const Account*> players = call.world.Players();
-    std::ranges::stable_sort(players, std::greater(), floorOf);
-    players.resize(std::min(players.size(), kRankingLength));
     Reply reply;
-    for (const Account* player : players) reply.AddRow(player->m_Identity.m_ID, floorOf(player), 0);
+    for (const Account* player : call.world.Leading(kFurthest, Furthest, kRankingLength)) {
+        reply.AddRow(player->m_Identity.m_ID, FloorOf(*player), 0);
+    }
     return reply;
 }
 
@@ -135,6 +141,7 @@ void AddAccountCommands(Commands& commands) {
     commands.m_Game["changelanguage"] = ChangeLanguage;
     commands.m_Game["moveserver"] = MoveServer;
     commands.m_Game["score"] = Score;
+    commands.m_Marks.emplace(kFurthest, Furthest);
 }
 
 }  // namespace crownlane::server

@@ -98,14 +98,41 @@ bool IsSeededBoard(const Call& call, int number) {
     return SeededKey(call, kSeededSubjects[static_cast<size_t>(number)]) != -1;
 }
 
+constexpr std::string_view kBoardsWritten = "boards written on";
+constexpr std::string_view kPostsLiked = "board posts liked";
+
+std::int64_t BoardKey(bool isDeck, int kind, int key) {
+    return (std::int64_t{isDeck} << 62) + (std::int64_t{kind} << 32) + static_cast<std::uint32_t>(key);
+}
+
+/// The players under each board that they have written on.
+Mark::Keys BoardsWritten(const Account& player) {
+    Mark::Keys keys;
+    for (const BoardPost& post : player.m_Boards.m_Posts)
+        keys.push_back(BoardKey(post.m_isDeck, post.m_Kind, post.m_Key));
+    return keys;
+}
+
+/// The players under each post that they like.
+Mark::Keys PostsLiked(const Account& player) {
+    return {player.m_Boards.m_Liked.begin(), player.m_Boards.m_Liked.end()};
+}
+
 class Board {
 public:
     Board(const Call& call, bool isDeck, int kind, int key)
         : m_Call(call), m_isDeck(isDeck), m_Kind(kind), m_Key(key) {}
 
     std::vector<Shown> Page(int sortType, size_t from) const {
+        const World& world = m_Call.world;
+        const std::int64_t board = BoardKey(m_isDeck, m_Kind, m_Key);
+        std::vector<const Account*> authors = world.SeededPlayers();
+        std::ranges::copy(world.Marked(kBoardsWritten, BoardsWritten, board, board), std::back_inserter(authors));
+        std::ranges::sort(authors, {}, [](const Account* player) { return player->m_Identity.m_ID; });
+        const auto [repeated, end] = std::ranges::unique(authors);
+        authors.erase(repeated, end);
         std::vector<Shown> shown;
-        for (const Account* player : m_Call.world.Players()) {
+        for (const Account* player : authors) {
             for (const BoardPost& post : player->m_Boards.m_Posts) {
                 if (post.m_isDeck == m_isDeck && post.m_Kind == m_Kind && post.m_Key == m_Key) {
                     shown.push_back({post, LikesOf(post.m_ID)});
@@ -130,7 +157,7 @@ public:
 
     int LikesOf(int postID) const {
         int likes = SeededLikes(postID);
-        for (const Account* player : m_Call.world.Players())
+        for (const Account* player : m_Call.world.Marked(kPostsLiked, PostsLiked, postID, postID))
             likes += std::ranges::count(player->m_Boards.m_Liked, postID);
         return likes;
     }
@@ -245,6 +272,8 @@ void AddBoardCommands(Commands& commands) {
     commands.m_Game["getcharnotice"] = [](Call& call) { return GetPage(call, false); };
     commands.m_Game["addcharnotice"] = [](Call& call) { return AddPost(call, false); };
     commands.m_Game["charnoticerecom"] = Like;
+    commands.m_Marks.emplace(kBoardsWritten, BoardsWritten);
+    commands.m_Marks.emplace(kPostsLiked, PostsLiked);
 }
 
 }  // namespace crownlane::server

@@ -3,6 +3,7 @@
 
 #include "server/core/Commands.h"
 #include "server/core/Economy.h"
+#include "server/core/NearLevels.h"
 #include "server/core/TextChecks.h"
 #include "server/social/FriendWorld.h"
 #include "server/social/OtherUserRows.h"
@@ -17,6 +18,8 @@ constexpr const char* kNoneFound = "-2";
 constexpr size_t kRecommended = 10;
 constexpr size_t kSearched = 20;
 constexpr size_t kLongestGreeting = 40;
+constexpr std::string_view kNamedByExp = "named by experience";
+constexpr std::string_view kNameLetters = "letters of names";
 
 int Me(const Call& call) { return call.account.m_Identity.m_ID; }
 
@@ -44,6 +47,8 @@ Reply PlayerRows(const Call& call, const std::vector<const Account*>& players) {
 
 /// The request waits on the asked player's side until he answers it.
 Reply RequestFriend(Call& call) {
+    // His waiting requests are read: those of the seeded players' turns that have come due are among them.
+    CatchUpSeededTurns(call.world, OtherPlayer(call).m_Identity.m_ID, call.now);
     const Account& other = OtherPlayer(call);
     const int otherID = other.m_Identity.m_ID;
     const Friendships& mine = call.account.m_Friendships;
@@ -81,28 +86,49 @@ Reply RemoveAllFriendRequest(Call& call) {
     return Row("");
 }
 
-/// Those nearest the caller's level come first.
-Reply GetRecommandFriendList(Call& call) {
-    const auto level = [&call](const Account& player) { return LevelAt(call.tables, player.m_Progress.m_Exp); };
-    const int mine = level(call.account);
-    std::vector<const Account*> players = call.world.Players();
-    std::erase_if(players, [&call](const Account* player) { return !IsStranger(call, *player); });
-    std::ranges::stable_sort(players, {}, [&](const Account* player) { return std::abs(level(*player) - mine); });
-    if (players.size() > kRecommended) players.resize(kRecommended);
-    return PlayerRows(call, players);
+/// The players with a nickname, by their experience.
+std::optional<std::int64_t> NamedByExp(const Account& player) {
+    if (player.m_NickName.empty()) return std::nullopt;
+    return player.m_Progress.m_Exp;
 }
 
-/// Nicknames are compared as a player reads them, whatever the case of their Latin letters.
+/// A letter's key, or a pair's, of a nickname as `Lowered` leaves it.
+std::int64_t LettersKey(std::string_view letters) {
+    const auto byte = [&letters](size_t at) {
+        return static_cast<std::int64_t>(static_cast<unsigned char>(letters[at]));
+    };
+    return letters.size() == 1 ? byte(0) : 256 + byte(0) * 256 + byte(1);
+}
+
+/// The players with a nickname, under each letter and each pair of letters of it.
+Mark::Keys NameLetters(const Account& player) {
+    const std::string name = Lowered(player.m_NickName);
+    Mark::Keys keys;
+    for (size_t at = 0; at < name.size(); ++at) {
+        keys.push_back(LettersKey(std::string_view(name).substr(at, 1)));
+        if (at + 1 < name.size()) keys.push_back(LettersKey(std::string_view(name).substr(at, 2)));
+    }
+    return keys;
+}
+
+/// Those nearest the caller's level come first, then the older accounts.
+Reply GetRecommandFriendList(Call& call) {
+    const int mine = LevelAt(call.tables, call.account.m_Progress.m_Exp);
+    return PlayerRows(call, NearestLevels(call.world, call.tables, kNamedByExp, NamedByExp, mine, kRecommended,
+                                          [&call](const Account& player) { return IsStranger(call, player); }));
+}
+
+/// Nicknames are compared as a player reads them, whatever the case of their Latin letters; the older accounts come
+/// first. Only those whose names hold the first letters of the part are looked at.
 Reply SearchFriend(Call& call) {
     const std::string part = Lowered(call.PlayerText("FriendName"));
     if (part.empty()) return Refuse(kNoneFound);
-    std::vector<const Account*> players = call.world.Players();
-    std::erase_if(players, [&](const Account* player) {
-        return player->m_Identity.m_ID == Me(call) || player->m_NickName.empty() ||
-               Lowered(player->m_NickName).find(part) == std::string::npos;
-    });
-    if (players.size() > kSearched) players.resize(kSearched);
-    return PlayerRows(call, players);
+    const std::int64_t key = LettersKey(std::string_view(part).substr(0, 2));
+    return PlayerRows(
+        call, call.world.FirstMarked(kNameLetters, NameLetters, key, key, kSearched, [&](const Account& player) {
+            return player.m_Identity.m_ID != Me(call) && !player.m_NickName.empty() &&
+                   Lowered(player.m_NickName).find(part) != std::string::npos;
+        }));
 }
 
 Reply ChangeFriendMessage(Call& call) {
@@ -123,6 +149,8 @@ void AddFriendCommands(Commands& commands) {
     commands.m_Game["searchfriend"] = SearchFriend;
     commands.m_Game["changefriendmessage"] = ChangeFriendMessage;
     commands.m_Marks.emplace(kFriendsDue, FriendsDue);
+    commands.m_Marks.emplace(kNamedByExp, NamedByExp);
+    commands.m_Marks.emplace(kNameLetters, NameLetters);
     commands.m_BeforeEach.push_back(SettleFriends);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
 #include "server/core/Clan.h"
 #include "server/core/Economy.h"
@@ -50,18 +51,17 @@ std::vector<const Account*> SeededStrangers(const World& world, const Account& p
     return strangers;
 }
 
-/// Each turn, one seeded player asks, unless enough are waiting already.
-/// The moment of the seeded players' next turn to ask the player.
-Moment NextTurn(const Friendships& friendships) {
-    return friendships.m_FirstLogin + kFirstSeededRequest + friendships.m_SeededTurns * kSeededRequestSpan;
-}
+}  // namespace
 
-void AskPlayer(World& world, const Account& found, Moment now) {
+void CatchUpSeededTurns(World& world, int userID, Moment now) {
+    const Account& found = Found(world.Find(userID));
+    if (IsSeededPlayer(found)) return;
     const Friendships& friendships = found.m_Friendships;
     if (friendships.m_FirstLogin == 0) return;
     const Moment first = friendships.m_FirstLogin + kFirstSeededRequest;
     const int turns = now < first ? 0 : 1 + static_cast<int>((now - first) / kSeededRequestSpan);
     if (turns <= friendships.m_SeededTurns) return;
+    // Each turn, one seeded player asks, unless enough are waiting already.
     Account& player = world.Edit(found.m_Identity.m_ID);
     for (int& turn = player.m_Friendships.m_SeededTurns; turn < turns; ++turn) {
         if (player.m_Friendships.m_Requests.size() >= kMostSeededWaiting || !HasRoomForFriend(player)) continue;
@@ -71,6 +71,8 @@ void AskPlayer(World& world, const Account& found, Moment now) {
         player.m_Friendships.m_Requests.push_back({asker->m_Identity.m_ID, first + turn * kSeededRequestSpan});
     }
 }
+
+namespace {
 
 std::int64_t StrengthGap(const Account& one, const Account& other) {
     return std::abs(one.m_Decks.m_BattleRating - other.m_Decks.m_BattleRating);
@@ -120,16 +122,16 @@ std::optional<std::int64_t> FriendsDue(const Account& player) {
         return oldest + kSeededAnswerDelay;
     }
     if (friendships.m_StartingFriends > 0) return std::numeric_limits<std::int64_t>::min();
-    if (friendships.m_FirstLogin == 0) return std::nullopt;
-    return NextTurn(friendships);
+    return std::nullopt;
 }
 
 void SettleFriends(Call& call) {
     World& world = call.world;
-    std::vector<int> ids;
+    const int callerID = call.account.m_Identity.m_ID;
+    std::set<int> ids{callerID};
     for (const Account* player :
          world.Marked(kFriendsDue, FriendsDue, std::numeric_limits<std::int64_t>::min(), call.now)) {
-        ids.push_back(player->m_Identity.m_ID);
+        ids.insert(player->m_Identity.m_ID);
     }
     // Each is found afresh, since settling one may have changed another.
     for (const int id : ids) {
@@ -138,7 +140,8 @@ void SettleFriends(Call& call) {
             if (!player->m_Friendships.m_Requests.empty()) AcceptRequests(world, *player, call.now);
         } else {
             if (player->m_Friendships.m_StartingFriends > 0) SeedStartingFriends(world, *player);
-            AskPlayer(world, *world.Find(id), call.now);
+            // The others' turns wait for them to be read: an idle hour costs the next command nothing of them.
+            if (id == callerID) CatchUpSeededTurns(world, id, call.now);
         }
     }
 }
