@@ -39,7 +39,9 @@ inline void ExpectForgedReportsCut(TestServer& server, const BossFightSteps& ste
     early.ForEachRow([&rows](const ReplyRow&) { ++rows; });
     EXPECT_EQ(rows, 0) << "a report before any start names no boss";
     Account after = server.Me();
+    // The seeded players' friend requests come on the world's clock, whatever the command.
     after.m_Rewards.m_AchievementTally = account.m_Rewards.m_AchievementTally;
+    after.m_Friendships = account.m_Friendships;
     EXPECT_TRUE(after == account) << "a report before any start";
     EXPECT_EQ(steps.m_Seen(), untouched) << "a report before any start, as another player sees it";
 
