@@ -4,9 +4,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/core/Calendar.h"
+#include "server/core/Commands.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/HeroRecords.h"
 #include "tests/support/TestServer.h"
@@ -33,7 +35,7 @@ std::string Digest(std::string_view text) {
 
 class CrowdedWorld {
 public:
-    CrowdedWorld() {
+    explicit CrowdedWorld(Commands commands) : m_Server(TestServer::kNewcomer, std::move(commands)) {
         const auto& levels = m_Server.Tables().m_LVT.Records();
         const std::vector<std::string> names{"Ada", "bram", "Cid", "dora", "Eli", "fyn"};
         for (int place = 0; place < kCrowd; ++place) {
@@ -98,8 +100,8 @@ public:
     std::vector<std::string> m_Lines;
 };
 
-std::vector<std::string> Play() {
-    CrowdedWorld world;
+std::vector<std::string> Play(Commands commands = AllCommands()) {
+    CrowdedWorld world(std::move(commands));
     for (const int place : {1, 20, 45, 89}) world.Look(place);
     world.Send(20, "requestfriend", {{"FriendID", world.m_Crowd[45]}});
     // Hours alone: the seeded players' turns to ask each of the crowd come due meanwhile.
@@ -123,6 +125,13 @@ TEST(CrowdedWorldTest, EveryPickFromTheWholeWorldIsWhatItWas) {
     for (std::string line; std::getline(in, line);) recorded.push_back(line);
     ASSERT_EQ(played.size(), recorded.size());
     for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], recorded[i]) << "line " << i + 1;
+}
+
+// A world that knows no mark walks every player for each pick, as the server once did, and must pick the very same.
+TEST(CrowdedWorldTest, AWorldThatWalksEveryPlayerForEachPickPicksTheSame) {
+    Commands walking = AllCommands();
+    walking.m_Marks.clear();
+    EXPECT_EQ(Play(), Play(std::move(walking)));
 }
 
 }  // namespace

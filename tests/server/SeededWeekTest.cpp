@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Numbers.h"
 #include "server/core/Clan.h"
+#include "server/core/Commands.h"
 #include "server/modes/SiegeClock.h"
 #include "tests/support/TestServer.h"
 
@@ -54,7 +56,7 @@ struct Player {
 
 class SeededWeek {
 public:
-    SeededWeek() {
+    explicit SeededWeek(Commands commands) : m_Server(TestServer::kVeteran, std::move(commands)) {
         m_Veteran = {m_Server.m_UserID, m_Server.m_LoginKey};
         m_Server.Arrange([&](Call& call) {
             const Clan& clan = *call.world.ClanOf(call.account.m_Identity.m_ID);
@@ -167,7 +169,7 @@ public:
         return lines;
     }
 
-    TestServer m_Server{TestServer::kVeteran};
+    TestServer m_Server;
     Player m_Veteran;
     Player m_Newcomer;
     Player m_Abroad;
@@ -178,8 +180,8 @@ public:
     std::uint64_t m_Replies = 0xCBF29CE484222325ull;
 };
 
-std::vector<std::string> Play() {
-    SeededWeek week;
+std::vector<std::string> Play(Commands commands = AllCommands()) {
+    SeededWeek week(std::move(commands));
     std::vector<std::string> lines;
     const Moment end = week.Now() + kWeek;
     for (int step = 0; week.Now() < end; ++step) {
@@ -207,6 +209,17 @@ TEST(SeededWeekTest, EveryReplyAccountAndClanIsWhatItWas) {
     for (std::string line; std::getline(in, line);) recorded.push_back(line);
     ASSERT_EQ(played.size(), recorded.size());
     for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], recorded[i]) << "line " << i + 1;
+}
+
+// The passes before each command find whom they work with through the world's marks; a world that knows no mark walks
+// every player for each of them, as the server once did, and must come to the very same week.
+TEST(SeededWeekTest, AWorldThatWalksEveryPlayerForEachPassComesToTheSameWeek) {
+    Commands walking = AllCommands();
+    walking.m_Marks.clear();
+    const std::vector<std::string> marked = Play();
+    const std::vector<std::string> walked = Play(std::move(walking));
+    ASSERT_EQ(marked.size(), walked.size());
+    for (size_t i = 0; i < marked.size(); ++i) EXPECT_EQ(marked[i], walked[i]) << "line " << i + 1;
 }
 
 }  // namespace
