@@ -38,7 +38,7 @@ Rect FigureOnScreen(Node& body) {
 
 std::optional<Rect> BarOnScreen(Node& unit) {
     std::optional<Rect> bar;
-    for (const char* part : {"Bar/HP", "Bar/Element", "Bar/Level"}) {
+    for (const char* part : {"Bar/HP", "Bar/Element", "Bar/Level", "Bar/HPText"}) {
         Node* node = unit.Find(part);
         const std::optional<Rect> box = node ? ScreenRect(*node) : std::nullopt;
         if (!box) continue;
