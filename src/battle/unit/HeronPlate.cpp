@@ -49,6 +49,8 @@ void HeronPlate::ShowHP(const CharStateValue& stats) {
 
 std::optional<Rect> HeronPlate::BarBox() const {
     if (!m_HPBarRoot->IsShown()) return std::nullopt;
+    // Labels take their size from their texts only when laid out, and drawing does that after the bars are spread.
+    Widget::Of(*m_HPBarRoot)->LayOut();
     std::optional<Rect> box;
     for (const auto& part : m_HPBarRoot->Children()) {
         const Widget* widget = Widget::Of(*part);
