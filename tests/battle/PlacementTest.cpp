@@ -102,14 +102,6 @@ TEST_P(Placement, EveryAllyAndItsBarStayOnScreenAndBarsApart) {
     EXPECT_GT(fullPartyFrames, 30 * 60);
 }
 
-/// The share of the smaller box that the two cover together.
-float SharedShare(const Rect& a, const Rect& b) {
-    const Rect both = a.Intersection(b);
-    if (both.IsEmpty()) return 0;
-    const auto area = [](const Rect& box) { return box.Size().x * box.Size().y; };
-    return area(both) / std::min(area(a), area(b));
-}
-
 /// How far, in its own heights up and its own widths aside, each bar in view stands from its place over its hero.
 std::vector<std::pair<std::string, Vec2>> BarsAway() {
     std::vector<std::pair<std::string, Vec2>> away;
@@ -126,7 +118,7 @@ std::vector<std::pair<std::string, Vec2>> BarsAway() {
 class RaidPlacement : public testing::TestWithParam<Pixels> {};
 
 // The veteran and three friends, sixteen heroes, fight a raid boss; every frame, each hero's bar with its level stands
-// on the screen, near its place over the hero's own head, and no two bars cover much of each other.
+// on the screen, near its place over the hero's own head, and no two bars cover each other.
 TEST_P(RaidPlacement, SixteenHeroesEachKeepTheirOwnBarInReach) {
     Driver driver({.m_Veteran = true, .m_Size = GetParam()});
     driver.Run(
@@ -156,10 +148,9 @@ TEST_P(RaidPlacement, SixteenHeroesEachKeepTheirOwnBarInReach) {
             if (away.y > 3 || away.x > 0.6f)
                 fault(fmt::format("frame {}: the bar of {} is far from its place", frame, name));
         }
-        // Bars are spread before the units step, so two may touch for a frame or two as a row closes up.
         for (size_t i = 0; i < allies.size(); ++i) {
             for (size_t j = i + 1; j < allies.size(); ++j) {
-                if (SharedShare(*allies[i].m_Bar, *allies[j].m_Bar) > 0.1f)
+                if (Overlap(*allies[i].m_Bar, *allies[j].m_Bar))
                     fault(fmt::format("frame {}: the bars of {} and {} overlap", frame, allies[i].m_Name,
                                       allies[j].m_Name));
             }

@@ -13,8 +13,9 @@ namespace {
 
 /// Between two bars, one lifted over the other.
 constexpr float kBarGap = 2;
-/// Bars are spread before the units move in a frame, so those nearly touching count as touching.
-constexpr float kStepMargin = 24;
+/// Bars are spread before the units move in a frame, so those nearly touching count as touching: two units that pass
+/// each other close in by as much as this in one frame.
+constexpr float kStepMargin = 32;
 
 struct Bar {
     HeronPlate* m_Plate;
