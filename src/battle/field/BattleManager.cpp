@@ -170,7 +170,8 @@ void BattleManager::Update() {
     m_NewStageBossAttackAniSpeedAdd = std::min(m_NewStageBossAttackAniSpeedAdd + 0.01f * DeltaTime(), 0.75f);
     UpdateDPS(false);
     UpdateNDPS(false);
-    SpreadPlates(m_UnitList);
+    // Friends' groups crowd the lane.
+    SpreadPlates(m_UnitList, m_AllyGroupCnt > 1);
 }
 
 }  // namespace crownlane

@@ -101,7 +101,7 @@ void Heron::InitCharSprite() {
     // The rules keep units a fixed gap apart, so a big monster is drawn further back, or it would swallow its foe.
     const float setBack = IsMonster() ? std::max(m_Figure->RestBounds().m_Max.x - kHalfBodyWidth, 0.0f) : 0;
     m_Figure->GetNode().SetX(-setBack);
-    m_Plate->GetNode().SetX(-Forward() * setBack);
+    m_Plate->SetHomeX(-Forward() * setBack);
     m_CharSpriteRoot->SetMirrored(!m_isAlly);
     m_CharSpriteRoot->SetOpacity(1);
     GetNode().SetScale(IsBoss() && Main::m_Stage->m_StageType == StageType::Raid ? kRaidBossScale : 1);

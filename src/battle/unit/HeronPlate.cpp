@@ -1,8 +1,5 @@
 #include "battle/unit/HeronPlate.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "base/Format.h"
 #include "battle/unit/Heron.h"
 #include "engine/scene/Tween.h"
@@ -19,17 +16,6 @@ constexpr float kAboveHead = 50;
 constexpr Color kAllyBar{146, 225, 80};
 constexpr Color kEnemyBar{255, 215, 14};
 constexpr const char* kFadeRoutine = "disapear";
-/// Between two bars, one lifted over the other.
-constexpr float kBarGap = 2;
-/// Bars are spread before the units move in a frame, so those nearly touching count as touching.
-constexpr float kStepMargin = 24;
-
-Rect Raised(const Rect& box, float lift) { return {box.m_Min + Vec2(0, lift), box.m_Max + Vec2(0, lift)}; }
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 margin{kStepMargin, 0};
-    return !Rect{a.m_Min - margin, a.m_Max + margin}.Intersection(b).IsEmpty();
-}
 
 }  // namespace
 
@@ -44,7 +30,7 @@ void HeronPlate::Awake() {
 void HeronPlate::Show(const Heron& unit) {
     const int level = unit.m_CharStateValue.m_SettingCharLevel;
     m_Height = static_cast<float>(unit.Kind().m_HPBarHeight) + kAboveHead;
-    SetLift(0);
+    SetOffset({0, 0});
     m_HPBarRoot->SetActive(!unit.IsCompanion() && !unit.isDie());
     m_HPBar->SetBarColor(unit.m_isAlly ? kAllyBar : kEnemyBar);
     m_LeftLifeLabel->SetActive(unit.IsSummon());
@@ -63,6 +49,8 @@ void HeronPlate::ShowHP(const CharStateValue& stats) {
 
 std::optional<Rect> HeronPlate::BarBox() const {
     if (!m_HPBarRoot->IsShown()) return std::nullopt;
+    // Labels take their size from their texts only when laid out, and drawing does that after the bars are spread.
+    Widget::Of(*m_HPBarRoot)->LayOut();
     std::optional<Rect> box;
     for (const auto& part : m_HPBarRoot->Children()) {
         const Widget* widget = Widget::Of(*part);
@@ -71,14 +59,21 @@ std::optional<Rect> HeronPlate::BarBox() const {
         box = box ? box->Union(covered) : covered;
     }
     if (!box) return std::nullopt;
-    return Raised(*box, -m_Lift * UnitScale());
+    return Rect{box->m_Min - Offset(), box->m_Max - Offset()};
 }
 
-void HeronPlate::SetLift(float lift) {
-    const float scale = UnitScale();
-    m_Lift = scale > 0 ? lift / scale : lift;
-    GetNode().SetY(m_Height + m_Lift);
+void HeronPlate::SetHomeX(float x) {
+    m_HomeX = x;
+    GetNode().SetX(m_HomeX + m_Offset.x);
 }
+
+void HeronPlate::SetOffset(Vec2 offset) {
+    const float scale = UnitScale();
+    m_Offset = scale > 0 ? offset / scale : offset;
+    GetNode().SetPosition({m_HomeX + m_Offset.x, m_Height + m_Offset.y});
+}
+
+Vec2 HeronPlate::Offset() const { return m_Offset * UnitScale(); }
 
 float HeronPlate::UnitScale() const {
     const Node* unit = GetNode().Parent();
@@ -118,31 +113,6 @@ void HeronPlate::HideSkillText() {
     Stop(kFadeRoutine);
     Tween::StopAll(m_SkillTextLabel->GetNode());
     m_SkillTextLabel->SetActive(false);
-}
-
-void SpreadPlates(const std::vector<Heron*>& units) {
-    std::vector<std::pair<HeronPlate*, Rect>> bars;
-    for (Heron* unit : units) {
-        // One still walking into view is not seen, and must not push those that are.
-        if (!unit->GetNode().IsShown() || unit->GetNode().Opacity() <= 0) continue;
-        HeronPlate& plate = unit->Plate();
-        if (const std::optional<Rect> box = plate.BarBox()) bars.emplace_back(&plate, *box);
-    }
-    // The lowest bar keeps its place, and each one higher up rises clear of those placed before it.
-    std::ranges::sort(bars, {}, [](const auto& bar) { return std::pair(bar.second.m_Min.y, bar.second.m_Min.x); });
-    for (auto placing = bars.begin(); placing != bars.end(); ++placing) {
-        float lift = 0;
-        for (auto placed = bars.begin(); placed != placing;) {
-            if (!Overlap(Raised(placing->second, lift), placed->second)) {
-                ++placed;
-                continue;
-            }
-            lift = placed->second.m_Max.y - placing->second.m_Min.y + kBarGap;
-            placed = bars.begin();
-        }
-        placing->second = Raised(placing->second, lift);
-        placing->first->SetLift(lift);
-    }
 }
 
 }  // namespace crownlane

@@ -26,10 +26,13 @@ public:
     void ShowSkillText(std::string_view text, Color top, Color bottom);
     void HideSkillText();
 
-    /// Where its bar covers the world, at the plate's own height; nothing while the bar is hidden.
+    /// Where its bar covers the world, at the plate's own place; nothing while the bar is hidden.
     std::optional<Rect> BarBox() const;
-    /// Raises the plate that far, in world units, above its own height.
-    void SetLift(float lift);
+    /// Its own place across, over the unit's figure.
+    void SetHomeX(float x);
+    /// Moves the plate that far, in world units, from its own place: aside, and up.
+    void SetOffset(Vec2 offset);
+    Vec2 Offset() const;
 
 private:
     void Awake() override;
@@ -44,10 +47,14 @@ private:
     Label* m_LeftLifeLabel = nullptr;
     /// Above the unit's origin.
     float m_Height = 0;
-    float m_Lift = 0;
+    float m_HomeX = 0;
+    /// In the plate's own units.
+    Vec2 m_Offset{0};
 };
 
-/// Lifts the bars of units that stand together, so that none covers another.
-void SpreadPlates(const std::vector<Heron*>& units);
+/// Moves apart the bars of units that stand together, so that none covers another: each rises clear of those below it.
+/// `inRows` is for a lane crowded with several groups, where the bars of a row of units first take turns on two
+/// heights and step apart along the row as little as they must.
+void SpreadPlates(const std::vector<Heron*>& units, bool inRows);
 
 }  // namespace crownlane
