@@ -130,6 +130,17 @@ void Entered(Driver& driver, Words& words) {
     ChangeAccount(driver, [&](server::Call& call) { call.account.m_Today.m_EliteEntries.Set(area, count); });
 }
 
+void Code(Driver& driver, Words& words) {
+    const std::string code = words.Word();
+    bool open = false;
+    ChangeAccount(driver, [&](server::Call& call) {
+        server::PasswordChest& chest = call.account.m_Rewards.m_Chest;
+        open = chest.m_TriesLeft > 0;
+        if (open) chest.m_Code = code;
+    });
+    if (!open) throw StepFailed("no password chest is open");
+}
+
 void Type(Driver& driver, Words& words) {
     const std::string address = words.Word();
     driver.Tap(driver.Reach(address));
@@ -351,6 +362,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"delay", Delay},
     {"cleared", Cleared},
     {"entered", Entered},
+    {"code", Code},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, ToInt(words.Number())); }},
     {"restart", [](Driver& driver, Words&) { driver.Restart(); }},
 };
