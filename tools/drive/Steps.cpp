@@ -269,12 +269,14 @@ void Remember(Driver& driver, Words& words) {
     if (!ReplaceFile(file, notes)) throw StepFailed(Format("cannot write {0}", file.string()));
 }
 
+/// With a second widget, that one must read what the first one read.
 void Same(Driver& driver, Words& words) {
     const std::string address = words.Word();
+    const std::string reading = words.AreLeft() ? words.Word() : address;
     if (!driver.Options().m_NotesFile.empty()) ReadNotes(driver);
     if (!driver.m_Remembered.contains(address)) throw StepFailed("nothing of it is remembered");
     const std::string& before = driver.m_Remembered[address];
-    const auto shown = [&] { return ShownText(driver.Shown(address)); };
+    const auto shown = [&] { return ShownText(driver.Shown(reading)); };
     if (!driver.PlayUntil([&] { return shown() == before; }, kExpectSeconds)) {
         throw StepFailed(Format("it read \"{0}\", and now reads \"{1}\"", before, shown()));
     }
