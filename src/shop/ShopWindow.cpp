@@ -7,6 +7,7 @@
 #include "net/UserData.h"
 #include "shop/RewardAds.h"
 #include "shop/summon/SummonStoneManager.h"
+#include "social/mail/MailBoxWindow.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/ShopRules.h"
 
@@ -165,10 +166,12 @@ void ShopWindow::ClickShowVideoAd() { Main::m_RewardAds->ShowRewardAds(); }
 Routine ShopWindow::REQ_getvideoadsreward() { return Main::m_PHPServerLayer->Send("getvideoadsreward"); }
 
 void ShopWindow::RES_getvideoadsreward(const ReplyPacket& reply) {
-    // The reward comes by mail, so no counter changes here.
+    // The reward comes by mail, so no currency changes here; the lobby's mail badge counts it at once.
     if (reply.m_Result == kResultFailed) return ShowText("");
     if (reply.m_Result == kTooManyVideos || reply.m_Result == kVideoTooSoon) return ShowText(Text::AdRewardUnavailable);
-    if (reply.IsOk()) ShowText(Text::AdRewardMailed);
+    if (!reply.IsOk()) return;
+    ShowText(Text::AdRewardMailed);
+    Start(Main::m_MailBoxWindow->REQ_GetMailList());
 }
 
 Routine ShopWindow::REQ_getadpopreward(std::string campaignname, std::string quantity) {

@@ -130,6 +130,17 @@ void Entered(Driver& driver, Words& words) {
     ChangeAccount(driver, [&](server::Call& call) { call.account.m_Today.m_EliteEntries.Set(area, count); });
 }
 
+void Code(Driver& driver, Words& words) {
+    const std::string code = words.Word();
+    bool open = false;
+    ChangeAccount(driver, [&](server::Call& call) {
+        server::PasswordChest& chest = call.account.m_Rewards.m_Chest;
+        open = chest.m_TriesLeft > 0;
+        if (open) chest.m_Code = code;
+    });
+    if (!open) throw StepFailed("no password chest is open");
+}
+
 void Type(Driver& driver, Words& words) {
     const std::string address = words.Word();
     driver.Tap(driver.Reach(address));
@@ -258,12 +269,14 @@ void Remember(Driver& driver, Words& words) {
     if (!ReplaceFile(file, notes)) throw StepFailed(Format("cannot write {0}", file.string()));
 }
 
+/// With a second widget, that one must read what the first one read.
 void Same(Driver& driver, Words& words) {
     const std::string address = words.Word();
+    const std::string reading = words.AreLeft() ? words.Word() : address;
     if (!driver.Options().m_NotesFile.empty()) ReadNotes(driver);
     if (!driver.m_Remembered.contains(address)) throw StepFailed("nothing of it is remembered");
     const std::string& before = driver.m_Remembered[address];
-    const auto shown = [&] { return ShownText(driver.Shown(address)); };
+    const auto shown = [&] { return ShownText(driver.Shown(reading)); };
     if (!driver.PlayUntil([&] { return shown() == before; }, kExpectSeconds)) {
         throw StepFailed(Format("it read \"{0}\", and now reads \"{1}\"", before, shown()));
     }
@@ -351,6 +364,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps{
     {"delay", Delay},
     {"cleared", Cleared},
     {"entered", Entered},
+    {"code", Code},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, ToInt(words.Number())); }},
     {"restart", [](Driver& driver, Words&) { driver.Restart(); }},
 };
