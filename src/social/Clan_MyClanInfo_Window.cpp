@@ -6,6 +6,7 @@
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/CommonFuctions.h"
 #include "frame/ErrorList.h"
 #include "frame/GameMessageType.h"
 #include "frame/Main.h"
@@ -52,6 +53,9 @@ enum Id {
     kEditNotice = 5549,
     kNotice = 5550,
 };
+
+/// The caption that the layout gives the daily reward's button.
+constexpr int kClaimCaption = 24018;
 
 constexpr std::string_view kNotAMember = "4";
 constexpr std::string_view kRewardTaken = "4";
@@ -128,6 +132,8 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     m_AzitShowHideObjs[0]->SetActive(hasAzit);
     m_AzitShowHideObjs[1]->SetActive(!hasAzit);
     m_ExistDayClanRewardObj->SetActive(m_isExistClanReward == 1);
+    CommonFuctions::ShowDone(*m_GetClanRewardBtn, m_isExistClanReward != 1, "button_confirm", kClaimCaption,
+                             Text::ClanRewardClaimed);
 }
 
 bool Clan_MyClanInfo_Window::DrawAzit(int azitIndex) const {
