@@ -54,8 +54,9 @@ enum Id {
     kNotice = 5550,
 };
 
-/// The caption that the layout gives the daily reward's button.
+/// The captions that the layout gives the daily reward's button and the notice's.
 constexpr int kClaimCaption = 24018;
+constexpr int kEditCaption = 24020;
 
 constexpr std::string_view kNotAMember = "4";
 constexpr std::string_view kRewardTaken = "4";
@@ -64,6 +65,13 @@ constexpr std::string_view kMasterWithMembers = "4";
 
 /// Three times the least experience of the hideout monster's level, worked in single precision.
 int AzitRewardGold(const CharLevelTable& level) { return static_cast<int>(static_cast<float>(level.m_iMinExp) * 3.0f); }
+
+/// Only the master and the co-master may change the notice.
+bool MayEditNotice() {
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
+    return clan.IsMaster(me) || clan.IsCoMaster(me);
+}
 
 /// A member's command names his clan.
 Routine SendWithClan(const char* command) {
@@ -122,6 +130,9 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     const bool inClan = clan.m_ClanIndex != kNoClan;
     if (inClan) {
         DrawClan();
+        // A member who may not edit the notice sees the button greyed, and a tap tells him why.
+        CommonFuctions::ShowDone(Find<Button>(kEditNotice), !MayEditNotice(), "button_secondary", kEditCaption,
+                                 kEditCaption);
     } else {
         m_ClanCreatePriceLabel->SetText(Format("{0:N0}", kClanFoundingGold));
     }
@@ -179,9 +190,7 @@ void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
 }
 
 void Clan_MyClanInfo_Window::ClickEditClanNotice() {
-    const ClanData& clan = Main::m_UserData->m_MyClanData;
-    const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
-    if (!clan.IsMaster(me) && !clan.IsCoMaster(me)) return ShowText(Text::NoticeLeadersOnly);
+    if (!MayEditNotice()) return ShowText(Text::NoticeLeadersOnly);
     Main::m_ChangeClanNoticeWindow->OpenWindow();
 }
 

@@ -146,6 +146,11 @@ TEST(DoneControls, ReadAsDoneAndATapAsksTheServerOnlyWhereItDecides) {
     const auto clanList = [](int members) {
         return Format("reply getclanlist getclanlist?1&{0}\ntap 5412\nwait 0.2", ClanRow(7, "Bell", 0, -1, members));
     };
+    // The veteran's clan as a plain member sees it, or as its master.
+    const auto myClan = [](const std::string& master) {
+        return Format("reply myclaninfo myclaninfo?1&5`Bell`42`2026-01-01`3`250`2`{0}`Emberly`0`0`0`0`-1`Hi```0`0&",
+                      master);
+    };
     const std::string hideoutIn = "getazitinfo?1&0`{0}`2026-12-29 20:00:00`2026-12-29 21:00:00`-1``3`&";
     const struct {
         Script m_Steps;
@@ -162,6 +167,9 @@ TEST(DoneControls, ReadAsDoneAndATapAsksTheServerOnlyWhereItDecides) {
                     "tap 5543";
          },
          "5543", 25950, "getclanreward", true, "", nullptr, 0},
+        {[&] { return Format("login\n{0}\ntap 31300\ntap 6119\nuntil 5520\ntalk", myClan("someone")); }, "5549", 24020,
+         "changeclannotice", false, "@156",
+         [&] { return Format("{0}\ntap 5410\nwait 0.5", myClan(Main::m_UserData->m_UserInfo.m_ID)); }, 24020},
         {[&] { return Format("{0}tap 5412\nuntil 5704/1\n{1}", kLeaveSeededClan, clanList(kClanMaxMembers)); },
          "5704/1/Join", 25951, "addwantclanmember", true, "", [&] { return clanList(kClanMaxMembers - 1); }, 24033},
         {[] { return "login\nwait 2\nreply raidinfo raidinfo?1&0``2,1&\ntap 6113\ntap 15311\nuntil 7606/2\ntalk"; },
