@@ -129,4 +129,9 @@ void CommonFuctions::ActiveSubBtnState(Button& button) {
     }
 }
 
+void CommonFuctions::ShowDone(Button& button, bool done, std::string_view liveFace, int liveCaption, int doneCaption) {
+    button.SetBackground(done ? "button_disabled" : liveFace);
+    button.SetCaption(ErrorList::GetErrorText(done ? doneCaption : liveCaption));
+}
+
 }  // namespace crownlane

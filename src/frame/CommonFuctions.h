@@ -39,6 +39,9 @@ std::string GetRuneExpName(const RuneTable& rune);
 std::int64_t abs(std::int64_t value);
 void SetChildLayer(Node& node, Layer layer);
 void ActiveSubBtnState(Button& button);
+/// A button whose work is done as far as this client knows: it reads `doneCaption` on the greyed face, and otherwise
+/// `liveCaption` on `liveFace`. It still answers a tap, since the server, which decides, may know better.
+void ShowDone(Button& button, bool done, std::string_view liveFace, int liveCaption, int doneCaption);
 
 }  // namespace CommonFuctions
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "frame/CommonFuctions.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/ShowText.h"
@@ -30,6 +31,8 @@ enum Id { kPanel = 5700, kSearchInput = 5701, kSearch = 5702, kScroll = 5703, kG
 constexpr std::string_view kNoClanFound = "-2";
 constexpr std::string_view kClanFull = "12";
 constexpr std::string_view kAlreadyAsked = "13";
+/// The caption that the layout gives a row's join button.
+constexpr int kJoinCaption = 24033;
 /// A clan that nobody has visited for longer is not listed.
 constexpr int kListedForSeconds = kSecondsPerDay;
 
@@ -67,6 +70,8 @@ void ClanListSlot::SetData(const ClanData& clan, int position) {
                                           FriendManager::GetLastConnectTimeString(clan.m_iLastConnectTime)));
     m_ClanCreateDayLevel->SetText(Format("{0}", clan.m_ClanCreateDay));
     m_JoinBtnRoot->SetActive(Me().m_MyClanIndex == kNoClan);
+    CommonFuctions::ShowDone(FindPart<Button>(GetNode(), "Join"), clan.m_MemberCnt >= kClanMaxMembers, "button_confirm",
+                             kJoinCaption, Text::ClanFullCaption);
 }
 
 void ClanListSlot::ClickRegClan() {

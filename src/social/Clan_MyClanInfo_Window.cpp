@@ -6,6 +6,7 @@
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/CommonFuctions.h"
 #include "frame/ErrorList.h"
 #include "frame/GameMessageType.h"
 #include "frame/Main.h"
@@ -53,6 +54,10 @@ enum Id {
     kNotice = 5550,
 };
 
+/// The captions that the layout gives the daily reward's button and the notice's.
+constexpr int kClaimCaption = 24018;
+constexpr int kEditCaption = 24020;
+
 constexpr std::string_view kNotAMember = "4";
 constexpr std::string_view kRewardTaken = "4";
 constexpr std::string_view kNoDonationLeft = "5";
@@ -60,6 +65,13 @@ constexpr std::string_view kMasterWithMembers = "4";
 
 /// Three times the least experience of the hideout monster's level, worked in single precision.
 int AzitRewardGold(const CharLevelTable& level) { return static_cast<int>(static_cast<float>(level.m_iMinExp) * 3.0f); }
+
+/// Only the master and the co-master may change the notice.
+bool MayEditNotice() {
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
+    return clan.IsMaster(me) || clan.IsCoMaster(me);
+}
 
 /// A member's command names his clan.
 Routine SendWithClan(const char* command) {
@@ -118,6 +130,9 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     const bool inClan = clan.m_ClanIndex != kNoClan;
     if (inClan) {
         DrawClan();
+        // A member who may not edit the notice sees the button greyed, and a tap tells him why.
+        CommonFuctions::ShowDone(Find<Button>(kEditNotice), !MayEditNotice(), "button_secondary", kEditCaption,
+                                 kEditCaption);
     } else {
         m_ClanCreatePriceLabel->SetText(Format("{0:N0}", kClanFoundingGold));
     }
@@ -128,6 +143,8 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     m_AzitShowHideObjs[0]->SetActive(hasAzit);
     m_AzitShowHideObjs[1]->SetActive(!hasAzit);
     m_ExistDayClanRewardObj->SetActive(m_isExistClanReward == 1);
+    CommonFuctions::ShowDone(*m_GetClanRewardBtn, m_isExistClanReward != 1, "button_confirm", kClaimCaption,
+                             Text::ClanRewardClaimed);
 }
 
 bool Clan_MyClanInfo_Window::DrawAzit(int azitIndex) const {
@@ -173,9 +190,7 @@ void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
 }
 
 void Clan_MyClanInfo_Window::ClickEditClanNotice() {
-    const ClanData& clan = Main::m_UserData->m_MyClanData;
-    const std::string& me = Main::m_UserData->m_UserInfo.m_ID;
-    if (!clan.IsMaster(me) && !clan.IsCoMaster(me)) return ShowText(Text::NoticeLeadersOnly);
+    if (!MayEditNotice()) return ShowText(Text::NoticeLeadersOnly);
     Main::m_ChangeClanNoticeWindow->OpenWindow();
 }
 

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Parse.h"
 #include "engine/inspect/Inspect.h"
 #include "engine/scene/FindPart.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "frame/Main.h"
 #include "net/UserData.h"
 #include "social/Clan_Member_Window.h"
+#include "tables/data/ClanRules.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Wiretap.h"
 
@@ -16,8 +20,9 @@ namespace crownlane {
 namespace {
 
 /// A clan-list row last seen `ago` seconds before the server's clock.
-std::string ClanRow(int index, const std::string& name, int ago, int hideout = -1) {
-    return Format("{0}`{1}`2026-01-01`3`250`4`{2}`Boss`{3}&", index, name, ToInt(Main::m_ServerTime) - ago, hideout);
+std::string ClanRow(int index, const std::string& name, int ago, int hideout = -1, int members = 4) {
+    return Format("{0}`{1}`2026-01-01`3`250`{4}`{2}`Boss`{3}&", index, name, ToInt(Main::m_ServerTime) - ago, hideout,
+                  members);
 }
 
 /// The veteran starts in a seeded clan, and leaves it first.
@@ -131,6 +136,71 @@ TEST(ClanMembers, EverySortPutsTheHigherFigureFirstAlsoBeyond32Bits) {
         EXPECT_EQ(order(high, low), -1);
         EXPECT_EQ(order(low, high), 1);
         EXPECT_EQ(order(high, high), 0);
+    }
+}
+
+/// A button whose work is done reads so on the quiet face. Where the server decides, a tap still asks it, for it may
+/// know better than the client (a new day, a freed place); the raid's own check answers without asking.
+TEST(DoneControls, ReadAsDoneAndATapAsksTheServerOnlyWhereItDecides) {
+    using Script = std::function<std::string()>;
+    const auto clanList = [](int members) {
+        return Format("reply getclanlist getclanlist?1&{0}\ntap 5412\nwait 0.2", ClanRow(7, "Bell", 0, -1, members));
+    };
+    // The veteran's clan as a plain member sees it, or as its master.
+    const auto myClan = [](const std::string& master) {
+        return Format("reply myclaninfo myclaninfo?1&5`Bell`42`2026-01-01`3`250`2`{0}`Emberly`0`0`0`0`-1`Hi```0`0&",
+                      master);
+    };
+    const std::string hideoutIn = "getazitinfo?1&0`{0}`2026-12-29 20:00:00`2026-12-29 21:00:00`-1``3`&";
+    const struct {
+        Script m_Steps;
+        std::string m_Button;
+        int m_Caption;
+        std::string m_Command;
+        bool m_Asks;
+        std::string m_Text;
+        Script m_Again;
+        int m_LiveCaption;
+    } cases[] = {
+        {[] {
+             return "login\ntap 31300\ntap 6119\nuntil 5520\ntalk\nreply getclanreward getclanreward?1&0`123456&\n"
+                    "tap 5543";
+         },
+         "5543", 25950, "getclanreward", true, "", nullptr, 0},
+        {[&] { return Format("login\n{0}\ntap 31300\ntap 6119\nuntil 5520\ntalk", myClan("someone")); }, "5549", 24020,
+         "changeclannotice", false, "@156",
+         [&] { return Format("{0}\ntap 5410\nwait 0.5", myClan(Main::m_UserData->m_UserInfo.m_ID)); }, 24020},
+        {[&] { return Format("{0}tap 5412\nuntil 5704/1\n{1}", kLeaveSeededClan, clanList(kClanMaxMembers)); },
+         "5704/1/Join", 25951, "addwantclanmember", true, "", [&] { return clanList(kClanMaxMembers - 1); }, 24033},
+        {[] { return "login\nwait 2\nreply raidinfo raidinfo?1&0``2,1&\ntap 6113\ntap 15311\nuntil 7606/2\ntalk"; },
+         "7606/2/Attack", 25952, "startraid", false, "@115", nullptr, 0},
+        {[&] {
+             return Format(
+                 "login\nwait 2\ntap 6113\ntap 15317\nuntil 9520\ntalk\nwait 1.5\nreply getazitinfo {0}\n"
+                 "tap 9520\nuntil 6403\nwait 1",
+                 Format(hideoutIn, 1));
+         },
+         "6413", 25953, "regazitattack", true, "",
+         [&] { return Format("reply getazitinfo {0}\ntap 6412\nwait 1", Format(hideoutIn, 0)); }, 25511},
+    };
+    for (const auto& done : cases) {
+        Driver driver({.m_Veteran = true});
+        driver.Run(done.m_Steps() + "\nwait 0.5");
+        driver.Run(Format("expect {0} @{1}", done.m_Button, done.m_Caption));
+        EXPECT_EQ(driver.Shown(done.m_Button).Get<Button>()->Background().Name(), "button_disabled") << done.m_Button;
+        driver.GetWiretap().TakeRequests();
+        driver.Run("tap " + done.m_Button + "\nwait 0.5");
+        if (!done.m_Text.empty()) driver.Run("expect 7301 " + done.m_Text);
+        const auto sent = testing::Contains(testing::HasSubstr('"' + done.m_Command + '"'));
+        if (done.m_Asks) {
+            EXPECT_THAT(driver.GetWiretap().TakeRequests(), sent) << done.m_Button;
+        } else {
+            EXPECT_THAT(driver.GetWiretap().TakeRequests(), testing::Not(sent)) << done.m_Button;
+        }
+        if (!done.m_Again) continue;
+        // Drawn again with its work open, it looks as the layout made it.
+        driver.Run(done.m_Again() + "\n" + Format("expect {0} @{1}", done.m_Button, done.m_LiveCaption));
+        EXPECT_NE(driver.Shown(done.m_Button).Get<Button>()->Background().Name(), "button_disabled") << done.m_Button;
     }
 }
 

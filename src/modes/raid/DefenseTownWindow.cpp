@@ -9,9 +9,11 @@
 #include "battle/stage/Stage.h"
 #include "engine/scene/FindPart.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Gauge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/CommonFuctions.h"
 #include "frame/Main.h"
 #include "frame/MessageBoxManager.h"
 #include "frame/OptionWindow.h"
@@ -37,6 +39,8 @@ constexpr int kResetId = 7607;
 constexpr int kTemplateId = 7699;
 constexpr int kResetPrice = 1000;
 constexpr float kFullStars = 5;
+/// The caption that the layout gives a boss's attack button.
+constexpr int kAttackCaption = 25343;
 
 const RaidBossTable* BossAt(int place) { return Main::m_GameTableManager->RaidBosses().At(place); }
 int BossCount() { return Main::m_GameTableManager->RaidBosses().SlotCount(); }
@@ -76,6 +80,8 @@ void RaidListSlot::UpdateWindow() {
     m_LevelLabel->SetText(Format("Lv. {0}", boss.m_BossLevel));
     m_XmarkObj->SetActive(boss.m_isClear == 1);
     m_FailmarkObj->SetActive(boss.m_isClear == 2);
+    CommonFuctions::ShowDone(FindPart<Button>(GetNode(), "Attack"), boss.m_isClear != 0, "button_primary",
+                             kAttackCaption, Text::RaidFoughtToday);
 }
 
 void RaidListSlot::ClickAttackBtn() {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/CommonFuctions.h"
 #include "frame/ErrorList.h"
 #include "frame/Main.h"
 #include "frame/RewardTextManager.h"
@@ -26,6 +27,8 @@ namespace crownlane {
 namespace {
 
 constexpr int kNoOwner = -1;
+/// The caption that the layouts give the register button.
+constexpr int kRegisterCaption = 25511;
 
 void SetText(Label* label, const std::string& text) {
     if (label) label->SetText(text);
@@ -112,7 +115,10 @@ void SiegeInfoWindow::UpdateWindow() {
     if (!found) return;
     const SiegeTarget& target = *found;
     const bool owned = *target.m_OwnerIndex != kNoOwner;
-    m_StateLabel->SetText(ErrorList::GetErrorText(StateText(m_Member.m_MapWindow().m_AzitBattleState, owned)));
+    const int state = m_Member.m_MapWindow().m_AzitBattleState;
+    m_StateLabel->SetText(ErrorList::GetErrorText(StateText(state, owned)));
+    CommonFuctions::ShowDone(Find<Button>(m_Member.m_Detail.m_Register), state != kRegistering, "button_primary",
+                             kRegisterCaption, Text::RegistrationClosedCaption);
     m_Picture->SetSprite(target.m_Picture);
     const std::string& name = (*target.m_Name)[Main::m_UserData->m_SelectedLanguageIndex];
     SetText(m_AreaLabel, Format("Lv.{0} {1}", target.m_Level, name));

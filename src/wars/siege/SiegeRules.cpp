@@ -6,8 +6,6 @@
 namespace crownlane {
 namespace {
 
-constexpr int kRegistering = 0;
-
 constexpr RefusalText kClanRegister[]{
     {"2", Text::RegistrationClosed}, {"3", Text::AlreadyRegistered}, {"4", Text::NotEnoughGold}};
 constexpr RefusalText kPrivateRegister[]{

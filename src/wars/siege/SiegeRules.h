@@ -6,6 +6,9 @@
 
 namespace crownlane {
 
+/// The battle state between battles, while registration is open.
+inline constexpr int kRegistering = 0;
+
 /// What a hideout's balloon on the map says, by the battle's state and the player's registration: 0 when hidden.
 /// It shows only over the hideout registered for in this battle, and hides once that hideout has an owner in battle.
 int BalloonText(int state, int battle, int registeredBattle, int registeredTarget, int target, bool owned);
