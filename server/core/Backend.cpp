@@ -62,8 +62,24 @@ ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
         return {name, reply.m_Result, reply.m_Payload};
     }
 
-    const std::scoped_lock lock(m_Mutex);
+    ReplyPacket reply;
+    std::shared_ptr<const Saving> saving;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        Recover();
+        reply = AnswerLocked(address, request, name, run);
+        // The command's own save, or those that what it read came from.
+        saving = m_Store.Latest();
+    }
+    // Only what is on disk is answered.
+    if (saving && !m_Store.Await(*saving)) return {"error", kResultFailed, "The server could not do that."};
+    return reply;
+}
+
+ReplyPacket Backend::AnswerLocked(int address, const RequestPacket& request, const std::string& name,
+                                  const std::function<Reply(Call&)>& run) {
     try {
+        const bool signingIn = name == "login";
         const Account* caller = signingIn ? nullptr : Authenticate(address, request);
         if (!signingIn && !caller) return {"keyerror", kResultFailed, ""};
         World& world = OpenWorld(caller ? World::IndexOf(caller->m_Identity.m_ID) : address);
@@ -95,19 +111,35 @@ ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
     }
 }
 
+void Backend::Recover() {
+    if (!m_Store.Failed()) return;
+    LogWarning("The worlds are read again from disk, where the last changes could not be saved");
+    m_Store.Recover();
+    m_Worlds.clear();
+    m_Wars = m_Store.LoadWars();
+    const std::scoped_lock lock(m_KeysMutex);
+    m_Keys.clear();
+}
+
 void Backend::MakeVeteran(std::string_view signInID) {
     const std::scoped_lock lock(m_Mutex);
     m_Veterans.insert(Fingerprint(signInID));
 }
 
 void Backend::Act(int userID, const std::function<void(Call&)>& change) {
-    const std::scoped_lock lock(m_Mutex);
-    World& world = OpenWorld(World::IndexOf(userID));
-    const Reply reply = Run(world, &Found(world.Find(userID)), {}, [&change](Call& call) {
-        change(call);
-        return Reply();
-    });
-    if (!reply.m_Keep) throw std::logic_error("The change was refused");
+    std::shared_ptr<const Saving> saving;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        Recover();
+        World& world = OpenWorld(World::IndexOf(userID));
+        const Reply reply = Run(world, &Found(world.Find(userID)), {}, [&change](Call& call) {
+            change(call);
+            return Reply();
+        });
+        if (!reply.m_Keep) throw std::logic_error("The change was refused");
+        saving = m_Store.Latest();
+    }
+    if (saving && !m_Store.Await(*saving)) throw std::runtime_error("The change could not be saved");
 }
 
 World& Backend::OpenWorld(int index) {

@@ -45,6 +45,11 @@ private:
     Wars& EditWars() override;
     Account& Admit(int world) override;
 
+    /// The command itself, under the lock.
+    ReplyPacket AnswerLocked(int address, const RequestPacket& request, const std::string& name,
+                             const std::function<Reply(Call&)>& run);
+    /// After a save has failed, forgets what is not on disk.
+    void Recover();
     /// Loads it at first use, and seeds it when it is empty.
     World& OpenWorld(int index);
     /// The user id that the request claims, if it could be the caller's on that address; needs no lock.

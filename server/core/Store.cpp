@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "base/Log.h"
@@ -12,6 +13,7 @@
 #include "protocol/Cipher.h"
 #include "server/core/Account.h"
 #include "server/core/Clan.h"
+#include "server/core/StoredText.h"
 #include "server/core/Wars.h"
 
 namespace crownlane::server {
@@ -20,44 +22,10 @@ namespace {
 using Json = nlohmann::json;
 
 template <class T>
-concept StoredRecord = requires {
-    T::kFieldNames;
-};
-template <class T>
-concept Keyed = requires {
-    typename T::mapped_type;
-};
-template <class T>
-concept List = std::ranges::range<T> && !std::is_same_v<T, std::string>;
-
-/// Calls `visit(name, field)` for each field; a name loses its "m_".
-template <class Record, class Visitor>
-void ForEachField(Record& record, Visitor visit) {
-    static const auto names = Split(Record::kFieldNames, ',');
-    auto name = names.begin();
-    std::apply([&](auto&... fields) { (visit(std::string(Trim(*name++).substr(2)), fields), ...); }, record.Fields());
-}
-
-template <class T>
-Json ToJson(const T& value) {
-    Json json = StoredRecord<T> || Keyed<T> ? Json::object() : Json::array();
-    if constexpr (StoredRecord<T>) {
-        ForEachField(value, [&json](const std::string& name, const auto& field) { json[name] = ToJson(field); });
-    } else if constexpr (Keyed<T>) {
-        for (const auto& [key, element] : value) json[std::to_string(key)] = ToJson(element);
-    } else if constexpr (List<T>) {
-        for (const auto& element : value) json.push_back(ToJson(element));
-    } else {
-        json = value;
-    }
-    return json;
-}
-
-template <class T>
 void FromJson(const Json& json, T& value) {
     if constexpr (StoredRecord<T>) {
-        ForEachField(value, [&json](const std::string& name, auto& field) {
-            if (json.contains(name)) FromJson(json[name], field);
+        ForEachField(value, [&json](std::string_view name, auto& field) {
+            if (const auto found = json.find(name); found != json.end()) FromJson(*found, field);
         });
     } else if constexpr (Keyed<T>) {
         for (const auto& [key, element] : json.items()) FromJson(element, value[std::stoi(key)]);
@@ -206,7 +174,62 @@ WorldRecord LoadRecord(SQLite::Database& database, int world) {
     return record;
 }
 
+/// Binds the values in turn, runs it, and readies it for the next.
+class Prepared {
+public:
+    Prepared(SQLite::Database& database, const char* statement) : m_Statement(database, statement) {}
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        int place = 0;
+        (m_Statement.bind(++place, values), ...);
+        m_Statement.exec();
+        m_Statement.reset();
+    }
+
+private:
+    SQLite::Statement m_Statement;
+};
+
 }  // namespace
+
+/// A save written out, so that it needs no more of the accounts it was made from.
+struct Store::Written {
+    struct World {
+        int m_World = 0;
+        std::optional<std::string> m_Record;
+        std::vector<std::pair<Identity, std::string>> m_Accounts;
+        std::vector<std::pair<int, std::string>> m_Clans;
+        std::vector<int> m_Departed;
+    };
+    std::optional<std::string> m_Wars;
+    std::vector<World> m_Worlds;
+};
+
+struct Store::Taken {
+    std::shared_ptr<Saving> m_Saving;
+    Written m_Written;
+};
+
+/// What a save runs, made once for the writer.
+struct Store::Statements {
+    explicit Statements(SQLite::Database& database)
+        : m_Wars(database, "INSERT OR REPLACE INTO shared VALUES ('wars', ?)"),
+          m_Record(database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)"),
+          m_Account(database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)"),
+          m_SignIn(database, kWriteSignIn),
+          m_Erase(database, "DELETE FROM accounts WHERE id = ? AND world = ?"),
+          m_EraseSignIns(database, "DELETE FROM sign_ins WHERE id = ? AND world = ?"),
+          m_Clan(database, "INSERT OR REPLACE INTO clans VALUES (?, ?, ?)") {}
+
+    Prepared m_Wars;
+    Prepared m_Record;
+    Prepared m_Account;
+    Prepared m_SignIn;
+    Prepared m_Erase;
+    Prepared m_EraseSignIns;
+    Prepared m_Clan;
+};
 
 bool DamagedAccount::Holds(std::string_view credential) const {
     if (std::ranges::find(m_Credentials, credential) != m_Credentials.end()) return true;
@@ -231,6 +254,7 @@ Store::Store(const std::filesystem::path& file) try
         "CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, document TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS worlds (id INTEGER PRIMARY KEY, document TEXT NOT NULL)");
     IndexSignIns(*m_Database);
+    m_Writer = std::thread([this] { WriteOut(); });
 } catch (const SQLite::Exception& fault) {
     if (fault.getErrorCode() == SQLITE_BUSY) {
         throw std::runtime_error(Format("Another game or server is using {0}", file.string()));
@@ -238,9 +262,17 @@ Store::Store(const std::filesystem::path& file) try
     throw std::runtime_error(Format("Cannot read the accounts in {0}: {1}", file.string(), fault.what()));
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Stopping = true;
+        m_Wake.notify_one();
+    }
+    m_Writer.join();
+}
 
 StoredWorld Store::Load(int world, int lowestID, int highestID) const {
+    const std::scoped_lock lock(m_DatabaseMutex);
     StoredWorld stored;
     SQLite::Statement query(*m_Database, "SELECT id, document FROM accounts WHERE world = ?");
     query.bind(1, world);
@@ -268,6 +300,7 @@ StoredWorld Store::Load(int world, int lowestID, int highestID) const {
 }
 
 Wars Store::LoadWars() const {
+    const std::scoped_lock lock(m_DatabaseMutex);
     Wars wars;
     SQLite::Statement query(*m_Database, "SELECT document FROM shared WHERE name = 'wars'");
     if (query.executeStep() && !ReadObject(query.getColumn(0).getString(), wars)) {
@@ -280,52 +313,108 @@ Wars Store::LoadWars() const {
     return wars;
 }
 
-void Store::Save(std::span<const WorldChanges> worlds, const Wars* wars) {
-    SQLite::Transaction transaction(*m_Database);
-    if (wars) {
-        SQLite::Statement writeWars(*m_Database, "INSERT OR REPLACE INTO shared VALUES ('wars', ?)");
-        writeWars.bind(1, ToJson(*wars).dump());
-        writeWars.exec();
+std::shared_ptr<const Saving> Store::Save(std::span<const WorldChanges> worlds, const Wars* wars) {
+    Taken taken{std::make_shared<Saving>(), {}};
+    if (wars) taken.m_Written.m_Wars = StoredText::Of(*wars);
+    for (const WorldChanges& changes : worlds) {
+        Written::World& written = taken.m_Written.m_Worlds.emplace_back();
+        written.m_World = changes.m_World;
+        if (changes.m_Record) written.m_Record = StoredText::Of(*changes.m_Record);
+        for (const Account* account : changes.m_Accounts) {
+            written.m_Accounts.push_back({account->m_Identity, StoredText::Of(*account)});
+        }
+        for (const Clan* clan : changes.m_Clans) written.m_Clans.emplace_back(clan->m_Index, StoredText::Of(*clan));
+        written.m_Departed = changes.m_Departed;
     }
-    for (const WorldChanges& changes : worlds) Write(changes);
-    transaction.commit();
+    const std::scoped_lock lock(m_Mutex);
+    m_Latest = taken.m_Saving;
+    m_Taken.push_back(std::move(taken));
+    m_Wake.notify_one();
+    return m_Latest;
 }
 
-void Store::Write(const WorldChanges& changes) {
-    const int world = changes.m_World;
-    if (changes.m_Record) {
-        SQLite::Statement writeRecord(*m_Database, "INSERT OR REPLACE INTO worlds VALUES (?, ?)");
-        writeRecord.bind(1, world);
-        writeRecord.bind(2, ToJson(*changes.m_Record).dump());
-        writeRecord.exec();
+std::shared_ptr<const Saving> Store::Latest() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Latest;
+}
+
+bool Store::Await(const Saving& saving) const {
+    std::unique_lock lock(m_Mutex);
+    saving.m_Ending.wait(lock, [&saving] { return saving.m_Ended; });
+    return saving.m_Saved;
+}
+
+bool Store::Failed() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Failed;
+}
+
+void Store::Recover() {
+    const std::scoped_lock lock(m_Mutex);
+    if (!m_Failed) return;
+    End(m_Taken, false);
+    m_Taken.clear();
+    m_Latest.reset();
+    m_Failed = false;
+}
+
+void Store::End(std::vector<Taken>& taken, bool saved) {
+    for (Taken& each : taken) {
+        each.m_Saving->m_Ended = true;
+        each.m_Saving->m_Saved = saved;
+        each.m_Saving->m_Ending.notify_all();
     }
-    SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?)");
-    SQLite::Statement writeSignIn(*m_Database, kWriteSignIn);
-    for (const Account* account : changes.m_Accounts) {
-        write.bind(1, account->m_Identity.m_ID);
-        write.bind(2, world);
-        write.bind(3, ToJson(*account).dump());
-        write.exec();
-        write.reset();
-        WriteSignIns(writeSignIn, world, account->m_Identity);
-    }
-    SQLite::Statement erase(*m_Database, "DELETE FROM accounts WHERE id = ? AND world = ?");
-    SQLite::Statement eraseSignIns(*m_Database, "DELETE FROM sign_ins WHERE id = ? AND world = ?");
-    for (const int id : changes.m_Departed) {
-        for (SQLite::Statement* statement : {&erase, &eraseSignIns}) {
-            statement->bind(1, id);
-            statement->bind(2, world);
-            statement->exec();
-            statement->reset();
+}
+
+void Store::WriteOut() {
+    std::unique_lock lock(m_Mutex);
+    while (true) {
+        m_Wake.wait(lock, [this] { return !m_Taken.empty() || m_Stopping; });
+        if (m_Taken.empty()) return;
+        std::vector<Taken> taken = std::move(m_Taken);
+        m_Taken.clear();
+        bool saved = false;
+        if (!m_Failed) {
+            lock.unlock();
+            saved = Commit(taken);
+            lock.lock();
+            m_Failed = !saved;
         }
+        End(taken, saved);
     }
-    SQLite::Statement writeClan(*m_Database, "INSERT OR REPLACE INTO clans VALUES (?, ?, ?)");
-    for (const Clan* clan : changes.m_Clans) {
-        writeClan.bind(1, world);
-        writeClan.bind(2, clan->m_Index);
-        writeClan.bind(3, ToJson(*clan).dump());
-        writeClan.exec();
-        writeClan.reset();
+}
+
+bool Store::Commit(const std::vector<Taken>& taken) {
+    const std::scoped_lock lock(m_DatabaseMutex);
+    try {
+        SQLite::Transaction transaction(*m_Database);
+        if (!m_Statements) m_Statements = std::make_unique<Statements>(*m_Database);
+        for (const Taken& each : taken) Write(each.m_Written, *m_Statements);
+        transaction.commit();
+        return true;
+    } catch (const std::exception& fault) {
+        LogError("Could not save the changes of {0} commands: {1}", taken.size(), fault.what());
+        // One may have stopped halfway.
+        m_Statements.reset();
+        return false;
+    }
+}
+
+void Store::Write(const Written& written, Statements& statements) {
+    if (written.m_Wars) statements.m_Wars.Run(*written.m_Wars);
+    for (const Written::World& world : written.m_Worlds) {
+        if (world.m_Record) statements.m_Record.Run(world.m_World, *world.m_Record);
+        for (const auto& [identity, document] : world.m_Accounts) {
+            statements.m_Account.Run(identity.m_ID, world.m_World, document);
+            for (const std::string& credential : CredentialsOf(identity)) {
+                statements.m_SignIn.Run(world.m_World, credential, identity.m_ID);
+            }
+        }
+        for (const int id : world.m_Departed) {
+            statements.m_Erase.Run(id, world.m_World);
+            statements.m_EraseSignIns.Run(id, world.m_World);
+        }
+        for (const auto& [index, document] : world.m_Clans) statements.m_Clan.Run(world.m_World, index, document);
     }
 }
 

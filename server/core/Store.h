@@ -1,10 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "server/core/WorldRecord.h"
@@ -55,7 +58,18 @@ struct WorldChanges {
     std::vector<int> m_Departed;
 };
 
-/// The accounts and clans on disk: an SQLite file with one JSON document for each. Every failure throws.
+/// A save that the store has taken: it ends saved, or not at all.
+struct Saving {
+    bool m_Ended = false;
+    bool m_Saved = false;
+    /// Told when it ends.
+    mutable std::condition_variable m_Ending;
+};
+
+/// The accounts and clans on disk: an SQLite file with one JSON document for each. Every failure of reading throws.
+/// A save's documents are written out at once, on the caller's thread, and go to disk on a writer thread of the
+/// store's own: all the saves taken while it committed the last ones go in one transaction, so that many commands
+/// share the cost of a commit. What is read is what has been committed.
 class Store {
 public:
     /// It keeps the file to itself, so a second server on the same folder fails to start. An empty file is warned of.
@@ -68,15 +82,47 @@ public:
     /// What the worlds share; empty wars when none are stored. Damaged wars are warned of, kept aside under another
     /// name and start afresh.
     Wars LoadWars() const;
-    /// All of them or none, the shared wars too when given, in every world named. What it has saved outlives the
-    /// process, however that ends.
-    void Save(std::span<const WorldChanges> worlds, const Wars* wars = nullptr);
+    /// All of them or none, the shared wars too when given, in every world named, and after every save taken
+    /// before it. What it has saved outlives the process, however that ends. Throws, taking nothing, when a value
+    /// cannot be written.
+    std::shared_ptr<const Saving> Save(std::span<const WorldChanges> worlds, const Wars* wars = nullptr);
+    /// The last save taken since `Recover`, ended or not: what is read after it was made from it.
+    std::shared_ptr<const Saving> Latest() const;
+    /// Waits until it has ended; whether it was saved.
+    bool Await(const Saving& saving) const;
+    /// Whether a save has failed since `Recover`. Every save taken after the failed one fails too, for it was made
+    /// from what is not on disk.
+    bool Failed() const;
+    /// Fails what is still waiting, and saves again what is taken from now on.
+    void Recover();
 
 private:
+    struct Written;
+    struct Taken;
+    struct Statements;
+
+    /// The writer: it commits what has been taken since it last did, one transaction at a time.
+    void WriteOut();
+    /// Whether all of it is on disk.
+    bool Commit(const std::vector<Taken>& taken);
     /// Within a transaction.
-    void Write(const WorldChanges& changes);
+    void Write(const Written& written, Statements& statements);
+    /// Tells those who wait; under the lock.
+    void End(std::vector<Taken>& taken, bool saved);
 
     std::unique_ptr<SQLite::Database> m_Database;
+    /// The writer's, kept from one transaction to the next.
+    std::unique_ptr<Statements> m_Statements;
+    /// Kept while the writer writes and while the store is read.
+    mutable std::mutex m_DatabaseMutex;
+    mutable std::mutex m_Mutex;
+    /// Wakes the writer.
+    std::condition_variable m_Wake;
+    std::vector<Taken> m_Taken;
+    std::shared_ptr<Saving> m_Latest;
+    bool m_Failed = false;
+    bool m_Stopping = false;
+    std::thread m_Writer;
 };
 
 }  // namespace crownlane::server

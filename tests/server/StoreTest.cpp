@@ -115,6 +115,35 @@ TEST(ServerStore, AStoreFromBeforeTheSignInsWereKeptApartLearnsThem) {
     testing::internal::GetCapturedStderr();
 }
 
+TEST(ServerStore, AChangeThatCannotBeSavedIsRefusedAndForgotten) {
+    TestServer server;
+    server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, 10'000 - call.account.Rubies()); });
+    server.m_Backend.reset();
+    // As a full disk would, for one name only.
+    StoreFile(server.m_Folder)
+        .Execute(
+            "CREATE TRIGGER full BEFORE INSERT ON accounts WHEN NEW.document LIKE '%\"NickName\":\"Lost\"%'"
+            " BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    server.Restart();
+    server.Login();
+
+    testing::internal::CaptureStderr();
+    const ReplyPacket refused = server.Send("changenickname", {{"NickName", "Lost"}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("the disk is full"), std::string::npos);
+    EXPECT_EQ(refused.m_Command, "error");
+    EXPECT_EQ(refused.m_Result, kResultFailed);
+
+    testing::internal::CaptureStderr();
+    const Account forgotten = server.Me();
+    EXPECT_EQ(forgotten.m_NickName, "");
+    EXPECT_EQ(forgotten.Rubies(), 10'000);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(server.Send("changenickname", {{"NickName", "Kept"}}).IsOk());
+    server.Restart();
+    server.Login();
+    EXPECT_EQ(server.Me().m_NickName, "Kept");
+}
+
 TEST(ServerStore, AnEmptyFileIsNamedInAWarning) {
     TempFolder folder;
     const std::filesystem::path file = folder.Path() / "store" / "accounts.sqlite";
