@@ -52,6 +52,7 @@ World::World(int index, Store& store, std::map<std::string, Mark, std::less<>> m
     m_HighestStoredID = std::max(stored.m_HighestID, stored.m_Record.m_HighestDepartedID);
     for (Clan& clan : stored.m_Clans) IndexClan(m_Clans.emplace(clan.m_Index, std::move(clan)).first->second);
     m_Record = std::move(stored.m_Record);
+    for (const auto& [index, clan] : m_Clans) FileClanName(clan);
 }
 
 int World::IndexOf(int userID) { return userID / kIDsPerWorld - 1; }
@@ -173,6 +174,7 @@ void World::Index(const Account& account) {
     const int id = account.m_Identity.m_ID;
     if (IsSeededPlayer(account)) m_Seeded.insert(id);
     for (std::string& credential : CredentialsOf(account)) m_Credentials.emplace(std::move(credential), id);
+    m_Names.File(id, account.m_NickName);
     for (const auto& [name, keyOf] : m_Marks) {
         Mark::Keys keys = keyOf(account);
         if (keys.empty()) continue;
@@ -215,11 +217,27 @@ const Account* World::FindIf(const std::function<bool(const Account&)>& matches)
 
 bool World::NicknameTaken(std::string_view name, int exceptID) const {
     const NameForms forms(name);
-    return FindIf([&forms, exceptID](const Account& player) {
+    for (const int id : m_Names.Meeting(forms)) {
+        if (id != exceptID && !m_Edits.contains(id)) return true;
+    }
+    return std::ranges::any_of(m_Edits, [&forms, exceptID](const auto& edit) {
+        const Account& player = edit.second;
         return player.m_Identity.m_ID != exceptID && !player.m_NickName.empty() &&
                forms.Meet(NameForms(player.m_NickName));
     });
 }
+
+bool World::ClanNameTaken(std::string_view name) const {
+    const NameForms forms(name);
+    if (std::ranges::any_of(m_ClanNames.Meeting(forms), [this](int index) { return !m_ClanEdits.contains(index); })) {
+        return true;
+    }
+    return std::ranges::any_of(m_ClanEdits, [&forms](const auto& edit) {
+        return edit.second.IsOpen() && forms.Meet(NameForms(edit.second.m_Name));
+    });
+}
+
+void World::FileClanName(const Clan& clan) { m_ClanNames.File(clan.m_Index, clan.IsOpen() ? clan.m_Name : ""); }
 
 const DamagedAccount* World::FindDamaged(std::string_view credential) const {
     const auto found =
@@ -333,6 +351,7 @@ void World::Commit(const Wars* wars, World* alongside) {
 }
 
 void World::Settle() {
+    for (const auto& [index, clan] : m_ClanEdits) FileClanName(clan);
     if (m_RecordEdit) m_Record = std::move(*m_RecordEdit);
     m_RecordEdit.reset();
     for (auto& [id, account] : m_Edits) {
@@ -346,6 +365,7 @@ void World::Settle() {
     }
     for (const int id : m_Departed) {
         if (const auto stored = m_Accounts.find(id); stored != m_Accounts.end()) Unindex(stored->second);
+        m_Names.File(id, "");
         m_Stored.erase(id);
         m_Accounts.erase(id);
     }

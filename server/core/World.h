@@ -12,6 +12,7 @@
 
 #include "server/core/Account.h"
 #include "server/core/Clan.h"
+#include "server/core/NameIndex.h"
 #include "server/core/Store.h"
 
 namespace crownlane::server {
@@ -80,6 +81,8 @@ public:
     const Account* FindIf(const std::function<bool(const Account&)>& matches) const;
     /// Whether the name of a player other than `exceptID` would read as this one (`NameForms`).
     bool NicknameTaken(std::string_view name, int exceptID = 0) const;
+    /// Whether the name of an open clan would read as this one.
+    bool ClanNameTaken(std::string_view name) const;
     /// The stored account that could not be read and names this credential, if any.
     const DamagedAccount* FindDamaged(std::string_view credential) const;
 
@@ -119,6 +122,8 @@ public:
 private:
     /// The ids that the world gives lie above it.
     int BaseID() const;
+    /// Files a stored clan's name while it is open.
+    void FileClanName(const Clan& clan);
     WorldChanges Changes() const;
     /// Takes the saved changes over.
     void Settle();
@@ -145,6 +150,9 @@ private:
     /// Of the stored accounts: the seeded ones, and those that each credential signs in to.
     std::set<int> m_Seeded;
     std::multimap<std::string, int, std::less<>> m_Credentials;
+    /// The stored players' nicknames, and the stored open clans' names.
+    NameIndex m_Names;
+    NameIndex m_ClanNames;
     std::map<int, Account> m_Edits;
     std::vector<DamagedAccount> m_Damaged;
     int m_HighestStoredID = 0;

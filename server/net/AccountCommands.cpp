@@ -104,9 +104,7 @@ void LeaveWorld(Call& call) {
 Reply MoveServer(Call& call) {
     Require(call.world.Index() != kNewestWorld);
     const World& newest = call.realm->WorldAt(kNewestWorld);
-    const std::string credential = call.account.m_Identity.m_Credential;
-    Require(
-        !newest.FindIf([&credential](const Account& player) { return player.m_Identity.m_Credential == credential; }));
+    Require(!newest.FindByCredential(call.account.m_Identity.m_Credential));
     Require(call.account.m_NickName.empty() || !newest.NicknameTaken(call.account.m_NickName));
 
     LeaveWorld(call);

@@ -80,11 +80,7 @@ std::string CheckedClanName(const Call& call) {
     const bool plain = name == Trim(call.Text("ClanName")) && name.find_first_of("[]") == std::string::npos;
     Require(plain && !name.empty() && Letters(name) <= kLongestClanName && ShowsAsWritten(name) &&
             !HasBadWord(name, WordList::Chat));
-    const NameForms forms(name);
-    const bool taken = std::ranges::any_of(call.world.Clans(), [&forms](const Clan* clan) {
-        return clan->IsOpen() && forms.Meet(NameForms(clan->m_Name));
-    });
-    Require(!taken, kNameTaken);
+    Require(!call.world.ClanNameTaken(name), kNameTaken);
     return name;
 }
 

@@ -180,6 +180,17 @@ TEST(ServerAccounts, ANameThatReadsAsATakenOneIsRefused) {
     server.Login("player 23");
     server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, kRenamePrice); });
     EXPECT_EQ(server.Send("changenickname", {{"NickName", "Ada lovelace"}}).Row().Text(1), "Ada lovelace");
+    // A name given up is free for another, and those taken stay taken across a restart.
+    server.Login("player 24");
+    server.Arrange([](Call& call) { call.account.Grant(Currency::Ruby, kRenamePrice); });
+    ASSERT_TRUE(server.Send("changenickname", {{"NickName", "Puddlers"}}).IsOk());
+    server.Login("newcomer");
+    EXPECT_TRUE(server.Send("createnickname", {{"NickName", "puddles"}, {"RecomCode", ""}}).IsOk());
+    server.Restart();
+    server.Login("late newcomer");
+    for (const char* taken : {"PUDDLERS", "Puddles", "Ada Lovelace"}) {
+        EXPECT_TRUE(server.Refuses("createnickname", {{"NickName", taken}, {"RecomCode", ""}}, "2")) << taken;
+    }
 }
 
 TEST(ServerAccounts, TheRankingStartsWithWhoeverCameFurthest) {

@@ -280,6 +280,10 @@ TEST_F(ClanCommands, ANameThatReadsAsAnOpenClansIsTaken) {
             EXPECT_EQ(MyClan().Row().Text(1), name);
         }
     }
+    m_Server.Restart();
+    As("late founder");
+    m_Server.Arrange([](Call& call) { call.account.Grant(Currency::Gold, kClanFoundingGold); });
+    EXPECT_TRUE(Refused("createclan", {{"ClanName", "CROWNS"}, {"UserNickName", "x"}}, "4"));
 }
 
 TEST_F(ClanCommands, AnApplicantWhoJoinedElsewhereIsDroppedWhenAccepted) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "base/Clock.h"
@@ -18,6 +19,8 @@
 namespace crownlane::server {
 namespace {
 
+using Key = std::pair<std::string, std::string>;
+
 /// A world of that many accounts, the seeded ones included, with one more signed-in player who sends the commands.
 /// Each size is made once a run, by signing its guests up, and kept on disk for the benchmarks that follow.
 class BenchWorld {
@@ -25,9 +28,13 @@ public:
     explicit BenchWorld(int accounts) {
         Open();
         // The guests came over half an hour, so that the seeded players' turns to ask each of them are spread over
-        // it as a live world's are, not all due at the same moment.
+        // it as a live world's are, not all due at the same moment. Each names himself, as a player does at once.
         for (int guest = kSeeded; guest < accounts; ++guest) {
             SignIn("guest-" + std::to_string(guest));
+            if (!SendNow("createnickname", Key{"NickName", "Guest" + std::to_string(guest)}, Key{"RecomCode", ""})
+                     .IsOk()) {
+                throw std::runtime_error("A guest could not name himself");
+            }
             m_Clock.Advance(1800.0 / accounts);
         }
         SignIn("bench");
@@ -98,8 +105,6 @@ public:
     int m_Key = 0;
 };
 
-using Key = std::pair<std::string, std::string>;
-
 void Expect(benchmark::State& state, const ReplyPacket& reply) {
     if (!reply.IsOk()) state.SkipWithError((reply.m_Command + " was refused: " + reply.m_Result).c_str());
 }
@@ -144,6 +149,30 @@ void SiegeMap(benchmark::State& state) {
     for (auto _ : state) Expect(state, world.Send("getprivateazittableinfo", Key{"ClanIndex", "-1"}));
 }
 
+/// A new name, which must not read as any other player's.
+void CreateNickname(benchmark::State& state) {
+    BenchWorld& world = BenchWorld::Of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ReplyPacket named = world.Send("createnickname", Key{"NickName", "Newcomer"}, Key{"RecomCode", ""});
+        Expect(state, named);
+        if (!named.IsOk()) break;
+        state.PauseTiming();
+        world.m_Backend->Act(world.m_ID, [](Call& call) { call.account.m_NickName.clear(); });
+        state.ResumeTiming();
+    }
+}
+
+/// A name that another player has taken already, written in another case: the check alone, with nothing to save. The
+/// clock stays: a refused command keeps nothing of what its passes settled, so a run of refusals would settle more and
+/// more of what came due meanwhile.
+void CreateTakenNickname(benchmark::State& state) {
+    BenchWorld& world = BenchWorld::Of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ReplyPacket refused = world.SendNow("createnickname", Key{"NickName", "GUEST36"}, Key{"RecomCode", ""});
+        if (refused.m_Result != "2") state.SkipWithError("a taken name was not refused as taken");
+    }
+}
+
 /// A server's first command, which loads the world from the store.
 void LoadWorld(benchmark::State& state) {
     BenchWorld& world = BenchWorld::Of(static_cast<int>(state.range(0)));
@@ -160,6 +189,8 @@ BENCHMARK(ClanList)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecon
 BENCHMARK(StageStartAndClear)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ChatLine)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SiegeMap)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CreateNickname)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CreateTakenNickname)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadWorld)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
