@@ -78,6 +78,15 @@ Account Emigrant(const Account& account, int newID) {
     return moved;
 }
 
+constexpr std::string_view kRequestsFrom = "friend requests from";
+
+/// The players by those whose friend requests wait on them.
+Mark::Keys RequestsFrom(const Account& player) {
+    Mark::Keys askers;
+    for (const FriendRequest& request : player.m_Friendships.m_Requests) askers.push_back(request.m_UserID);
+    return askers;
+}
+
 /// Ends the player's clan membership, requests and friendships in his world, as leaving them would.
 void LeaveWorld(Call& call) {
     World& world = call.world;
@@ -91,11 +100,9 @@ void LeaveWorld(Call& call) {
         if (clan->HasApplicant(me)) DropApplicant(world.EditClan(clan->m_Index), me);
     }
     for (const int friendID : std::vector(call.account.m_Friendships.m_Friends)) EndFriendship(world, me, friendID);
-    for (const Account* player : world.Players()) {
-        if (player->m_Friendships.HasRequestFrom(me)) {
-            std::erase_if(world.Edit(player->m_Identity.m_ID).m_Friendships.m_Requests,
-                          [me](const FriendRequest& request) { return request.m_UserID == me; });
-        }
+    for (const Account* player : world.Marked(kRequestsFrom, RequestsFrom, me, me)) {
+        std::erase_if(world.Edit(player->m_Identity.m_ID).m_Friendships.m_Requests,
+                      [me](const FriendRequest& request) { return request.m_UserID == me; });
     }
 }
 
@@ -140,6 +147,7 @@ void AddAccountCommands(Commands& commands) {
     commands.m_Game["moveserver"] = MoveServer;
     commands.m_Game["score"] = Score;
     commands.m_Marks.emplace(kFurthest, Furthest);
+    commands.m_Marks.emplace(kRequestsFrom, RequestsFrom);
 }
 
 }  // namespace crownlane::server

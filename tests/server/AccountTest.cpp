@@ -206,8 +206,11 @@ TEST(ServerAccounts, AnAccountMovesToTheNewestWorldOnceWithAllItOwnsAndNothingIt
     TestServer server(TestServer::kVeteran);
     server.Login("friend");
     const int friendID = server.m_UserID;
+    server.Login("asked");
+    const int askedID = server.m_UserID;
     server.Login();
     const int oldID = server.m_UserID;
+    ASSERT_TRUE(server.Send("requestfriend", {{"FriendID", askedID}}).IsOk());
     server.Arrange([friendID](Call& call) {
         MakeFriends(call.world, call.account.m_Identity.m_ID, friendID);
         call.account.Deliver({.m_Message = "keep me"}, call.now);
@@ -228,6 +231,8 @@ TEST(ServerAccounts, AnAccountMovesToTheNewestWorldOnceWithAllItOwnsAndNothingIt
     server.Login("friend");
     EXPECT_FALSE(server.Me().m_Friendships.IsFriend(oldID));
     EXPECT_FALSE(clanOf(oldID));
+    server.Login("asked");
+    EXPECT_FALSE(server.Me().m_Friendships.HasRequestFrom(oldID)) << "his request waits no more";
 
     server.Restart();
     const LoginReply arrived = server.Login("tester", kNewest);
