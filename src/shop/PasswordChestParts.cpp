@@ -30,7 +30,8 @@ void PasswardChestPlayingbtn::Awake() {
 }
 
 void PasswardChestPlayingbtn::SetLastState(int num, int state) {
-    m_CurNum = num;
+    // A dial shows one digit, whatever a reply claims.
+    m_CurNum = num >= 0 && num <= 9 ? num : 0;
     m_LastState = state;
     const bool locked = state == kRight;
     m_UpBtn->SetEnabled(!locked);
