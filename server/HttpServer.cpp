@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace crownlane::server {
 namespace {
@@ -31,19 +33,30 @@ void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
     ip = text;
 }
 
-/// A connection whose reads end at one deadline, however slowly the bytes come.
+/// A connection whose reads end at one deadline, however slowly the bytes come. The request's lines are read a byte at
+/// a time, so what arrives is taken in a buffer's worth at once.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, Clock::time_point deadline, const std::atomic<socket_t>& listener)
         : m_Socket(socket), m_Deadline(deadline), m_Listener(listener) {}
 
-    bool is_readable() const override { return Wait(POLLIN, m_Deadline, true); }
+    bool is_readable() const override { return m_Taken < m_Received || Wait(POLLIN, m_Deadline, true); }
     /// A reply that has been worked out is still sent while the server stops.
     bool is_writable() const override { return Wait(POLLOUT, Clock::now() + kWriteSeconds, false); }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (!is_readable()) return -1;
-        return recv(m_Socket, bytes, size, 0);
+        if (m_Taken == m_Received) {
+            if (!is_readable()) return -1;
+            if (size >= m_Buffer.size()) return recv(m_Socket, bytes, size, 0);
+            const ssize_t received = recv(m_Socket, m_Buffer.data(), m_Buffer.size(), 0);
+            if (received <= 0) return received;
+            m_Taken = 0;
+            m_Received = static_cast<size_t>(received);
+        }
+        const size_t count = std::min(size, m_Received - m_Taken);
+        std::memcpy(bytes, m_Buffer.data() + m_Taken, count);
+        m_Taken += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
@@ -78,6 +91,9 @@ private:
     socket_t m_Socket;
     Clock::time_point m_Deadline;
     const std::atomic<socket_t>& m_Listener;
+    std::array<char, 4096> m_Buffer{};
+    size_t m_Taken = 0;
+    size_t m_Received = 0;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ public:
     /// Enough that a handful of stalled connections leaves the others served at once.
     static constexpr int kWorkerCount = 32;
     /// Connections that the system holds until they are taken, so that a burst of them waits for no retry.
-    static constexpr int kBacklog = 128;
+    static constexpr int kBacklog = 1024;
 
     HttpServer();
 

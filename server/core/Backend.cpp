@@ -46,7 +46,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const Clock& clock, st
 }
 
 ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
-    // What needs no account is answered before the lock, so that it never waits for the other players' commands.
+    // What needs no account is answered at once, so that it never waits for the other players' commands.
     const CommandTable& table = address == kBattleAddress    ? m_Commands.m_Battle
                                 : address == kFiveWinAddress ? m_Commands.m_FiveWin
                                                              : m_Commands.m_Game;
@@ -64,13 +64,12 @@ ReplyPacket Backend::Answer(int address, const RequestPacket& request) {
 
     ReplyPacket reply;
     std::shared_ptr<const Saving> saving;
-    {
-        const std::scoped_lock lock(m_Mutex);
+    m_Turns.Take([&] {
         Recover();
         reply = AnswerLocked(address, request, name, run);
         // The command's own save, or those that what it read came from.
         saving = m_Store.Latest();
-    }
+    });
     // Only what is on disk is answered.
     if (saving && !m_Store.Await(*saving)) return {"error", kResultFailed, "The server could not do that."};
     return reply;
@@ -122,14 +121,12 @@ void Backend::Recover() {
 }
 
 void Backend::MakeVeteran(std::string_view signInID) {
-    const std::scoped_lock lock(m_Mutex);
-    m_Veterans.insert(Fingerprint(signInID));
+    m_Turns.Take([this, credential = Fingerprint(signInID)] { m_Veterans.insert(credential); });
 }
 
 void Backend::Act(int userID, const std::function<void(Call&)>& change) {
     std::shared_ptr<const Saving> saving;
-    {
-        const std::scoped_lock lock(m_Mutex);
+    m_Turns.Take([&] {
         Recover();
         World& world = OpenWorld(World::IndexOf(userID));
         const Reply reply = Run(world, &Found(world.Find(userID)), {}, [&change](Call& call) {
@@ -138,7 +135,7 @@ void Backend::Act(int userID, const std::function<void(Call&)>& change) {
         });
         if (!reply.m_Keep) throw std::logic_error("The change was refused");
         saving = m_Store.Latest();
-    }
+    });
     if (saving && !m_Store.Await(*saving)) throw std::runtime_error("The change could not be saved");
 }
 

@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "server/core/Commands.h"
 #include "server/core/Store.h"
+#include "server/core/Turns.h"
 #include "server/core/Wars.h"
 
 namespace crownlane {
@@ -45,17 +46,17 @@ private:
     Wars& EditWars() override;
     Account& Admit(int world) override;
 
-    /// The command itself, under the lock.
+    /// The command itself, in its turn.
     ReplyPacket AnswerLocked(int address, const RequestPacket& request, const std::string& name,
                              const std::function<Reply(Call&)>& run);
     /// After a save has failed, forgets what is not on disk.
     void Recover();
     /// Loads it at first use, and seeds it when it is empty.
     World& OpenWorld(int index);
-    /// The user id that the request claims, if it could be the caller's on that address; needs no lock.
+    /// The user id that the request claims, if it could be the caller's on that address; called outside the turns.
     static std::optional<int> Claimed(int address, const RequestPacket& request);
     const Account* Authenticate(int address, const RequestPacket& request);
-    /// Whether the request's login key is the one last seen for the claimed player; needs no lock.
+    /// Whether the request's login key is the one last seen for the claimed player; called outside the turns.
     bool KeyHolds(int userID, const RequestPacket& request) const;
     void RememberKey(const Account& account);
     Reply Run(World& world, const Account* caller, const RequestPacket& request,
@@ -63,7 +64,6 @@ private:
     Account& SignIn(World& world, const RequestPacket& request);
     Call MakeCall(World& world, Account& account, const RequestPacket& request);
 
-    std::mutex m_Mutex;
     const Clock& m_Clock;
     Random m_Random;
     GameTableManager m_Tables;
@@ -80,6 +80,8 @@ private:
     /// The login key of each player who has had a command, for the commands that need no lock.
     mutable std::shared_mutex m_KeysMutex;
     std::map<int, int> m_Keys;
+    /// Every command that reads or changes the worlds runs in its turn, one at a time; last, so that it stops first.
+    Turns m_Turns;
 };
 
 }  // namespace crownlane::server

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "base/Parse.h"
 
@@ -27,13 +28,22 @@ concept Keyed = requires {
 template <class T>
 concept List = std::ranges::range<T> && !std::is_same_v<T, std::string>;
 
-/// Calls `visit(name, field)` for each field; a name loses its "m_".
+/// The names of the record's fields, each without its "m_", worked out once.
+template <class Record>
+const std::vector<std::string_view>& FieldNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> trimmed;
+        for (const std::string_view name : Split(Record::kFieldNames, ',')) trimmed.push_back(Trim(name).substr(2));
+        return trimmed;
+    }();
+    return names;
+}
+
+/// Calls `visit(name, field)` for each field.
 template <class Record, class Visitor>
 void ForEachField(Record& record, Visitor visit) {
-    static const auto names = Split(Record::kFieldNames, ',');
-    auto name = names.begin();
-    std::apply([&](auto&... fields) { (visit(std::string_view(Trim(*name++).substr(2)), fields), ...); },
-               record.Fields());
+    auto name = FieldNames<std::remove_const_t<Record>>().begin();
+    std::apply([&](auto&... fields) { (visit(*name++, fields), ...); }, record.Fields());
 }
 
 /// Writes a stored value as the JSON document that the store keeps, straight into text: a save writes an account of
@@ -107,7 +117,8 @@ private:
     template <std::integral T>
     void WriteNumber(T value) {
         char digits[24];
-        m_Text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_Text.append(digits, static_cast<size_t>(end - digits));
     }
 
     /// A name of a field, which needs no escaping.

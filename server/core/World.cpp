@@ -29,6 +29,11 @@ std::optional<std::int64_t> KeyWithin(const Mark& keyOf, const Account& account,
 
 int IDOf(const Account* account) { return account->m_Identity.m_ID; }
 
+bool SignsInAlike(const Account& one, const Account& other) {
+    return one.m_Identity.m_Credential == other.m_Identity.m_Credential &&
+           one.m_Identity.m_SecurityCode == other.m_Identity.m_SecurityCode;
+}
+
 }  // namespace
 
 /// The fingerprints that sign in to the account: that of its id, and that of its security code.
@@ -170,10 +175,12 @@ const Account* World::FindByCredential(std::string_view fingerprint) const {
     return found;
 }
 
-void World::Index(const Account& account) {
+void World::Index(const Account& account, bool credentials) {
     const int id = account.m_Identity.m_ID;
     if (IsSeededPlayer(account)) m_Seeded.insert(id);
-    for (std::string& credential : CredentialsOf(account)) m_Credentials.emplace(std::move(credential), id);
+    if (credentials) {
+        for (std::string& credential : CredentialsOf(account)) m_Credentials.emplace(std::move(credential), id);
+    }
     m_Names.File(id, account.m_NickName);
     for (const auto& [name, keyOf] : m_Marks) {
         Mark::Keys keys = keyOf(account);
@@ -184,10 +191,10 @@ void World::Index(const Account& account) {
     }
 }
 
-void World::Unindex(const Account& account) {
+void World::Unindex(const Account& account, bool credentials) {
     const int userID = account.m_Identity.m_ID;
     m_Seeded.erase(userID);
-    for (const std::string& credential : CredentialsOf(account)) {
+    for (const std::string& credential : credentials ? CredentialsOf(account) : std::vector<std::string>()) {
         for (auto [entry, end] = m_Credentials.equal_range(credential); entry != end; ++entry) {
             if (entry->second != userID) continue;
             m_Credentials.erase(entry);
@@ -355,8 +362,11 @@ void World::Settle() {
     if (m_RecordEdit) m_Record = std::move(*m_RecordEdit);
     m_RecordEdit.reset();
     for (auto& [id, account] : m_Edits) {
-        if (const auto stored = m_Accounts.find(id); stored != m_Accounts.end()) Unindex(stored->second);
-        Index(account);
+        const auto stored = m_Accounts.find(id);
+        // Most commits keep the ways in: their fingerprints are not worked out again.
+        const bool credentials = stored == m_Accounts.end() || !SignsInAlike(stored->second, account);
+        if (stored != m_Accounts.end()) Unindex(stored->second, credentials);
+        Index(account, credentials);
         m_Stored[id] = &m_Accounts.insert_or_assign(id, std::move(account)).first->second;
     }
     for (auto& [index, clan] : m_ClanEdits) {

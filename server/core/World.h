@@ -127,9 +127,9 @@ private:
     WorldChanges Changes() const;
     /// Takes the saved changes over.
     void Settle();
-    /// Files a stored account under each mark, after dropping what it was filed under.
-    void Index(const Account& account);
-    void Unindex(const Account& account);
+    /// Files a stored account under each mark, and under its credentials unless told they are filed already.
+    void Index(const Account& account, bool credentials = true);
+    void Unindex(const Account& account, bool credentials = true);
     /// Files the members of a stored clan, after dropping what it was filed under.
     void IndexClan(const Clan& clan);
     void UnindexClan(const Clan& clan);

@@ -1,7 +1,10 @@
 #include "server/modes/SeededAttacks.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "base/Numbers.h"
@@ -44,12 +47,15 @@ double SeededStrength(const GameTableManager& tables, const Account* player) {
     return std::max(1, LevelAt(tables, player->m_Progress.m_Exp));
 }
 
-std::vector<SeededAttack> SeededAttacks(std::vector<SeededAttacker> attackers, Moment start, Moment end,
-                                        std::int64_t total, std::int64_t left) {
-    const Moment length = end - start;
-    if (length <= 0 || total <= 0) return {};
+namespace {
+
+/// Every attack of the battle, however many the boss's hit points leave: a run of them is the same for the same
+/// attackers, and each command of a battle would otherwise draw them again.
+std::vector<SeededAttack> AllAttacks(std::vector<SeededAttacker> attackers, Moment start, Moment end,
+                                     std::int64_t total) {
     std::vector<SeededAttack> attacks;
     std::vector<double> weights;
+    const Moment length = end - start;
     for (SeededAttacker& attacker : attackers) {
         Random& chance = attacker.m_Chance;
         // The first attack too comes one to three minutes in, or at some moment of a shorter battle.
@@ -61,6 +67,52 @@ std::vector<SeededAttack> SeededAttacks(std::vector<SeededAttacker> attackers, M
     }
     Split(attacks, weights, total);
     std::ranges::sort(attacks, {}, [](const SeededAttack& attack) { return std::pair(attack.m_At, attack.m_Member); });
+    return attacks;
+}
+
+/// The runs of attacks drawn lately, by what they were drawn from; shared by every world, as they are pure.
+class DrawnAttacks {
+public:
+    std::vector<SeededAttack> Of(std::vector<SeededAttacker> attackers, Moment start, Moment end, std::int64_t total) {
+        Key key{start, end, total, {}};
+        for (const SeededAttacker& attacker : attackers) {
+            key.m_Attackers.emplace_back(attacker.m_Member, attacker.m_Strength, attacker.m_Chance);
+        }
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (const auto found = m_Drawn.find(key); found != m_Drawn.end()) return found->second;
+        }
+        std::vector<SeededAttack> attacks = AllAttacks(std::move(attackers), start, end, total);
+        const std::scoped_lock lock(m_Mutex);
+        // The battles go by: what was drawn for the old ones is let go all at once.
+        if (m_Drawn.size() >= kMostKept) m_Drawn.clear();
+        m_Drawn.emplace(std::move(key), attacks);
+        return attacks;
+    }
+
+private:
+    static constexpr size_t kMostKept = 4096;
+
+    struct Key {
+        Moment m_Start;
+        Moment m_End;
+        std::int64_t m_Total;
+        std::vector<std::tuple<int, double, Random>> m_Attackers;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    std::mutex m_Mutex;
+    std::map<Key, std::vector<SeededAttack>> m_Drawn;
+};
+
+}  // namespace
+
+std::vector<SeededAttack> SeededAttacks(std::vector<SeededAttacker> attackers, Moment start, Moment end,
+                                        std::int64_t total, std::int64_t left) {
+    if (end - start <= 0 || total <= 0) return {};
+    static DrawnAttacks drawn;
+    std::vector<SeededAttack> attacks = drawn.Of(std::move(attackers), start, end, total);
     std::size_t made = 0;
     while (made < attacks.size() && left > 0) {
         attacks[made].m_Damage = std::min(attacks[made].m_Damage, left);

@@ -174,21 +174,21 @@ std::optional<Moment> FallOf(const Call& call, const SiegeKind& kind, const Side
     return SeededFall(SeededAttacksOf(call, kind, side, battle), TargetOf(call, kind, target).m_MaxHP - entry.m_Damage);
 }
 
-/// The targets of that battle that seeded players brought down by now go to whoever was first.
+/// The targets of that battle that seeded players brought down by now go to whoever was first. A side can fall only on
+/// the target of its own entry, so each side's fall is worked out once, whatever the number of targets.
 void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
-    for (int target = 0; target < TargetCount(call, kind); ++target) {
-        const std::vector<Side> sides = Sides(call, kind, battle.m_Index);
-        const Side* first = nullptr;
-        Moment earliest = call.now + 1;
-        for (const Side& side : sides) {
-            const std::optional<Moment> fall = FallOf(call, kind, side, battle, target);
-            if (fall && *fall < earliest) {
-                earliest = *fall;
-                first = &side;
-            }
-        }
-        if (first) Take(call, kind, first->m_Index, target, battle.m_Index);
+    const int targets = TargetCount(call, kind);
+    // By target: the earliest fall so far and its side, the first side of the earliest moment.
+    std::map<int, std::pair<Moment, int>> firsts;
+    for (const Side& side : Sides(call, kind, battle.m_Index)) {
+        const int target = BareEntry(call, kind, side, battle.m_Index).m_Target;
+        if (target < 0 || target >= targets) continue;
+        const std::optional<Moment> fall = FallOf(call, kind, side, battle, target);
+        if (!fall || *fall > call.now) continue;
+        const auto [first, none] = firsts.try_emplace(target, *fall, side.m_Index);
+        if (!none && *fall < first->second.first) first->second = {*fall, side.m_Index};
     }
+    for (const auto& [target, first] : firsts) Take(call, kind, first.second, target, battle.m_Index);
 }
 
 /// The seeded members of a clan who have attacked in that battle by now keep what their own attacks took of its boss:

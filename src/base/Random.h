@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace crownlane {
@@ -16,6 +17,9 @@ public:
     /// From 0 up to but not including 1.
     float Value();
     std::uint64_t Bits();
+
+    /// Two sources alike give the same numbers from here on.
+    friend auto operator<=>(const Random&, const Random&) = default;
 
     template <class List>
     decltype(auto) Pick(const List& list) {

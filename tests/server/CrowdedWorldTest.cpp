@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -11,6 +9,7 @@
 #include "server/core/Commands.h"
 #include "tables/data/GameTableManager.h"
 #include "tables/data/HeroRecords.h"
+#include "tests/support/RecordedLines.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -113,18 +112,7 @@ std::vector<std::string> Play(Commands commands = AllCommands()) {
 }
 
 TEST(CrowdedWorldTest, EveryPickFromTheWholeWorldIsWhatItWas) {
-    const std::vector<std::string> played = Play();
-    if (std::getenv("CROWNLANE_RECORD_CROWD")) {
-        std::ofstream out(kFixture);
-        for (const std::string& line : played) out << line << '\n';
-        GTEST_SKIP() << "recorded " << kFixture;
-    }
-    std::ifstream in(kFixture);
-    ASSERT_TRUE(in) << kFixture;
-    std::vector<std::string> recorded;
-    for (std::string line; std::getline(in, line);) recorded.push_back(line);
-    ASSERT_EQ(played.size(), recorded.size());
-    for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], recorded[i]) << "line " << i + 1;
+    ExpectRecordedLines(Play(), kFixture, "CROWNLANE_RECORD_CROWD");
 }
 
 // A world that knows no mark walks every player for each pick, as the server once did, and must pick the very same.

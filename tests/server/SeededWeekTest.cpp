@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -13,6 +11,7 @@
 #include "server/core/Clan.h"
 #include "server/core/Commands.h"
 #include "server/modes/SiegeClock.h"
+#include "tests/support/RecordedLines.h"
 #include "tests/support/TestServer.h"
 
 namespace crownlane::server {
@@ -197,18 +196,7 @@ std::vector<std::string> Play(Commands commands = AllCommands()) {
 }
 
 TEST(SeededWeekTest, EveryReplyAccountAndClanIsWhatItWas) {
-    const std::vector<std::string> played = Play();
-    if (std::getenv("CROWNLANE_RECORD_WEEK")) {
-        std::ofstream out(kFixture);
-        for (const std::string& line : played) out << line << '\n';
-        GTEST_SKIP() << "recorded " << kFixture;
-    }
-    std::ifstream in(kFixture);
-    ASSERT_TRUE(in) << kFixture;
-    std::vector<std::string> recorded;
-    for (std::string line; std::getline(in, line);) recorded.push_back(line);
-    ASSERT_EQ(played.size(), recorded.size());
-    for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], recorded[i]) << "line " << i + 1;
+    ExpectRecordedLines(Play(), kFixture, "CROWNLANE_RECORD_WEEK");
 }
 
 // The passes before each command find whom they work with through the world's marks; a world that knows no mark walks

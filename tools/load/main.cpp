@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -19,12 +20,32 @@
 #include "protocol/RequestPacket.h"
 #include "server/LocalServer.h"
 #include "server/core/Backend.h"
+#include "server/core/Schedules.h"
 #include "tools/drive/TempFolder.h"
 
 namespace crownlane::server {
 namespace {
 
 using Steady = std::chrono::steady_clock;
+
+/// The system's clock, moved so that the run starts at a chosen moment of the sieges' hour: a minute into a battle,
+/// the busier part, or a minute into the registration.
+class ShiftedClock final : public Clock {
+public:
+    ShiftedClock(const SiegeSchedule& schedule, bool inBattle) {
+        const double cycle = schedule.m_RegisterSeconds + schedule.m_BattleSeconds;
+        const double now = m_System.Now();
+        const double start = std::floor(now / cycle) * cycle + (inBattle ? schedule.m_RegisterSeconds : 0) + 60;
+        m_Shift = start - now;
+    }
+
+    double Now() const override { return m_System.Now() + m_Shift; }
+    DateTime LocalTime() const override { return DateTime::FromSeconds(static_cast<std::int64_t>(Now())); }
+
+private:
+    SystemClock m_System;
+    double m_Shift = 0;
+};
 
 /// What the replies last told a client of its own balances.
 struct Seen {
@@ -140,10 +161,11 @@ double Percentile(std::vector<double>& sorted, double share) {
     return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
 }
 
-int Run(int accounts, int clients, double seconds) {
+int Run(int accounts, int clients, double seconds, bool inBattle) {
     TempFolder folder;
-    SystemClock clock;
-    LocalServer server({.m_DataFolder = folder.Path(), .m_Seed = 1}, clock);
+    const SiegeSchedule sieges;
+    const ShiftedClock clock(sieges, inBattle);
+    LocalServer server({.m_DataFolder = folder.Path(), .m_Seed = 1, .m_Sieges = sieges}, clock);
     Settings settings;
     server.FillSettings(settings);
     const CipherKey key{settings.m_GameKey, settings.m_Vector};
@@ -212,13 +234,17 @@ int main(int argc, char** argv) {
     int accounts = 10'000;
     int clients = 200;
     double seconds = 20;
+    std::string phase = "battle";
     app.add_option("--accounts", accounts, "Accounts in the world, the 36 seeded ones included")->capture_default_str();
     app.add_option("--clients", clients, "Clients playing at once")->capture_default_str();
     app.add_option("--seconds", seconds, "How long they play")->capture_default_str();
+    app.add_option("--phase", phase, "Where in the sieges' hour the run starts")
+        ->check(CLI::IsMember({"battle", "registration"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (clients > accounts - 36) {
         std::fprintf(stderr, "There are fewer guests than clients\n");
         return 2;
     }
-    return crownlane::server::Run(accounts, clients, seconds);
+    return crownlane::server::Run(accounts, clients, seconds, phase == "battle");
 }
