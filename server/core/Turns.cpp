@@ -25,7 +25,7 @@ void Turns::Take(std::function<void()> work) {
         const auto end = [this] {
             const std::scoped_lock ending(m_Mutex);
             m_Busy = false;
-            if (!m_Waiting.empty()) m_Arrived.notify_one();
+            if (!m_Waiting.empty() || m_Stopping) m_Arrived.notify_one();
         };
         try {
             work();
@@ -48,7 +48,7 @@ void Turns::Serve() {
     std::deque<std::packaged_task<void()>> taken;
     std::unique_lock lock(m_Mutex);
     for (;;) {
-        m_Arrived.wait(lock, [this] { return m_Stopping || (!m_Busy && !m_Waiting.empty()); });
+        m_Arrived.wait(lock, [this] { return !m_Busy && (m_Stopping || !m_Waiting.empty()); });
         if (m_Waiting.empty()) return;
         // While the thread runs what waits, whoever comes waits behind it.
         m_Busy = true;

@@ -1,6 +1,6 @@
 // Many clients at once against one local server over HTTP: a world of guests is signed up, then each client plays a
 // mix of commands for a bounded time, and at the end signs in again to see that every balance is what its replies
-// last said.
+// last said. It fails when one is lost, a balance differs, or the p99 is over its budget.
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 
@@ -161,7 +161,7 @@ double Percentile(std::vector<double>& sorted, double share) {
     return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
 }
 
-int Run(int accounts, int clients, double seconds, bool inBattle) {
+int Run(int accounts, int clients, double seconds, bool inBattle, double p99Budget) {
     TempFolder folder;
     const SiegeSchedule sieges;
     const ShiftedClock clock(sieges, inBattle);
@@ -216,14 +216,16 @@ int Run(int accounts, int clients, double seconds, bool inBattle) {
         if (!(SeenAtLogin(client.Login()) == seen[index])) ++mismatched;
     }
     std::ranges::sort(latencies);
+    const double p99 = Percentile(latencies, 0.99);
     std::printf("%zu requests in %.1f s: %.0f a second; median %.2f ms, p99 %.2f ms, longest %.1f ms\n",
                 latencies.size(), elapsed, static_cast<double>(latencies.size()) / elapsed, Percentile(latencies, 0.5),
-                Percentile(latencies, 0.99), latencies.empty() ? 0 : latencies.back());
+                p99, latencies.empty() ? 0 : latencies.back());
     std::printf(
         "%d lost, %d refused (the unknown command aside), %d of %d clients whose balances differ after signing in "
         "again\n",
         lost, refused, mismatched, clients);
-    return lost == 0 && mismatched == 0 ? 0 : 1;
+    if (p99 >= p99Budget) std::printf("the p99 is over its budget of %.0f ms\n", p99Budget);
+    return lost == 0 && mismatched == 0 && p99 < p99Budget ? 0 : 1;
 }
 
 }  // namespace
@@ -235,16 +237,20 @@ int main(int argc, char** argv) {
     int clients = 200;
     double seconds = 20;
     std::string phase = "battle";
+    double p99Budget = 50;
     app.add_option("--accounts", accounts, "Accounts in the world, the 36 seeded ones included")->capture_default_str();
     app.add_option("--clients", clients, "Clients playing at once")->capture_default_str();
     app.add_option("--seconds", seconds, "How long they play")->capture_default_str();
     app.add_option("--phase", phase, "Where in the sieges' hour the run starts")
         ->check(CLI::IsMember({"battle", "registration"}))
         ->capture_default_str();
+    app.add_option("--p99-budget", p99Budget, "Milliseconds that 99% of the requests must be answered within")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (clients > accounts - 36) {
         std::fprintf(stderr, "There are fewer guests than clients\n");
         return 2;
     }
-    return crownlane::server::Run(accounts, clients, seconds, phase == "battle");
+    return crownlane::server::Run(accounts, clients, seconds, phase == "battle", p99Budget);
 }
