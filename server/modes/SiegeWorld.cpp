@@ -185,8 +185,8 @@ void SettleFalls(Call& call, const SiegeKind& kind, const SiegeBattle& battle) {
         if (target < 0 || target >= targets) continue;
         const std::optional<Moment> fall = FallOf(call, kind, side, battle, target);
         if (!fall || *fall > call.now) continue;
-        const auto [first, none] = firsts.try_emplace(target, *fall, side.m_Index);
-        if (!none && *fall < first->second.first) first->second = {*fall, side.m_Index};
+        const auto [first, fresh] = firsts.try_emplace(target, *fall, side.m_Index);
+        if (!fresh && *fall < first->second.first) first->second = {*fall, side.m_Index};
     }
     for (const auto& [target, first] : firsts) Take(call, kind, first.second, target, battle.m_Index);
 }
