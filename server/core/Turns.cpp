@@ -22,18 +22,8 @@ void Turns::Take(std::function<void()> work) {
         // Nobody is ahead: the caller takes his turn himself, and is spared two threads' wakings.
         m_Busy = true;
         lock.unlock();
-        const auto end = [this] {
-            const std::scoped_lock ending(m_Mutex);
-            m_Busy = false;
-            if (!m_Waiting.empty() || m_Stopping) m_Arrived.notify_one();
-        };
-        try {
-            work();
-        } catch (...) {
-            end();
-            throw;
-        }
-        end();
+        const Ending ending(*this);
+        work();
         return;
     }
     std::packaged_task<void()> task(std::move(work));
@@ -42,6 +32,12 @@ void Turns::Take(std::function<void()> work) {
     lock.unlock();
     m_Arrived.notify_one();
     ended.get();
+}
+
+Turns::Ending::~Ending() {
+    const std::scoped_lock lock(m_Turns.m_Mutex);
+    m_Turns.m_Busy = false;
+    if (!m_Turns.m_Waiting.empty() || m_Turns.m_Stopping) m_Turns.m_Arrived.notify_one();
 }
 
 void Turns::Serve() {

@@ -25,6 +25,15 @@ public:
     void Take(std::function<void()> work);
 
 private:
+    /// Ends a caller's own turn, however his piece ends, and wakes the turns' thread for whoever came meanwhile.
+    struct Ending {
+        explicit Ending(Turns& turns) : m_Turns(turns) {}
+        ~Ending();
+        Ending(const Ending&) = delete;
+        Ending& operator=(const Ending&) = delete;
+        Turns& m_Turns;
+    };
+
     void Serve();
 
     std::mutex m_Mutex;
